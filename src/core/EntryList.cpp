@@ -1,0 +1,62 @@
+// Entry list operations with their selection rules and change notifications.
+#include "core/EntryList.h"
+
+#include <utility>
+
+#include "core/Assert.h"
+
+namespace zur {
+
+std::size_t EntryList::Checked(int i) const {
+    ZUR_ASSERT(i >= 0 && i < Count());
+    return static_cast<std::size_t>(i);
+}
+
+void EntryList::Append(std::string caption, TOsoba* person) {
+    entries_.push_back({std::move(caption), person, false});
+    if (view_) view_->EntryAppended(Count() - 1);
+}
+
+void EntryList::DeleteAt(int i) {
+    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(Checked(i)));
+    if (current_ == i)
+        current_ = -1;
+    else if (current_ > i)
+        --current_;
+    if (view_) view_->EntryDeleted(i);
+}
+
+void EntryList::Exchange(int i, int j) {
+    PersonEntry& a = entries_[Checked(i)];
+    PersonEntry& b = entries_[Checked(j)];
+    if (i != j) {
+        std::swap(a.Caption, b.Caption);
+        std::swap(a.Person, b.Person);
+        if (view_) view_->EntriesExchanged(i, j);
+    }
+    SetFlag(i, false);
+    SetFlag(j, false);
+}
+
+void EntryList::Clear() {
+    if (entries_.empty()) return;
+    entries_.clear();
+    current_ = -1;
+    if (view_) view_->EntriesCleared();
+}
+
+void EntryList::SetSelected(int i, bool flag) {
+    Checked(i);
+    if (selection_ == Selection::Single && flag && current_ != i && current_ >= 0) SetFlag(current_, false);
+    SetFlag(i, flag);
+}
+
+void EntryList::SetFlag(int i, bool flag) {
+    PersonEntry& entry = entries_[static_cast<std::size_t>(i)];
+    if (entry.Selected == flag) return;
+    entry.Selected = flag;
+    if (selection_ == Selection::Single) current_ = flag ? i : -1;
+    if (view_) view_->SelectionChanged(i);
+}
+
+}  // namespace zur

@@ -1,0 +1,17 @@
+// Rules of the application shell that every front end shares: the title and the error text.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zur {
+
+// The executable's file name without its folder, cut at its first ".", every character after
+// the first in lower case: "C:\\x\\ABC.DEF.EXE" gives "Abc".
+std::string ApplicationTitle(std::string_view executablePath);
+
+// The message as the error display shows it: a period is appended unless the message is empty or
+// ends in a character whose code is not above that of "." (".", ")", "-", "!", a blank, ...).
+std::string ErrorDisplayText(std::string_view message);
+
+}  // namespace zur

@@ -1,0 +1,131 @@
+// The entry list's order and selection contract, and the notifications a view follows it by.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+
+#include "core/EntryList.h"
+
+namespace zur {
+namespace {
+
+using Selection = EntryList::Selection;
+
+// A list written as captions, each followed by "*" when selected: "a* b c*".
+void Fill(EntryList& list, std::string_view state) {
+    std::istringstream in{std::string(state)};
+    for (std::string word; in >> word;) {
+        bool selected = word.back() == '*';
+        if (selected) word.pop_back();
+        list.Append(word, nullptr);
+        if (selected) list.SetSelected(list.Count() - 1, true);
+    }
+}
+
+std::string State(const EntryList& list) {
+    std::string state;
+    for (int i = 0; i < list.Count(); ++i) {
+        if (i) state += ' ';
+        state += list.CaptionAt(i);
+        if (list.IsSelected(i)) state += '*';
+    }
+    return state;
+}
+
+struct ContractCase {
+    const char* name;
+    Selection selection;
+    const char* before;
+    std::function<void(EntryList&)> operation;
+    const char* after;
+    int current;  // expected CurrentIndex
+};
+
+void PrintTo(const ContractCase& c, std::ostream* os) { *os << c.name; }
+
+class EntryListContract : public testing::TestWithParam<ContractCase> {};
+
+TEST_P(EntryListContract, LeavesOrderAndFlags) {
+    const ContractCase& c = GetParam();
+    EntryList list(c.selection);
+    Fill(list, c.before);
+    c.operation(list);
+    EXPECT_EQ(State(list), c.after);
+    EXPECT_EQ(list.CurrentIndex(), c.current);
+}
+
+const auto Multi = Selection::Multi;
+const auto Single = Selection::Single;
+
+INSTANTIATE_TEST_SUITE_P(
+    Operations, EntryListContract,
+    testing::Values(
+        ContractCase{"AppendStartsUnselected", Multi, "a* b*", [](EntryList& l) { l.Append("c", nullptr); }, "a* b* c", -1},
+        ContractCase{"AppendKeepsCurrent", Single, "a b*", [](EntryList& l) { l.Append("c", nullptr); }, "a b* c", 1},
+        ContractCase{"DeleteKeepsOtherFlags", Multi, "a* b* c*", [](EntryList& l) { l.DeleteAt(0); }, "b* c*", -1},
+        ContractCase{"DeleteMovesUnselectedUp", Multi, "a b* c", [](EntryList& l) { l.DeleteAt(0); }, "b* c", -1},
+        ContractCase{"DeleteCurrentLeavesNone", Single, "a b* c", [](EntryList& l) { l.DeleteAt(1); }, "a c", -1},
+        ContractCase{"DeleteBeforeCurrentKeepsIt", Single, "a b c*", [](EntryList& l) { l.DeleteAt(0); }, "b c*", 1},
+        ContractCase{"DeleteAfterCurrentKeepsIt", Single, "a* b c", [](EntryList& l) { l.DeleteAt(2); }, "a* b", 0},
+        ContractCase{"ExchangeUnselectsBoth", Multi, "a* b* c*", [](EntryList& l) { l.Exchange(0, 2); }, "c b* a", -1},
+        ContractCase{"ExchangeWithItselfUnselects", Multi, "a* b*", [](EntryList& l) { l.Exchange(1, 1); }, "a* b", -1},
+        ContractCase{"ExchangeOfCurrentLeavesNone", Single, "a b* c", [](EntryList& l) { l.Exchange(1, 2); }, "a c b", -1},
+        ContractCase{"SetSelectedAloneInMulti", Multi, "a* b c", [](EntryList& l) { l.SetSelected(2, true); }, "a* b c*", -1},
+        ContractCase{"ClearSelectedInMulti", Multi, "a* b* c", [](EntryList& l) { l.SetSelected(0, false); }, "a b* c", -1},
+        ContractCase{"SelectingMovesCurrent", Single, "a* b c", [](EntryList& l) { l.SetSelected(2, true); }, "a b c*", 2},
+        ContractCase{"UnselectingCurrentLeavesNone", Single, "a b* c", [](EntryList& l) { l.SetSelected(1, false); }, "a b c", -1},
+        ContractCase{"UnselectingOtherKeepsCurrent", Single, "a b* c", [](EntryList& l) { l.SetSelected(0, false); }, "a b* c", 1},
+        ContractCase{"ClearEmpties", Single, "a b* c", [](EntryList& l) { l.Clear(); }, "", -1}),
+    [](const testing::TestParamInfo<ContractCase>& p) { return std::string(p.param.name); });
+
+TEST(EntryList, KeepsCaptionAndPersonTogether) {
+    TOsoba x, y;
+    EntryList list(Multi);
+    list.Append("x", &x);
+    list.Append("y", &y);
+    list.Exchange(0, 1);
+    EXPECT_EQ(list.CaptionAt(0), "y");
+    EXPECT_EQ(list.PersonAt(0), &y);
+    EXPECT_EQ(list.PersonAt(1), &x);
+}
+
+// Records the notifications, to check that a view hears of exactly what changed.
+struct Log : EntryListView {
+    std::vector<std::string> events;
+    void EntryAppended(int i) override { events.push_back("append " + std::to_string(i)); }
+    void EntryDeleted(int i) override { events.push_back("delete " + std::to_string(i)); }
+    void EntriesExchanged(int i, int j) override {
+        events.push_back("exchange " + std::to_string(i) + " " + std::to_string(j));
+    }
+    void EntriesCleared() override { events.push_back("clear"); }
+    void SelectionChanged(int i) override { events.push_back("select " + std::to_string(i)); }
+};
+
+TEST(EntryList, NotifiesOnlyRealChanges) {
+    EntryList list(Multi);
+    Log log;
+    list.SetView(&log);
+    list.Append("a", nullptr);
+    list.Append("b", nullptr);
+    list.SetSelected(0, true);
+    list.SetSelected(0, true);  // already selected: no news
+    list.Exchange(1, 1);        // neither moves nor changes its flag
+    list.Exchange(0, 1);
+    list.DeleteAt(1);
+    list.Clear();
+    list.Clear();  // already empty
+    EXPECT_EQ(log.events, (std::vector<std::string>{"append 0", "append 1", "select 0", "exchange 0 1", "select 0",
+                                                    "delete 1", "clear"}));
+}
+
+TEST(EntryList, SingleSelectionNotifiesBothEntriesWhenCurrentMoves) {
+    EntryList list(Single);
+    Fill(list, "a b* c");
+    Log log;
+    list.SetView(&log);
+    list.SetSelected(2, true);
+    EXPECT_EQ(log.events, (std::vector<std::string>{"select 1", "select 2"}));
+}
+
+}  // namespace
+}  // namespace zur

@@ -1,0 +1,90 @@
+// Compact rosters for tests, a recording run window, and readers of entry lists.
+#pragma once
+
+#include <functional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/ZUR_reseni.h"
+#include "core/ZUR_zadani.h"
+
+namespace zur::test {
+
+// Adds persons in the order written: "1 2 5 10" (each named by its time) or "A:10 B:5".
+inline std::vector<TOsoba*> AddRoster(TRoster& roster, std::string_view spec) {
+    std::vector<TOsoba*> added;
+    std::istringstream in{std::string(spec)};
+    for (std::string token; in >> token;) {
+        auto colon = token.find(':');
+        std::string name = colon == std::string::npos ? token : token.substr(0, colon);
+        std::string time = colon == std::string::npos ? token : token.substr(colon + 1);
+        added.push_back(&roster.AddPerson(name, std::stoi(time)));
+    }
+    return added;
+}
+
+inline std::vector<int> Times(const EntryList& list) {
+    std::vector<int> times;
+    for (int i = 0; i < list.Count(); ++i) times.push_back(list.PersonAt(i)->Time);
+    return times;
+}
+
+inline std::vector<std::string> Names(const EntryList& list) {
+    std::vector<std::string> names;
+    for (int i = 0; i < list.Count(); ++i) names.push_back(list.PersonAt(i)->Name);
+    return names;
+}
+
+inline std::vector<int> SelectedIndexes(const EntryList& list) {
+    std::vector<int> selected;
+    for (int i = 0; i < list.Count(); ++i)
+        if (list.IsSelected(i)) selected.push_back(i);
+    return selected;
+}
+
+// Holds what the run last wrote into its window, and counts steps by the indicator's flips.
+class RecordingWindow : public TRunWindow {
+public:
+    PanelBevel bevel = PanelBevel::Lowered;
+    std::string timeText, statusText, labelTime = "0 min.";
+    int groupLeft = 8;  // the frame's designed place
+    int distance = 408;
+    bool timerEnabled = false;
+    int steps = 0;
+    int writes = 0;  // every call of the port
+    std::vector<std::string> completions;
+    std::function<void()> onCompletion;  // runs inside the modal box
+
+    void SetIndicatorBevel(PanelBevel b) override { ++writes, ++steps, bevel = b; }
+    void SetTimeText(const std::string& t) override { ++writes, timeText = t; }
+    void SetStatusText(const std::string& t) override { ++writes, statusText = t; }
+    void SetLabelTime(const std::string& t) override { ++writes, labelTime = t; }
+    int SideDistance() const override { return distance; }
+    void SetGroupLeft(int left) override { ++writes, groupLeft = left; }
+    void SetTimerEnabled(bool on) override { ++writes, timerEnabled = on; }
+    void ShowCompletion(const std::string& text) override {
+        ++writes;
+        completions.push_back(text);
+        if (onCompletion) onCompletion();
+    }
+};
+
+// Ticks while the timer is on, at most limit ticks; returns the ticks given.
+inline long TickWhileTimerOn(TRun& run, const RecordingWindow& window, long limit = 10'000'000) {
+    long ticks = 0;
+    while (window.timerEnabled && ticks < limit) {
+        run.MoveWithGroup();
+        ++ticks;
+    }
+    return ticks;
+}
+
+// Ticks until the indicator has flipped count more times: count steps of the run.
+inline void Steps(TRun& run, const RecordingWindow& window, int count) {
+    const int target = window.steps + count;
+    while (window.steps < target) run.MoveWithGroup();
+}
+
+}  // namespace zur::test

@@ -1,0 +1,138 @@
+// The planner: its sort, its estimate and the pair it leaves selected.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <sstream>
+
+#include "Fixtures.h"
+
+namespace zur {
+namespace {
+
+using test::AddRoster;
+using test::Names;
+using test::SelectedIndexes;
+using test::Times;
+
+// A run's persons as the planner sees them: the roster walked newest first, the persons named in
+// behind on the far side and the rest before the tunnel, in the start list in walk order.
+struct Scene {
+    TRoster roster;
+    RunPersons persons;
+    EntryList start{EntryList::Selection::Multi};
+
+    Scene(std::string_view spec, std::string_view behind = "") {
+        AddRoster(roster, spec);
+        std::istringstream in{std::string(behind)};
+        std::vector<std::string> far{std::istream_iterator<std::string>(in), {}};
+        for (auto p = roster.RosterHead(); p; p = p->Next) {
+            persons.push_back(p);
+            bool isBehind = std::find(far.begin(), far.end(), p->Name) != far.end();
+            if (isBehind) far.erase(std::find(far.begin(), far.end(), p->Name));
+            p->Side = isBehind ? sdBehind : sdBefore;
+            if (!isBehind) start.Append(PersonCaption(*p), p.get());
+        }
+    }
+};
+
+struct PlanCase {
+    const char* name;
+    const char* roster;
+    const char* behind;
+    std::vector<int> sorted;
+    std::vector<int> selected;
+};
+
+void PrintTo(const PlanCase& c, std::ostream* os) { *os << c.name; }
+
+class Planning : public testing::TestWithParam<PlanCase> {};
+
+TEST_P(Planning, SortsAndSelectsTheBestPair) {
+    const PlanCase& c = GetParam();
+    Scene scene(c.roster, c.behind);
+    PlanForward(scene.start, scene.persons);
+    EXPECT_EQ(Times(scene.start), c.sorted);
+    EXPECT_EQ(SelectedIndexes(scene.start), c.selected);
+    for (const auto& p : scene.persons) EXPECT_NE(p->Side, sdGroup) << "planning moves nobody";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Planning,
+    testing::Values(PlanCase{"FirstOfFour", "1 2 5 10", "", {1, 2, 5, 10}, {0, 1}},
+                    PlanCase{"FirstOfFourEnteredBackwards", "10 5 2 1", "", {1, 2, 5, 10}, {0, 1}},
+                    PlanCase{"SecondOfFour", "1 2 5 10", "2", {1, 5, 10}, {1, 2}},
+                    PlanCase{"ThirdOfFour", "1 2 5 10", "5 10", {1, 2}, {0, 1}},
+                    PlanCase{"Three", "7 3 1", "", {1, 3, 7}, {0, 1}},
+                    PlanCase{"TwoTakeTheOnlyCandidate", "9 4", "", {4, 9}, {0, 1}},
+                    PlanCase{"EqualEstimatesKeepTheFirstWindow", "1 1 1", "", {1, 1, 1}, {0, 1}},
+                    PlanCase{"ZeroEstimatesTakeTheLastWindow", "0 0 0", "", {0, 0, 0}, {1, 2}},
+                    PlanCase{"ABestOfZeroIsReplaced", "2 -1 0", "", {-1, 0, 2}, {1, 2}},
+                    PlanCase{"NegativePair", "-2 -3", "", {-3, -2}, {0, 1}},
+                    PlanCase{"SinglePersonCrossesAlone", "7", "", {7}, {0}},
+                    PlanCase{"SinglePersonBeforeOthersBehind", "1 2 5", "1 2", {5}, {0}},
+                    PlanCase{"Nobody", "", "", {}, {}}),
+    [](const testing::TestParamInfo<PlanCase>& p) { return std::string(p.param.name); });
+
+struct EstimateCase {
+    const char* roster;
+    const char* behind;
+    std::vector<std::string> candidate;
+    std::int64_t estimate;
+};
+
+TEST(EstimateCost, RatesCrossingReturnAndTheRest) {
+    for (const EstimateCase& c : {
+             EstimateCase{"1 2 5 10", "", {"1", "2"}, 19},
+             EstimateCase{"1 2 5 10", "", {"2", "5"}, 20},
+             EstimateCase{"1 2 5 10", "", {"5", "10"}, 23},
+             EstimateCase{"1 2 5 10", "2", {"1", "5"}, 17},
+             EstimateCase{"1 2 5 10", "2", {"5", "10"}, 15},
+             EstimateCase{"1 2 5 10", "5 10", {"1", "2"}, 4},
+             EstimateCase{"7 3 1", "", {"1", "3"}, 12},
+             EstimateCase{"7 3 1", "", {"3", "7"}, 14},
+             EstimateCase{"-1 0 2", "", {"-1", "0"}, 0},
+             EstimateCase{"-1 0 2", "", {"0", "2"}, 1},
+             EstimateCase{"-3 -2", "", {"-3", "-2"}, -6},
+             // Sums beyond 32 bits stay true.
+             EstimateCase{"A:2147483647 B:2147483647 C:2147483647", "", {"A", "B"}, 4 * 2147483647LL},
+         }) {
+        Scene scene(c.roster, c.behind);
+        CopySideToTrial(scene.persons);
+        for (const auto& p : scene.persons)
+            if (std::find(c.candidate.begin(), c.candidate.end(), p->Name) != c.candidate.end()) p->TrialSide = sdGroup;
+        EXPECT_EQ(EstimateCost(scene.persons), c.estimate) << c.roster << " behind: " << c.behind;
+    }
+}
+
+TEST(EstimateCost, SendsBackTheFirstFastestOfTheWalk) {
+    Scene scene("A:3 B:3 C:9");  // walk: C, B, A
+    CopySideToTrial(scene.persons);
+    scene.persons[0]->TrialSide = sdGroup;  // C
+    scene.persons[1]->TrialSide = sdGroup;  // B
+    EstimateCost(scene.persons);
+    EXPECT_EQ(scene.persons[1]->TrialSide, sdBefore) << "B is met first of the two fastest behind";
+    EXPECT_EQ(scene.persons[0]->TrialSide, sdBehind);
+}
+
+TEST(SortByTime, SelectionSortOrderAndNoSelectionLeft) {
+    Scene scene("R:1 Q:5 P:5");  // walk order, hence the list: P, Q, R
+    for (int i = 0; i < scene.start.Count(); ++i) scene.start.SetSelected(i, true);
+    SortByTime(scene.start);
+    EXPECT_EQ(Names(scene.start), (std::vector<std::string>{"R", "Q", "P"}));
+    EXPECT_EQ(SelectedIndexes(scene.start), std::vector<int>{});
+}
+
+TEST(SortByTime, EmptyAndSingleLists) {
+    Scene empty("");
+    SortByTime(empty.start);
+    EXPECT_EQ(empty.start.Count(), 0);
+    Scene one("A:4");
+    one.start.SetSelected(0, true);
+    SortByTime(one.start);
+    EXPECT_EQ(Names(one.start), std::vector<std::string>{"A"});
+    EXPECT_FALSE(one.start.IsSelected(0));
+}
+
+}  // namespace
+}  // namespace zur

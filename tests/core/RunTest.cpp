@@ -1,0 +1,258 @@
+// Runs played through the window port: the steps, their texts, the frame's journey and the box.
+#include <gtest/gtest.h>
+
+#include "Fixtures.h"
+
+namespace zur {
+namespace {
+
+using test::AddRoster;
+using test::RecordingWindow;
+using test::SelectedIndexes;
+using test::Steps;
+using test::TickWhileTimerOn;
+using test::Times;
+
+struct RunFixture : testing::Test {
+    TRoster roster;
+    RecordingWindow window;
+    TRun run{window};
+
+    void Start(std::string_view spec, bool fast) {
+        AddRoster(roster, spec);
+        run.StartRun(roster.RosterHead(), fast);
+    }
+};
+
+using WholeRun = RunFixture;
+
+const std::string kPlan = "Příprava na cestu do tunelu";
+const std::string kBoard = "Vytváření skupiny pro průchod tunelem";
+const std::string kCross = "Průchod tunelem...";
+const std::string kBehind = "Skupina za tunelem";
+const std::string kBefore = "Skupina před tunelem";
+const std::string kDone = "Úkol dokončen.";
+
+TEST_F(WholeRun, OneTwoFiveTenStepByStep) {
+    Start("1 2 5 10", true);
+    EXPECT_EQ(Times(run.StartList()), (std::vector<int>{10, 5, 2, 1}));
+    struct After {
+        std::string status;
+        int total;
+    };
+    const std::vector<After> afterStep = {
+        {kBoard, 0},  {kCross, 0},  {kBehind, 2}, {kPlan, 2},   {kBoard, 2},  {kCross, 2},  {kBefore, 3},
+        {kPlan, 3},   {kBoard, 3},  {kCross, 3},  {kBehind, 13}, {kPlan, 13}, {kBoard, 13}, {kCross, 13},
+        {kBefore, 15}, {kPlan, 15}, {kBoard, 15}, {kCross, 15}, {kBehind, 17}, {kDone, 17}, {kDone, 17},
+    };
+    for (std::size_t step = 0; step < afterStep.size(); ++step) {
+        run.MoveWithGroup();  // a fast run steps on every tick
+        SCOPED_TRACE("after step " + std::to_string(step + 1));
+        EXPECT_EQ(window.steps, static_cast<int>(step + 1));
+        EXPECT_EQ(window.statusText, afterStep[step].status);
+        EXPECT_EQ(window.labelTime, std::to_string(afterStep[step].total) + " min.");
+        EXPECT_EQ(window.timeText, "čas: " + std::to_string(afterStep[step].total));
+        EXPECT_EQ(window.bevel, step % 2 == 0 ? PanelBevel::Raised : PanelBevel::Lowered);
+        EXPECT_EQ(window.completions.size(), step == 20 ? 1u : 0u);
+        if (step == 0) {
+            EXPECT_EQ(Times(run.StartList()), (std::vector<int>{1, 2, 5, 10}));
+            EXPECT_EQ(SelectedIndexes(run.StartList()), (std::vector<int>{0, 1}));
+        }
+        if (step == 4) {
+            EXPECT_EQ(SelectedIndexes(run.FarList()), std::vector<int>{0});
+        }
+    }
+    EXPECT_EQ(window.completions, std::vector<std::string>{"Úkol splněn v čase 17 minut."});
+    EXPECT_FALSE(window.timerEnabled);
+    EXPECT_EQ(run.Phase(), phDone);
+    EXPECT_EQ(Times(run.FarList()), (std::vector<int>{5, 10, 1, 2}));
+    EXPECT_EQ(run.StartList().Count(), 0);
+    EXPECT_EQ(run.GroupList().Count(), 0);
+    EXPECT_EQ(window.groupLeft, 0) << "a fast crossing places the frame once, at its start";
+    for (const auto& p : run.RunList()) EXPECT_EQ(p->Side, sdBehind);
+}
+
+TEST_F(WholeRun, NormalRunStepsOnThe51stTickAndMovesTheFrame) {
+    Start("1 2 5 10", false);
+    long tick = 0;
+    auto tickTo = [&](long target) {
+        while (tick < target) run.MoveWithGroup(), ++tick;
+    };
+    tickTo(50);
+    EXPECT_EQ(window.steps, 0);
+    EXPECT_EQ(window.groupLeft, 8) << "the frame keeps its designed place until the first crossing";
+    tickTo(51);
+    EXPECT_EQ(window.steps, 1);
+    EXPECT_EQ(SelectedIndexes(run.StartList()), (std::vector<int>{0, 1}));
+    // Phase 3 is entered on tick 102; its step comes on tick 153.
+    struct Frame {
+        long tick;
+        int left;
+    };
+    for (Frame f : {Frame{102, 0}, Frame{103, 8}, Frame{127, 204}, Frame{152, 408}, Frame{153, 408}, Frame{305, 408},
+                    Frame{306, 408}, Frame{307, 399}, Frame{356, 0}, Frame{357, 0}}) {
+        tickTo(f.tick);
+        EXPECT_EQ(window.groupLeft, f.left) << "tick " << f.tick;
+    }
+    tickTo(1070);
+    EXPECT_TRUE(window.completions.empty());
+    tickTo(1071);
+    EXPECT_EQ(window.completions, std::vector<std::string>{"Úkol splněn v čase 17 minut."});
+    EXPECT_FALSE(window.timerEnabled);
+    EXPECT_EQ(window.groupLeft, 408);
+    EXPECT_EQ(window.steps, 21);
+}
+
+TEST_F(WholeRun, IdleTicksAndTicksAfterTheEndWriteNothing) {
+    for (int i = 0; i < 500; ++i) run.MoveWithGroup();
+    EXPECT_EQ(window.writes, 0);
+    Start("3 4", true);
+    TickWhileTimerOn(run, window);
+    const int writes = window.writes;
+    EXPECT_EQ(TickWhileTimerOn(run, window), 0) << "the timer stays off after the box";
+    EXPECT_EQ(window.writes, writes);
+}
+
+struct ShortRun {
+    const char* name;
+    const char* roster;
+    int steps;
+    const char* completion;
+};
+
+void PrintTo(const ShortRun& c, std::ostream* os) { *os << c.name; }
+
+class ShortRuns : public testing::TestWithParam<ShortRun> {};
+
+TEST_P(ShortRuns, EndWithTheirTotal) {
+    const ShortRun& c = GetParam();
+    TRoster roster;
+    RecordingWindow window;
+    TRun run(window);
+    AddRoster(roster, c.roster);
+    run.StartRun(roster.RosterHead(), true);
+    EXPECT_EQ(TickWhileTimerOn(run, window, 100000), c.steps);
+    EXPECT_EQ(window.completions, std::vector<std::string>{c.completion});
+    EXPECT_EQ(window.statusText, kDone);
+    EXPECT_EQ(run.StartList().Count() + run.GroupList().Count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rosters, ShortRuns,
+    testing::Values(ShortRun{"Empty", "", 5, "Úkol splněn v čase 0 minut."},
+                    ShortRun{"ThreeAndFour", "3 4", 5, "Úkol splněn v čase 4 minut."},
+                    ShortRun{"ThreeOfFive", "5 5 5", 13, "Úkol splněn v čase 15 minut."},
+                    ShortRun{"TwoOfZero", "0 0", 5, "Úkol splněn v čase 0 minut."},
+                    ShortRun{"NegativeTimesAddNothing", "-4 -9", 5, "Úkol splněn v čase 0 minut."},
+                    ShortRun{"SinglePersonCrossesAlone", "7", 5, "Úkol splněn v čase 7 minut."},
+                    ShortRun{"SingleNegativePerson", "-7", 5, "Úkol splněn v čase 0 minut."},
+                    ShortRun{"BeyondThirtyTwoBits", "2147483647 2147483647 2147483647", 13,
+                             "Úkol splněn v čase 6442450941 minut."}),
+    [](const testing::TestParamInfo<ShortRun>& p) { return std::string(p.param.name); });
+
+TEST_F(WholeRun, TwoPersonsTextsAfterEachStep) {
+    Start("3 4", true);
+    const std::vector<std::string> status = {kBoard, kCross, kBehind, kDone, kDone};
+    const std::vector<std::string> label = {"0 min.", "0 min.", "4 min.", "4 min.", "4 min."};
+    for (std::size_t step = 0; step < status.size(); ++step) {
+        std::string labelBeforeBox;
+        window.onCompletion = [&] { labelBeforeBox = window.labelTime; };
+        run.MoveWithGroup();
+        EXPECT_EQ(window.statusText, status[step]) << "step " << step + 1;
+        EXPECT_EQ(window.labelTime, label[step]) << "step " << step + 1;
+        if (step == 4) {
+            EXPECT_EQ(labelBeforeBox, "4 min.");
+            EXPECT_FALSE(window.timerEnabled) << "the timer is off before the box opens";
+        }
+    }
+}
+
+TEST_F(WholeRun, TheBoxComesAfterTheTimerIsOff) {
+    Start("1", true);
+    bool timerOnDuringBox = true;
+    window.onCompletion = [&] { timerOnDuringBox = window.timerEnabled; };
+    TickWhileTimerOn(run, window);
+    EXPECT_FALSE(timerOnDuringBox);
+}
+
+TEST_F(WholeRun, RestartReplacesTheRunAndKeepsTheOldTextsUntilItsFirstStep) {
+    Start("1 2 5 10", true);
+    Steps(run, window, 11);  // total 13, in the middle of the run
+    roster.AddPerson("late", 4);
+    run.StartRun(roster.RosterHead(), false);
+    EXPECT_EQ(Times(run.StartList()), (std::vector<int>{4, 10, 5, 2, 1}));
+    EXPECT_EQ(run.FarList().Count() + run.GroupList().Count(), 0);
+    for (const auto& p : run.RunList()) EXPECT_EQ(p->Side, sdBefore);
+    EXPECT_EQ(run.Phase(), phPlanForward);
+    EXPECT_EQ(run.TotalTime(), 0);
+    EXPECT_FALSE(run.Fast());
+    EXPECT_EQ(window.labelTime, "13 min.");
+    const PanelBevel bevel = window.bevel;
+    for (int i = 0; i < 50; ++i) run.MoveWithGroup();
+    EXPECT_EQ(window.labelTime, "13 min.");
+    run.MoveWithGroup();
+    EXPECT_EQ(window.labelTime, "0 min.");
+    EXPECT_NE(window.bevel, bevel) << "the indicator goes on from where the last run left it";
+}
+
+TEST_F(WholeRun, TheUsersSelectionDecidesWhoCrosses) {
+    Start("1 2 5 10", true);
+    Steps(run, window, 1);  // planned: 1 and 2
+    run.StartList().SetSelected(1, false);
+    run.StartList().SetSelected(3, true);  // the user makes 1 and 10 cross instead
+    Steps(run, window, 2);
+    EXPECT_EQ(window.labelTime, "10 min.");
+    Steps(run, window, 3);  // to the return board: entry 0 of the far list goes back
+    EXPECT_EQ(Times(run.GroupList()), std::vector<int>{1});
+}
+
+TEST_F(WholeRun, AnEmptyGroupCrossesInNoTime) {
+    Start("1 2 5 10", true);
+    Steps(run, window, 1);
+    run.StartList().SetSelected(0, false);
+    run.StartList().SetSelected(1, false);
+    Steps(run, window, 2);
+    EXPECT_EQ(window.labelTime, "0 min.");
+    Steps(run, window, 1);  // arrival with nobody: the run goes on
+    EXPECT_EQ(window.statusText, kPlan);
+    Steps(run, window, 3);  // nobody behind the tunnel returns
+    EXPECT_EQ(run.GroupList().Count(), 0);
+    EXPECT_EQ(run.StartList().Count(), 4);
+}
+
+TEST_F(WholeRun, RemovalAndAdditionDuringARunLeaveItIntact) {
+    TTaskEntry task;
+    for (const char* time : {"1", "2", "5", "10"}) ASSERT_FALSE(task.AddPerson(time, time));
+    run.StartRun(task.Roster.RosterHead(), true);
+    Steps(run, window, 4);  // 1 and 2 are behind the tunnel
+    std::weak_ptr<TOsoba> ten = task.Roster.RosterHead();
+    for (int i : {3, 1}) {  // remove 10, the run's first person, and 2, who is behind the tunnel
+        task.ListBox.SetSelected(i, true);
+        task.RemoveCurrent();
+    }
+    ASSERT_FALSE(task.AddPerson("new", "1"));
+    EXPECT_EQ(task.ListBox.Count(), 3);
+    EXPECT_FALSE(ten.expired()) << "the run still holds the record it started with";
+    TickWhileTimerOn(run, window);
+    EXPECT_EQ(window.completions, std::vector<std::string>{"Úkol splněn v čase 17 minut."});
+    EXPECT_EQ(Times(run.FarList()), (std::vector<int>{5, 10, 1, 2}));
+    EXPECT_EQ(task.Roster.RosterHead()->Side, 0) << "the person added during the run is not in it";
+    run.StartRun(task.Roster.RosterHead(), true);
+    EXPECT_TRUE(ten.expired()) << "the next run lets go of the removed records";
+    EXPECT_EQ(Times(run.StartList()), (std::vector<int>{1, 5, 1}));
+}
+
+TEST(RunSteps, UnknownKindsDoNothing) {
+    RecordingWindow window;
+    TRun run(window);
+    TRoster roster;
+    AddRoster(roster, "1 2");
+    run.StartRun(roster.RosterHead(), true);
+    run.BeforeTunnelStep(0);
+    run.BehindTunnelStep(4);
+    EXPECT_EQ(Times(run.StartList()), (std::vector<int>{2, 1}));
+    EXPECT_EQ(SelectedIndexes(run.StartList()), std::vector<int>{});
+}
+
+}  // namespace
+}  // namespace zur
