@@ -1,0 +1,115 @@
+// The model that mirrors an entry list's captions, and the selection kept in step both ways.
+#include "qt/EntryListBox.h"
+
+#include <QAbstractListModel>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+
+namespace {
+
+constexpr int kRowHeight = 13;
+
+// Every row is 13 pixels high, whatever the font.
+class RowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), kRowHeight};
+    }
+};
+
+}  // namespace
+
+// Keeps the captions converted once, when an entry arrives, rather than on every paint.
+class EntryListModel : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : int(captions_.size()); }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) return captions_.value(index.row());
+        return {};
+    }
+
+    void Append(const std::string& caption) {
+        const int row = int(captions_.size());
+        beginInsertRows({}, row, row);
+        captions_.append(QString::fromStdString(caption));
+        endInsertRows();
+    }
+    void Remove(int row) {
+        beginRemoveRows({}, row, row);
+        captions_.removeAt(row);
+        endRemoveRows();
+    }
+    void Swap(int i, int j) {
+        captions_.swapItemsAt(i, j);
+        emit dataChanged(index(i), index(i), {Qt::DisplayRole});
+        emit dataChanged(index(j), index(j), {Qt::DisplayRole});
+    }
+    void Clear() {
+        beginResetModel();
+        captions_.clear();
+        endResetModel();
+    }
+
+private:
+    QStringList captions_;
+};
+
+EntryListBox::EntryListBox(zur::EntryList& entries, QWidget* parent)
+    : QListView(parent), entries_(entries), model_(new EntryListModel(this)) {
+    setModel(model_);
+    setItemDelegate(new RowDelegate(this));
+    setUniformItemSizes(true);
+    setEditTriggers(NoEditTriggers);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setSelectionMode(entries.SelectionKind() == zur::EntryList::Selection::Multi ? ExtendedSelection
+                                                                                 : SingleSelection);
+    for (int i = 0; i < entries_.Count(); ++i) model_->Append(entries_.CaptionAt(i));
+    for (int i = 0; i < entries_.Count(); ++i)
+        if (entries_.IsSelected(i)) SelectionChanged(i);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &EntryListBox::TakeUserSelection);
+    entries_.SetView(this);
+}
+
+EntryListBox::~EntryListBox() { entries_.SetView(nullptr); }
+
+void EntryListBox::EntryAppended(int index) { model_->Append(entries_.CaptionAt(index)); }
+
+void EntryListBox::EntryDeleted(int index) {
+    syncing_ = true;
+    model_->Remove(index);
+    syncing_ = false;
+}
+
+void EntryListBox::EntriesExchanged(int i, int j) { model_->Swap(i, j); }
+
+void EntryListBox::EntriesCleared() {
+    syncing_ = true;
+    model_->Clear();
+    syncing_ = false;
+}
+
+void EntryListBox::SelectionChanged(int index) {
+    if (syncing_) return;  // the change came from this box
+    const QModelIndex row = model_->index(index);
+    const bool selected = entries_.IsSelected(index);
+    syncing_ = true;
+    selectionModel()->select(row, selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect);
+    if (selected) {
+        selectionModel()->setCurrentIndex(row, QItemSelectionModel::NoUpdate);
+        scrollTo(row);
+    }
+    syncing_ = false;
+}
+
+void EntryListBox::TakeUserSelection(const QItemSelection& selected, const QItemSelection& deselected) {
+    if (syncing_) return;
+    syncing_ = true;
+    for (const QModelIndex& index : deselected.indexes()) entries_.SetSelected(index.row(), false);
+    for (const QModelIndex& index : selected.indexes()) entries_.SetSelected(index.row(), true);
+    syncing_ = false;
+    emit UserSelectionChanged();
+}

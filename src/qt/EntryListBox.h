@@ -1,0 +1,37 @@
+// A list box that shows one of the core's entry lists and hands the user's selection back to it.
+#pragma once
+
+#include <QListView>
+
+#include "core/EntryList.h"
+
+class EntryListModel;
+
+// The core list holds the truth: captions, persons and selected flags. The box follows each of
+// its changes row by row and passes every selection change the user makes back to it.
+class EntryListBox : public QListView, private zur::EntryListView {
+    Q_OBJECT
+
+public:
+    EntryListBox(zur::EntryList& entries, QWidget* parent);
+    ~EntryListBox() override;
+
+    zur::EntryList& Entries() { return entries_; }
+
+signals:
+    // The user changed the selection, by mouse or keyboard.
+    void UserSelectionChanged();
+
+private:
+    void EntryAppended(int index) override;
+    void EntryDeleted(int index) override;
+    void EntriesExchanged(int i, int j) override;
+    void EntriesCleared() override;
+    void SelectionChanged(int index) override;
+
+    void TakeUserSelection(const QItemSelection& selected, const QItemSelection& deselected);
+
+    zur::EntryList& entries_;
+    EntryListModel* model_;
+    bool syncing_ = false;  // set while the box mirrors the core, so the change is not sent back
+};

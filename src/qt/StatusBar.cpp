@@ -1,0 +1,38 @@
+// Panels laid out at their designed extents, with the size grip at the right end.
+#include "qt/StatusBar.h"
+
+#include <QLabel>
+#include <QSizeGrip>
+
+StatusBar::StatusBar(std::vector<int> panelLefts, QWidget* parent)
+    : QWidget(parent), lefts_(std::move(panelLefts)), grip_(new QSizeGrip(this)) {
+    for (std::size_t i = 0; i < lefts_.size(); ++i) {
+        auto* panel = new QLabel(this);
+        panel->setObjectName(QString("Panel%1").arg(i));
+        panel->setFrameShape(QFrame::Panel);
+        panel->setFrameShadow(QFrame::Sunken);
+        panel->setIndent(2);
+        panel->setTextFormat(Qt::PlainText);
+        panels_.push_back(panel);
+    }
+    grip_->raise();
+}
+
+void StatusBar::SetPanelText(int i, const QString& text) { Panel(i)->setText(text); }
+
+void StatusBar::SetPanelBevel(int i, zur::PanelBevel bevel) {
+    Panel(i)->setFrameShadow(bevel == zur::PanelBevel::Raised ? QFrame::Raised : QFrame::Sunken);
+}
+
+zur::PanelBevel StatusBar::PanelBevel(int i) const {
+    return Panel(i)->frameShadow() == QFrame::Raised ? zur::PanelBevel::Raised : zur::PanelBevel::Lowered;
+}
+
+void StatusBar::resizeEvent(QResizeEvent*) {
+    for (std::size_t i = 0; i < panels_.size(); ++i) {
+        const int right = i + 1 < lefts_.size() ? lefts_[i + 1] : width();
+        panels_[i]->setGeometry(lefts_[i], 0, right - lefts_[i], height());
+    }
+    const QSize grip = grip_->sizeHint().boundedTo(QSize(height(), height()));
+    grip_->setGeometry(width() - grip.width(), height() - grip.height(), grip.width(), grip.height());
+}

@@ -1,0 +1,32 @@
+// A status bar of fixed panels: each panel has its extent, its text and its bevel.
+#pragma once
+
+#include <QWidget>
+
+#include <vector>
+
+#include "core/ZUR_reseni.h"
+
+class QLabel;
+class QSizeGrip;
+
+class StatusBar : public QWidget {
+public:
+    // The left edges of the panels; the last one runs to the right end of the bar.
+    StatusBar(std::vector<int> panelLefts, QWidget* parent);
+
+    int PanelCount() const { return int(panels_.size()); }
+    QLabel* Panel(int i) const { return panels_[std::size_t(i)]; }
+    void SetPanelText(int i, const QString& text);
+    void SetPanelBevel(int i, zur::PanelBevel bevel);
+    zur::PanelBevel PanelBevel(int i) const;
+    QSizeGrip* SizeGrip() const { return grip_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    std::vector<int> lefts_;
+    std::vector<QLabel*> panels_;
+    QSizeGrip* grip_;
+};

@@ -1,0 +1,324 @@
+// The solution window driven as a user sees it: its layout, backdrop, lists, texts and the box.
+#include <QGroupBox>
+#include <QLabel>
+#include <QScrollBar>
+#include <QSizeGrip>
+#include <QTest>
+
+#include "WindowTesting.h"
+#include "core/Backdrop.h"
+#include "core/ZUR_zadani.h"
+#include "qt/EntryListBox.h"
+#include "qt/StatusBar.h"
+#include "qt/ZUR_reseni.h"
+
+using zur::test::CloseNextBox;
+using zur::test::Rows;
+using zur::test::SeenBox;
+using zur::test::SelectedRows;
+
+class SolutionWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TFormReseni> window;
+    std::unique_ptr<zur::TRoster> roster;
+
+    void Roster(std::initializer_list<int> times) {
+        for (int t : times) roster->AddPerson("t" + std::to_string(t), t);
+    }
+    void Ticks(int count) {
+        for (int i = 0; i < count; ++i) window->MoveWithGroup();
+    }
+    QString Panel(int i) const { return window->StatusBar1->Panel(i)->text(); }
+
+private slots:
+    void init() {
+        window = std::make_unique<TFormReseni>();
+        roster = std::make_unique<zur::TRoster>();
+    }
+    void cleanup() {
+        window.reset();
+        roster.reset();
+    }
+
+    void startsHiddenAndIdle() {
+        QVERIFY(!window->isVisible());
+        QCOMPARE(window->windowTitle(), QString("ZUR Morvalo - řešení"));
+        QCOMPARE(window->LabelTime->text(), QString("0 min."));
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(Panel(i), QString());
+            QCOMPARE(window->StatusBar1->PanelBevel(i), zur::PanelBevel::Lowered);
+        }
+        QVERIFY(!window->Timer1->isActive());
+        QCOMPARE(window->Timer1->interval(), 10);
+        QCOMPARE(window->Timer1->timerType(), Qt::PreciseTimer);
+        const Qt::WindowFlags flags = window->windowFlags();
+        QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(window->minimumSize(), QSize(590, 299));
+        QCOMPARE(window->maximumSize(), QSize(590, 299));
+    }
+
+    void layout_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QRect>("designed");
+        QTest::newRow("Image1") << "Image1" << QRect(0, 0, 590, 280);
+        QTest::newRow("LabelPredTunelem") << "LabelPredTunelem" << QRect(16, 8, 0, 13);
+        QTest::newRow("LabelZaTunelem") << "LabelZaTunelem" << QRect(424, 8, 0, 13);
+        QTest::newRow("LabelTunel") << "LabelTunel" << QRect(208, 8, 0, 13);
+        QTest::newRow("LabelTime") << "LabelTime" << QRect(228, 48, 0, 37);
+        QTest::newRow("ListBox1") << "ListBox1" << QRect(16, 24, 153, 105);
+        QTest::newRow("ListBox2") << "ListBox2" << QRect(424, 24, 153, 105);
+        QTest::newRow("GroupBoxSkupina") << "GroupBoxSkupina" << QRect(8, 144, 169, 113);
+        QTest::newRow("ListBoxSkupina") << "ListBoxSkupina" << QRect(8, 16, 153, 89);
+        QTest::newRow("StatusBar1") << "StatusBar1" << QRect(0, 280, 590, 19);
+        QTest::newRow("panel 0") << "Panel0" << QRect(0, 0, 20, 19);
+        QTest::newRow("panel 1") << "Panel1" << QRect(20, 0, 70, 19);
+        QTest::newRow("panel 2") << "Panel2" << QRect(90, 0, 500, 19);
+    }
+
+    // Labels size themselves to their text (width 0 above): only their left edge, top and height
+    // are designed; the rest of the controls stand exactly at their rectangles.
+    void layout() {
+        QFETCH(QString, control);
+        QFETCH(QRect, designed);
+        auto* widget = window->findChild<QWidget*>(control);
+        QVERIFY(widget);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        const QRect actual = widget->geometry();
+        if (designed.width() == 0) {
+            QCOMPARE(actual.topLeft(), designed.topLeft());
+            QVERIFY2(qAbs(actual.height() - designed.height()) <= 2, qPrintable(QString::number(actual.height())));
+            auto* label = qobject_cast<QLabel*>(widget);
+            QVERIFY(actual.width() >= label->fontMetrics().horizontalAdvance(label->text()));
+        } else {
+            QCOMPARE(actual, designed);
+        }
+    }
+
+    void texts() {
+        QCOMPARE(window->LabelPredTunelem->text(), QString("Před tunelem"));
+        QCOMPARE(window->LabelZaTunelem->text(), QString("Za tunelem"));
+        QCOMPARE(window->LabelTunel->text(), QString("Tunel"));
+        QCOMPARE(window->GroupBoxSkupina->title(), QString(" Skupina + Baterka "));
+        QCOMPARE(window->font().pixelSize(), 11);
+        QCOMPARE(window->LabelTime->font().pixelSize(), 32);
+        QVERIFY(window->LabelTime->font().bold());
+        QCOMPARE(window->LabelTime->palette().color(QPalette::Window), QColor(128, 0, 0));
+        QCOMPARE(window->LabelTime->palette().color(QPalette::WindowText), QColor(Qt::white));
+        QVERIFY(window->LabelTunel->autoFillBackground());
+        // The group frame's caption fits inside the frame.
+        const int caption = window->GroupBoxSkupina->fontMetrics().horizontalAdvance(window->GroupBoxSkupina->title());
+        QVERIFY(8 + caption < window->GroupBoxSkupina->width());
+    }
+
+    void backdropShowsWhereNoControlCovers() {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        const QImage shot = window->grab().toImage();
+        QCOMPARE(shot.size(), QSize(590, 299));
+        QList<QRect> covered;
+        for (QWidget* w : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w != window->Image1 && w->isVisible()) covered << w->geometry();
+        int compared = 0;
+        for (int y = 0; y < zur::BackdropHeight; ++y)
+            for (int x = 0; x < zur::BackdropWidth; ++x) {
+                const QPoint p(x, y);
+                if (std::any_of(covered.begin(), covered.end(), [&](const QRect& r) { return r.contains(p); })) continue;
+                const zur::Rgb c = zur::BackdropPalette[std::size_t(zur::BackdropColourAt(x, y))];
+                if (shot.pixel(p) != qRgb(c.Red, c.Green, c.Blue))
+                    QFAIL(qPrintable(QString("pixel %1,%2 is %3").arg(x).arg(y).arg(shot.pixel(p), 0, 16)));
+                ++compared;
+            }
+        QVERIFY(compared > 590 * 280 / 2);
+    }
+
+    void fastRunOfOneTwoFiveTen() {
+        Roster({1, 2, 5, 10});
+        window->StartRun(roster->RosterHead(), true);
+        QVERIFY(window->Timer1->isActive());
+        QCOMPARE(Rows(window->ListBox1), QStringList({"t10 (10 minut)", "t5 (5 minut)", "t2 (2 minut)", "t1 (1 minut)"}));
+        Ticks(1);  // planning
+        QCOMPARE(Rows(window->ListBox1), QStringList({"t1 (1 minut)", "t2 (2 minut)", "t5 (5 minut)", "t10 (10 minut)"}));
+        QCOMPARE(SelectedRows(window->ListBox1), QList<int>({0, 1}));
+        QCOMPARE(Panel(2), QString("Vytváření skupiny pro průchod tunelem"));
+        QCOMPARE(window->StatusBar1->PanelBevel(0), zur::PanelBevel::Raised);
+        Ticks(1);  // boarding
+        QCOMPARE(Rows(window->ListBoxSkupina), QStringList({"t1 (1 minut)", "t2 (2 minut)"}));
+        QCOMPARE(SelectedRows(window->ListBoxSkupina), QList<int>());
+        QCOMPARE(window->GroupBoxSkupina->x(), 0);
+        QCOMPARE(window->StatusBar1->PanelBevel(0), zur::PanelBevel::Lowered);
+        Ticks(3);  // crossing, arrival, return planning
+        QCOMPARE(Rows(window->ListBox2), QStringList({"t1 (1 minut)", "t2 (2 minut)"}));
+        QCOMPARE(SelectedRows(window->ListBox2), QList<int>({0}));
+        QCOMPARE(Panel(1), QString("čas: 2"));
+        QCOMPARE(window->LabelTime->text(), QString("2 min."));
+        Ticks(15);
+        QCOMPARE(Panel(2), QString("Úkol dokončen."));
+        SeenBox box;
+        CloseNextBox(box);
+        Ticks(1);
+        QCOMPARE(box.text, QString("Úkol splněn v čase 17 minut."));
+        QCOMPARE(box.title, QString("Information"));
+        QCOMPARE(box.icon, QMessageBox::Information);
+        QCOMPARE(box.buttons, 1);
+        QVERIFY(box.applicationModal);
+        QVERIFY(box.closedByInput);
+        QVERIFY(!window->Timer1->isActive());
+        QCOMPARE(Rows(window->ListBox2), QStringList({"t5 (5 minut)", "t10 (10 minut)", "t1 (1 minut)", "t2 (2 minut)"}));
+        QCOMPARE(Rows(window->ListBox1), QStringList());
+        QCOMPARE(window->LabelTime->text(), QString("17 min."));
+        QCOMPARE(Panel(1), QString("čas: 17"));
+        QCOMPARE(window->GroupBoxSkupina->x(), 0);
+    }
+
+    void completionBoxClosesWithEnterAndEscape_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Esc") << int(Qt::Key_Escape);
+    }
+    void completionBoxClosesWithEnterAndEscape() {
+        QFETCH(int, key);
+        Roster({3, 4});
+        window->StartRun(roster->RosterHead(), true);
+        Ticks(4);
+        SeenBox box;
+        CloseNextBox(box, key);
+        Ticks(1);
+        QCOMPARE(box.text, QString("Úkol splněn v čase 4 minut."));
+        QVERIFY(box.closedByInput);
+    }
+
+    void normalRunMovesTheFrameOnePositionPerTick() {
+        Roster({1, 2, 5, 10});
+        window->StartRun(roster->RosterHead(), false);
+        QCOMPARE(window->GroupBoxSkupina->x(), 8);
+        Ticks(101);
+        QCOMPARE(window->GroupBoxSkupina->x(), 8);
+        struct Frame { int tick, left; };
+        int tick = 101;
+        for (Frame f : {Frame{102, 0}, Frame{103, 8}, Frame{127, 204}, Frame{152, 408}, Frame{306, 408},
+                        Frame{307, 399}, Frame{356, 0}}) {
+            Ticks(f.tick - tick);
+            tick = f.tick;
+            QCOMPARE(window->GroupBoxSkupina->x(), f.left);
+            QCOMPARE(window->GroupBoxSkupina->y(), 144);
+        }
+    }
+
+    void ctrlClickBetweenPlanningAndBoardingChangesWhoCrosses() {
+        Roster({1, 2, 5, 10});
+        window->StartRun(roster->RosterHead(), true);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        Ticks(1);
+        EntryListBox* box = window->ListBox1;
+        auto click = [&](int row, Qt::KeyboardModifiers modifiers) {
+            QTest::mouseClick(box->viewport(), Qt::LeftButton, modifiers,
+                              box->visualRect(box->model()->index(row, 0)).center());
+        };
+        click(1, Qt::ControlModifier);  // 2 leaves the pair
+        click(3, Qt::ControlModifier);  // 10 joins it
+        QCOMPARE(SelectedRows(box), QList<int>({0, 3}));
+        QCOMPARE(window->Run().StartList().IsSelected(3), true);
+        Ticks(2);
+        QCOMPARE(Rows(window->ListBoxSkupina), QStringList({"t1 (1 minut)", "t10 (10 minut)"}));
+        QCOMPARE(window->LabelTime->text(), QString("10 min."));
+    }
+
+    void plainClickSelectsOneAndShiftClickARange() {
+        Roster({1, 2, 5, 10});
+        window->StartRun(roster->RosterHead(), true);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        EntryListBox* box = window->ListBox1;
+        auto at = [&](int row) { return box->visualRect(box->model()->index(row, 0)).center(); };
+        QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, at(1));
+        QTest::mouseClick(box->viewport(), Qt::LeftButton, Qt::ShiftModifier, at(3));
+        QCOMPARE(SelectedRows(box), QList<int>({1, 2, 3}));
+        QCOMPARE(Rows(window->ListBox1).size(), 4);
+        QCOMPARE(window->Run().StartList().IsSelected(0), false);
+        QCOMPARE(window->Run().StartList().IsSelected(2), true);
+        QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, at(0));
+        QCOMPARE(SelectedRows(box), QList<int>({0}));
+        QCOMPARE(window->Run().StartList().IsSelected(3), false);
+    }
+
+    void hiddenWindowRunsOnAndShowsItsBox() {
+        Roster({1, 2});
+        window->StartRun(roster->RosterHead(), true);
+        window->ShowInFront();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->move(300, 200);
+        const QPoint stood = window->pos();
+        window->close();
+        QVERIFY(!window->isVisible());
+        Ticks(4);
+        SeenBox box;
+        CloseNextBox(box);
+        Ticks(1);
+        QCOMPARE(box.text, QString("Úkol splněn v čase 2 minut."));
+        QVERIFY(!window->isVisible());
+        window->ShowInFront();
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->pos(), stood);
+    }
+
+    void realTimerPlaysAFastRun() {
+        Roster({1, 2, 5, 10});
+        window->StartRun(roster->RosterHead(), true);
+        SeenBox box;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
+            if (QApplication::activeModalWidget() && box.text.isEmpty()) CloseNextBox(box);
+        });
+        poll.start(5);
+        QTRY_COMPARE_WITH_TIMEOUT(box.text, QString("Úkol splněn v čase 17 minut."), 10000);
+        QTRY_VERIFY(!window->Timer1->isActive());
+    }
+
+    void longListsScrollAndShowAPartialRow() {
+        for (int i = 0; i < 9; ++i) roster->AddPerson("p" + std::to_string(i), i + 1);
+        window->StartRun(roster->RosterHead(), true);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(window->ListBox1->verticalScrollBar()->isVisible());
+        const QRect eighth = window->ListBox1->visualRect(window->ListBox1->model()->index(7, 0));
+        QCOMPARE(eighth.height(), 13);
+        QVERIFY(eighth.top() < window->ListBox1->viewport()->height());
+        QVERIFY(eighth.bottom() >= window->ListBox1->viewport()->height());
+    }
+
+    void tabCyclesTheThreeLists() {
+        window->ShowInFront();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window->ListBox1));
+        for (QWidget* next : {static_cast<QWidget*>(window->ListBox2), static_cast<QWidget*>(window->ListBoxSkupina),
+                              static_cast<QWidget*>(window->ListBox1)}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+    }
+
+    void labelTimeGrowsToTheRight() {
+        const int narrow = window->LabelTime->width();
+        for (int t : {2147483647, 2147483647, 2147483647}) roster->AddPerson("big", t);
+        window->StartRun(roster->RosterHead(), true);
+        Ticks(3);
+        QCOMPARE(window->LabelTime->text(), QString("2147483647 min."));
+        QCOMPARE(window->LabelTime->x(), 228);
+        QVERIFY(window->LabelTime->width() > narrow);
+    }
+
+    void sizeGripAtTheRightEnd() {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QSizeGrip* grip = window->StatusBar1->SizeGrip();
+        QVERIFY(grip->isVisible());
+        QCOMPARE(grip->geometry().right(), 589);
+    }
+};
+
+QTEST_MAIN(SolutionWindowTest)
+#include "SolutionWindowTest.moc"
