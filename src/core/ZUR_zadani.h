@@ -13,6 +13,14 @@
 
 namespace zur {
 
+// The task as the entry window states it: five lines joined by CR LF.
+inline constexpr std::string_view TaskText =
+    "Zadaný počet osob má projít tunelem v nejkratší čase.\r\n"
+    "K cestě je zapotřebí baterka, k dispozici je pouze jedna.\r\n"
+    "Osoby mohou jít ve skupině, maximálně po dvou osobách.\r\n"
+    "Každé osobě trvá průchod tunelem určitý daný čas.\r\n"
+    "Skupina s baterkou se pohybuje tempem nejpomalejšího člena.";
+
 // Persons linked newest first from RosterHead. The roster owns its records together with any run
 // that was started from it, so removing a person never leaves a run with a dangling record.
 class TRoster {

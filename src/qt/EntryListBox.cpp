@@ -81,6 +81,9 @@ void EntryListBox::EntryAppended(int index) { model_->Append(entries_.CaptionAt(
 void EntryListBox::EntryDeleted(int index) {
     syncing_ = true;
     model_->Remove(index);
+    // A single-selection view selects a neighbour of a removed current row; the list has none.
+    if (entries_.SelectionKind() == zur::EntryList::Selection::Single && entries_.CurrentIndex() < 0)
+        selectionModel()->clearSelection();
     syncing_ = false;
 }
 

@@ -9,8 +9,10 @@
 #include <QTimer>
 
 #include "core/Backdrop.h"
+#include "qt/Application.h"
 #include "qt/DesignFont.h"
 #include "qt/EntryListBox.h"
+#include "qt/GroupBox.h"
 #include "qt/StatusBar.h"
 
 namespace {
@@ -91,7 +93,7 @@ TFormReseni::TFormReseni(QWidget* owner) : QWidget(owner, Qt::Window) {
 
     ListBox1 = ListBoxAt(run_.StartList(), {16, 24, 153, 105}, this);
     ListBox2 = ListBoxAt(run_.FarList(), {424, 24, 153, 105}, this);
-    GroupBoxSkupina = new QGroupBox(" Skupina + Baterka ", this);
+    GroupBoxSkupina = new GroupBox(" Skupina + Baterka ", this);
     GroupBoxSkupina->setGeometry(8, 144, 169, 113);
     GroupBoxSkupina->setAutoFillBackground(true);
     ListBoxSkupina = ListBoxAt(run_.GroupList(), {8, 16, 153, 89}, GroupBoxSkupina);
@@ -163,8 +165,5 @@ void TFormReseni::SetTimerEnabled(bool enabled) {
 
 void TFormReseni::ShowCompletion(const std::string& text) {
     QMessageBox box(QMessageBox::Information, "Information", QString::fromStdString(text), QMessageBox::Ok);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.setDefaultButton(QMessageBox::Ok);
-    box.setEscapeButton(QMessageBox::Ok);
-    box.exec();
+    ExecCentred(box);
 }

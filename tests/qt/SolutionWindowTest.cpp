@@ -227,6 +227,41 @@ private slots:
         QCOMPARE(window->LabelTime->text(), QString("10 min."));
     }
 
+    // The boxes mirror every change of the run's lists, selection included, and nothing more.
+    void boxesFollowTheirListsRowByRow() {
+        zur::TOsoba a, b, c;
+        a.Name = "a", b.Name = "b", c.Name = "c";
+        for (zur::EntryList* list : {&window->Run().StartList(), &window->Run().GroupList()}) {
+            auto* box = list == &window->Run().StartList() ? window->ListBox1 : window->ListBoxSkupina;
+            list->Append("a", &a);
+            list->Append("b", &b);
+            list->Append("c", &c);
+            list->SetSelected(0, true);
+            if (list->SelectionKind() == zur::EntryList::Selection::Multi) list->SetSelected(2, true);
+            int resets = 0, removals = 0;
+            auto r1 = connect(box->model(), &QAbstractItemModel::modelReset, [&] { ++resets; });
+            auto r2 = connect(box->model(), &QAbstractItemModel::rowsRemoved, [&] { ++removals; });
+            list->DeleteAt(1);
+            QCOMPARE(Rows(box), QStringList({"a", "c"}));
+            if (list->SelectionKind() == zur::EntryList::Selection::Multi) {
+                QCOMPARE(SelectedRows(box), QList<int>({0, 1}));
+                list->Exchange(0, 1);
+                QCOMPARE(Rows(box), QStringList({"c", "a"}));
+                QCOMPARE(SelectedRows(box), QList<int>());
+            } else {
+                QCOMPARE(SelectedRows(box), QList<int>({0}));
+                list->DeleteAt(0);
+                QCOMPARE(SelectedRows(box), QList<int>());
+            }
+            QCOMPARE(removals, list->SelectionKind() == zur::EntryList::Selection::Multi ? 1 : 2);
+            QCOMPARE(resets, 0);
+            list->Clear();
+            QCOMPARE(Rows(box), QStringList());
+            disconnect(r1);
+            disconnect(r2);
+        }
+    }
+
     void plainClickSelectsOneAndShiftClickARange() {
         Roster({1, 2, 5, 10});
         window->StartRun(roster->RosterHead(), true);

@@ -1,0 +1,61 @@
+// Title, icon and error display of the Linux program.
+#include "qt/Application.h"
+
+#include <QAbstractButton>
+#include <QImage>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QScreen>
+
+#include "core/Icon.h"
+#include "core/Shell.h"
+
+QString ApplicationTitle() {
+    static const QString title = QString::fromStdString(
+        zur::ApplicationTitle(QCoreApplication::applicationFilePath().toStdString()));
+    return title;
+}
+
+QIcon ApplicationIcon() {
+    QImage image(zur::IconSize, zur::IconSize, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    for (int y = 0; y < zur::IconSize; ++y)
+        for (int x = 0; x < zur::IconSize; ++x)
+            for (const zur::IconColour& c : zur::IconColours)
+                if (zur::IconPixels[std::size_t(y)][std::size_t(x)] == c.Key)
+                    image.setPixel(x, y, qRgb(c.Colour.Red, c.Colour.Green, c.Colour.Blue));
+    return QIcon(QPixmap::fromImage(image));
+}
+
+void ExecCentred(QMessageBox& box) {
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    QAbstractButton* ok = box.button(QMessageBox::Ok);
+    ok->setIcon({});
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(ok);
+    box.show();  // lays the box out, so that its size is known
+    if (const QScreen* screen = box.screen()) {
+        QRect frame = box.frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        box.move(frame.topLeft());
+    }
+    box.exec();
+}
+
+void ShowApplicationError(const QString& message) {
+    QMessageBox box(QMessageBox::Critical, ApplicationTitle(),
+                    QString::fromStdString(zur::ErrorDisplayText(message.toStdString())), QMessageBox::Ok);
+    ExecCentred(box);
+}
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& failure) {
+        ShowApplicationError(QString::fromUtf8(failure.what()));
+        return false;
+    }
+}

@@ -1,0 +1,45 @@
+// The application shell of the Linux program: its title, its icon, and the error display that
+// catches a failure escaping an event handler so that the program goes on with the next event.
+#pragma once
+
+#include <QApplication>
+#include <QIcon>
+#include <QString>
+
+#include <exception>
+#include <utility>
+
+// The title derived from the executable's file name.
+QString ApplicationTitle();
+
+// The burning torch of the title bars.
+QIcon ApplicationIcon();
+
+class QMessageBox;
+
+// Shows a message box of one OK button, which Enter and Esc press too, modal for the whole
+// program and centred on the screen; returns when the user has closed it.
+void ExecCentred(QMessageBox& box);
+
+// Shows a failure's message in the modal error box, titled with the application title.
+void ShowApplicationError(const QString& message);
+
+// Wraps an event handler: a failure that escapes it stops the handler where it failed and is
+// shown by the error display; whatever the handler changed before stays changed.
+template <typename Handler>
+auto Dispatched(Handler handler) {
+    return [handler = std::move(handler)](auto&&...) {
+        try {
+            handler();
+        } catch (const std::exception& failure) {
+            ShowApplicationError(QString::fromUtf8(failure.what()));
+        }
+    };
+}
+
+// Catches what escapes the handlers of events that no Dispatched wrapper sees.
+class TApplication : public QApplication {
+public:
+    TApplication(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+};

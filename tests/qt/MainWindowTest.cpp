@@ -1,0 +1,379 @@
+// The whole Linux program driven through its windows: the roster, the error display, runs
+// started from the main window, and the shell's rules for closing and minimising.
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <stdexcept>
+
+#include "WindowTesting.h"
+#include "core/Shell.h"
+#include "qt/Application.h"
+#include "qt/EntryListBox.h"
+#include "qt/Program.h"
+#include "qt/StatusBar.h"
+#include "qt/ZUR_reseni.h"
+#include "qt/ZUR_zadani.h"
+
+using zur::test::CloseNextBox;
+using zur::test::Rows;
+using zur::test::SeenBox;
+using zur::test::SelectedRows;
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TFormMain> main;
+    TFormReseni* reseni = nullptr;
+
+    void Add(const QString& name, const QString& time) {
+        main->EditOsobaJmeno->setText(name);
+        main->Edit->setText(time);
+        QTest::mouseClick(main->ButtonAdd, Qt::LeftButton);
+    }
+    void ClickRow(int row) {
+        EntryListBox* box = main->ListBox;
+        QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, box->visualRect(box->model()->index(row, 0)).center());
+    }
+    // Ticks the solution window until its run shows the completion box, which is closed.
+    QString PlayToEnd() {
+        SeenBox box;
+        for (int i = 0; i < 100000 && box.text.isEmpty() && reseni->Timer1->isActive(); ++i) {
+            if (reseni->Run().Phase() == zur::phDone) CloseNextBox(box);
+            reseni->MoveWithGroup();
+        }
+        return box.text;
+    }
+    void Show() {
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main.get()));
+    }
+
+private slots:
+    void init() {
+        main = CreateForms();
+        reseni = main->Reseni();
+    }
+    void cleanup() { main.reset(); }
+
+    void startsWithAnEmptyRosterAndTheTask() {
+        QCOMPARE(Rows(main->ListBox), QStringList());
+        QCOMPARE(main->EditOsobaJmeno->text(), QString("osoba1"));
+        QCOMPARE(main->Edit->text(), QString("10"));
+        QVERIFY(!main->ButtonRemove->isEnabled());
+        QCOMPARE(main->LabelZadani->text(),
+                 QString("Zadaný počet osob má projít tunelem v nejkratší čase.\n"
+                         "K cestě je zapotřebí baterka, k dispozici je pouze jedna.\n"
+                         "Osoby mohou jít ve skupině, maximálně po dvou osobách.\n"
+                         "Každé osobě trvá průchod tunelem určitý daný čas.\n"
+                         "Skupina s baterkou se pohybuje tempem nejpomalejšího člena."));
+        QVERIFY(main->windowTitle().startsWith("ZUR Morvalo ("));
+        QVERIFY(main->windowTitle().endsWith(")"));
+        QCOMPARE(main->minimumSize(), QSize(346, 391));
+        QCOMPARE(main->maximumSize(), QSize(346, 391));
+        QVERIFY(!(main->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(main->windowFlags() & Qt::WindowMinimizeButtonHint);
+        QCOMPARE(main->pos(), QPoint(668, 37));
+        QCOMPARE(main->GroupBoxZadani->title(), QString(" Zadání "));
+        QCOMPARE(main->GroupBox1->title(), QString(" Seznam osob "));
+        QVERIFY(!reseni->isVisible());
+        QVERIFY(reseni->isWindow());
+        QCOMPARE(reseni->parentWidget(), main.get());
+        QCOMPARE(reseni->pos(), QPoint(211, 114));
+        QVERIFY(!QApplication::windowIcon().isNull());
+        QCOMPARE(main->windowIcon().pixmap(32).toImage(), reseni->windowIcon().pixmap(32).toImage());
+        for (QPushButton* button : main->findChildren<QPushButton*>()) {
+            QVERIFY(!button->isDefault());
+            QVERIFY(!button->autoDefault());
+            QVERIFY(!button->text().contains('&'));
+        }
+    }
+
+    void layout_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<QRect>("designed");
+        const QString window = "window";
+        QTest::newRow("GroupBoxZadani") << "GroupBoxZadani" << window << QRect(8, 8, 329, 105);
+        QTest::newRow("LabelZadani") << "LabelZadani" << "GroupBoxZadani" << QRect(11, 24, 0, 65);
+        QTest::newRow("GroupBox1") << "GroupBox1" << window << QRect(8, 120, 329, 233);
+        QTest::newRow("ListBox") << "ListBox" << "GroupBox1" << QRect(24, 96, 169, 121);
+        QTest::newRow("Edit") << "Edit" << "GroupBox1" << QRect(176, 48, 121, 21);
+        QTest::newRow("ButtonAdd") << "ButtonAdd" << "GroupBox1" << QRect(224, 96, 75, 25);
+        QTest::newRow("ButtonRemove") << "ButtonRemove" << "GroupBox1" << QRect(224, 136, 75, 25);
+        QTest::newRow("ButtonGo") << "ButtonGo" << window << QRect(40, 360, 121, 25);
+        QTest::newRow("LabelOsobaCas") << "LabelOsobaCas" << "GroupBox1" << QRect(16, 48, 0, 13);
+        QTest::newRow("LabelSeznam") << "LabelSeznam" << "GroupBox1" << QRect(16, 72, 0, 13);
+        QTest::newRow("LabelOsobaBarva") << "LabelOsobaBarva" << "GroupBox1" << QRect(16, 24, 0, 13);
+        QTest::newRow("EditOsobaJmeno") << "EditOsobaJmeno" << "GroupBox1" << QRect(176, 24, 121, 21);
+        QTest::newRow("ButtonGoFast") << "ButtonGoFast" << window << QRect(184, 360, 123, 25);
+    }
+
+    // Labels size themselves to their text (width 0 above); each must end before the control to
+    // its right and within its group. Buttons must hold their captions unclipped.
+    void layout() {
+        QFETCH(QString, control);
+        QFETCH(QString, parent);
+        QFETCH(QRect, designed);
+        Show();
+        auto* widget = main->findChild<QWidget*>(control);
+        QVERIFY(widget);
+        QCOMPARE(widget->parentWidget()->objectName(), parent == "window" ? main->objectName() : parent);
+        const QRect actual = widget->geometry();
+        if (designed.width() == 0) {
+            QCOMPARE(actual.topLeft(), designed.topLeft());
+            QVERIFY2(qAbs(actual.height() - designed.height()) <= 2, qPrintable(QString::number(actual.height())));
+            auto* label = qobject_cast<QLabel*>(widget);
+            const int textRight = actual.left() + label->sizeHint().width();
+            const int limit = parent == "GroupBox1" ? 176 : widget->parentWidget()->width() - 2;
+            QVERIFY2(textRight <= limit, qPrintable(QString("%1 ends at %2").arg(control).arg(textRight)));
+        } else {
+            QCOMPARE(actual, designed);
+        }
+        if (auto* button = qobject_cast<QPushButton*>(widget))
+            QVERIFY(button->fontMetrics().horizontalAdvance(button->text()) + 8 <= button->width());
+    }
+
+    void tabOrder() {
+        Show();
+        QApplication::setActiveWindow(main.get());
+        QVERIFY(QTest::qWaitForWindowActive(main.get()));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(main->ListBox));
+        auto chain = [&](std::initializer_list<QWidget*> expected) {
+            for (QWidget* next : expected) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QCOMPARE(QApplication::focusWidget(), next);
+            }
+        };
+        chain({main->Edit, main->ButtonAdd, main->EditOsobaJmeno, main->ButtonGo, main->ButtonGoFast, main->ListBox});
+        main->ButtonRemove->setEnabled(true);
+        chain({main->Edit, main->ButtonAdd, main->ButtonRemove, main->EditOsobaJmeno});
+    }
+
+    void addSelectAndRemove() {
+        Show();
+        QTest::mouseClick(main->ButtonAdd, Qt::LeftButton);
+        QTest::mouseClick(main->ButtonAdd, Qt::LeftButton);
+        QCOMPARE(Rows(main->ListBox), QStringList({"osoba1 (10 minut)", "osoba1 (10 minut)"}));
+        QCOMPARE(main->Task().ListBox.CurrentIndex(), -1);
+        Add("", "$a");
+        Add("N", "-5");
+        QCOMPARE(Rows(main->ListBox).mid(2), QStringList({" (10 minut)", "N (-5 minut)"}));
+        QVERIFY(!main->ButtonRemove->isEnabled());
+
+        ClickRow(2);
+        QCOMPARE(main->EditOsobaJmeno->text(), QString());
+        QCOMPARE(main->Edit->text(), QString("10"));
+        QVERIFY(main->ButtonRemove->isEnabled());
+        Add("A", "3");  // adding keeps the current entry
+        QCOMPARE(SelectedRows(main->ListBox), QList<int>({2}));
+        QVERIFY(main->ButtonRemove->isEnabled());
+
+        ClickRow(3);
+        QCOMPARE(main->Edit->text(), QString("-5"));
+        const zur::TOsoba* second = main->Task().ListBox.PersonAt(1);
+        ClickRow(0);
+        QTest::mouseClick(main->ButtonRemove, Qt::LeftButton);
+        QCOMPARE(Rows(main->ListBox), QStringList({"osoba1 (10 minut)", " (10 minut)", "N (-5 minut)", "A (3 minut)"}));
+        QCOMPARE(main->Task().ListBox.PersonAt(0), second);
+        QCOMPARE(SelectedRows(main->ListBox), QList<int>());
+        QVERIFY(!main->ButtonRemove->isEnabled());
+        QCOMPARE(main->EditOsobaJmeno->text(), QString("osoba1"));  // the fields keep the removed person
+        main->ButtonRemove->setEnabled(true);
+        QTest::mouseClick(main->ButtonRemove, Qt::LeftButton);  // nothing current: only disables itself
+        QCOMPARE(Rows(main->ListBox).size(), 4);
+        QVERIFY(!main->ButtonRemove->isEnabled());
+        QTest::mouseClick(main->ButtonAdd, Qt::LeftButton);
+        QCOMPARE(Rows(main->ListBox).last(), QString("osoba1 (10 minut)"));
+    }
+
+    void keyboardMakesAnEntryCurrent() {
+        Show();
+        Add("A", "1");
+        Add("B", "2");
+        main->ListBox->setFocus();
+        QTest::keyClick(main->ListBox, Qt::Key_Down);
+        QTest::keyClick(main->ListBox, Qt::Key_Down);
+        QCOMPARE(main->EditOsobaJmeno->text(), QString("B"));
+        QVERIFY(main->ButtonRemove->isEnabled());
+    }
+
+    void refusedTimeShowsTheErrorBox_data() {
+        QTest::addColumn<QString>("text");
+        for (const char* text : {"", "   ", "7 ", "-$1", "-2147483648", "2147483648", "$100000000", "\t7", "x"})
+            QTest::newRow(text) << QString(text);
+    }
+    void refusedTimeShowsTheErrorBox() {
+        QFETCH(QString, text);
+        Show();
+        Add("A", "1");
+        ClickRow(0);
+        main->EditOsobaJmeno->setText("B");
+        main->Edit->setText(text);
+        SeenBox box;
+        CloseNextBox(box);
+        QTest::mouseClick(main->ButtonAdd, Qt::LeftButton);
+        QCOMPARE(box.text, "'" + text + "' is not a valid integer value.");
+        QCOMPARE(box.title, ApplicationTitle());
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QCOMPARE(box.buttons, 1);
+        QVERIFY(box.applicationModal);
+        QCOMPARE(Rows(main->ListBox), QStringList({"A (1 minut)"}));
+        QCOMPARE(SelectedRows(main->ListBox), QList<int>({0}));
+        QCOMPARE(main->Edit->text(), text);
+        QCOMPARE(main->EditOsobaJmeno->text(), QString("B"));
+        QVERIFY(main->ButtonRemove->isEnabled());
+        Add("C", "4");  // and the program goes on
+        QCOMPARE(Rows(main->ListBox).size(), 2);
+    }
+
+    void acceptedTimes_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("leading blank") << " 7" << "7";
+        QTest::newRow("plus") << "+5" << "5";
+        QTest::newRow("minus zero") << "-0" << "0";
+        QTest::newRow("hex") << "$a" << "10";
+        QTest::newRow("hex sign bit") << "$80000000" << "-2147483648";
+        QTest::newRow("largest") << "2147483647" << "2147483647";
+    }
+    void acceptedTimes() {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        Show();
+        Add("P", text);
+        QCOMPARE(Rows(main->ListBox), QStringList({"P (" + shown + " minut)"}));
+        main->Edit->clear();
+        ClickRow(0);
+        QCOMPARE(main->Edit->text(), shown);
+    }
+
+    void fastRunFromTheMainWindow() {
+        Show();
+        for (const char* t : {"1", "2", "5", "10"}) Add(QString("osoba ") + t, t);
+        QTest::mouseClick(main->ButtonGoFast, Qt::LeftButton);
+        QVERIFY(reseni->isVisible());
+        QVERIFY(reseni->Timer1->isActive());
+        QCOMPARE(Rows(reseni->ListBox1),
+                 QStringList({"osoba 10 (10 minut)", "osoba 5 (5 minut)", "osoba 2 (2 minut)", "osoba 1 (1 minut)"}));
+        QCOMPARE(PlayToEnd(), QString("Úkol splněn v čase 17 minut."));
+        QCOMPARE(reseni->LabelTime->text(), QString("17 min."));
+    }
+
+    void normalRunButtonStartsASlowRun() {
+        Show();
+        Add("A", "1");
+        QTest::mouseClick(main->ButtonGo, Qt::LeftButton);
+        QVERIFY(!reseni->Run().Fast());
+        QVERIFY(reseni->isVisible());
+        QCOMPARE(PlayToEnd(), QString("Úkol splněn v čase 1 minut."));
+    }
+
+    void emptyRosterRunsNobody() {
+        Show();
+        QTest::mouseClick(main->ButtonGoFast, Qt::LeftButton);
+        QVERIFY(reseni->isVisible());
+        QCOMPARE(PlayToEnd(), QString("Úkol splněn v čase 0 minut."));
+    }
+
+    void rosterChangesDuringARun() {
+        Show();
+        for (const char* t : {"1", "2", "5", "10"}) Add(t, t);
+        QTest::mouseClick(main->ButtonGoFast, Qt::LeftButton);
+        for (int i = 0; i < 4; ++i) reseni->MoveWithGroup();  // 1 and 2 are behind the tunnel
+        Add("late", "3");
+        ClickRow(3);
+        QTest::mouseClick(main->ButtonRemove, Qt::LeftButton);  // 10, the newest person of the run
+        ClickRow(1);
+        QTest::mouseClick(main->ButtonRemove, Qt::LeftButton);  // 2, behind the tunnel
+        QCOMPARE(Rows(main->ListBox), QStringList({"1 (1 minut)", "5 (5 minut)", "late (3 minut)"}));
+        QCOMPARE(PlayToEnd(), QString("Úkol splněn v čase 17 minut."));
+        QCOMPARE(Rows(reseni->ListBox2), QStringList({"5 (5 minut)", "10 (10 minut)", "1 (1 minut)", "2 (2 minut)"}));
+        QTest::mouseClick(main->ButtonGoFast, Qt::LeftButton);
+        QCOMPARE(Rows(reseni->ListBox1), QStringList({"late (3 minut)", "5 (5 minut)", "1 (1 minut)"}));
+    }
+
+    void failureInAHandlerReachesTheErrorDisplay() {
+        Show();
+        QPushButton button("boom", main.get());
+        connect(&button, &QPushButton::clicked, this, Dispatched([] { throw std::runtime_error("Sample failure"); }));
+        SeenBox box;
+        CloseNextBox(box);
+        QTest::mouseClick(&button, Qt::LeftButton);
+        QCOMPARE(box.text, QString("Sample failure."));
+        QCOMPARE(box.title, ApplicationTitle());
+        QCOMPARE(box.icon, QMessageBox::Critical);
+    }
+
+    void failureInAnEventReachesTheErrorDisplay() {
+        struct Thrower : QObject {
+            bool event(QEvent* e) override {
+                if (e->type() == QEvent::User) throw std::runtime_error("Not enough timers available");
+                return QObject::event(e);
+            }
+        } thrower;
+        SeenBox box;
+        CloseNextBox(box);
+        QEvent event(QEvent::User);
+        QCoreApplication::sendEvent(&thrower, &event);
+        QCOMPARE(box.text, QString("Not enough timers available."));
+    }
+
+    void titleFollowsTheExecutable() {
+        QCOMPARE(ApplicationTitle(), QString("Mainwindowtest"));
+        QCOMPARE(QString::fromStdString(zur::ApplicationTitle("/usr/bin/zur-morvalo")), QString("zur-morvalo"));
+    }
+
+    void closingTheMainWindowEndsTheProgramAtOnce() {
+        Show();
+        for (const char* t : {"1", "2", "5", "10"}) Add(t, t);
+        QTest::mouseClick(main->ButtonGo, Qt::LeftButton);
+        bool boxSeen = false;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, [&] { boxSeen = boxSeen || QApplication::activeModalWidget(); });
+        watch.start(1);
+        QTimer::singleShot(100, main.get(), [this] { main->close(); });
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(!boxSeen);
+        QVERIFY(!main->isVisible());
+        QVERIFY(reseni->Run().Phase() != zur::phDone);
+    }
+
+    void closingTheSolutionWindowOnlyHidesIt() {
+        Show();
+        Add("A", "1");
+        QTest::mouseClick(main->ButtonGoFast, Qt::LeftButton);
+        reseni->close();
+        QVERIFY(!reseni->isVisible());
+        QVERIFY(main->isVisible());
+        Add("B", "2");
+        QCOMPARE(Rows(main->ListBox).size(), 2);
+        QCOMPARE(PlayToEnd(), QString("Úkol splněn v čase 1 minut."));
+        QTest::mouseClick(main->ButtonGoFast, Qt::LeftButton);
+        QVERIFY(reseni->isVisible());
+    }
+
+    void minimisingTheMainWindowTakesBoth() {
+        Show();
+        QTest::mouseClick(main->ButtonGoFast, Qt::LeftButton);
+        QVERIFY(reseni->isVisible());
+        main->setWindowState(Qt::WindowMinimized);
+        QTRY_VERIFY(!reseni->isVisible());
+        main->setWindowState(Qt::WindowNoState);
+        QTRY_VERIFY(reseni->isVisible());
+        reseni->hide();  // a hidden solution window stays hidden through the same
+        main->setWindowState(Qt::WindowMinimized);
+        main->setWindowState(Qt::WindowNoState);
+        QVERIFY(!reseni->isVisible());
+    }
+};
+
+int main(int argc, char** argv) {
+    TApplication application(argc, argv);
+    MainWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "MainWindowTest.moc"
