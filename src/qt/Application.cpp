@@ -28,6 +28,10 @@ QIcon ApplicationIcon() {
 }
 
 void ExecCentred(QMessageBox& box) {
+    // Owned by the program's active window, so that it takes no task-bar entry of its own.
+    if (QWidget* active = QApplication::activeWindow(); active && active->isVisible())
+        box.setParent(active, box.windowFlags());
+    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     QAbstractButton* ok = box.button(QMessageBox::Ok);

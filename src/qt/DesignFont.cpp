@@ -6,24 +6,28 @@
 
 namespace {
 
-// Faces with the narrow widths the layouts were drawn for; DejaVu Sans, a stock Debian face,
-// runs wider and comes last.
-QString DesignFamily() {
-    static const QString family = [] {
-        const QStringList preferred = {"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arial",
-                                       "Nimbus Sans", "DejaVu Sans"};
-        for (const QString& name : preferred)
-            if (QFontDatabase::hasFamily(name)) return name;
-        return QString();
+struct Face {
+    QString family;
+    int stretch;
+};
+
+// Faces with the narrow widths the layouts were drawn for. DejaVu Sans, the face every Debian
+// desktop has, runs wider: of it only the condensed cut fits.
+Face DesignFace() {
+    static const Face face = [] {
+        for (const char* name : {"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arial", "Nimbus Sans"})
+            if (QFontDatabase::hasFamily(name)) return Face{name, QFont::Unstretched};
+        return Face{"DejaVu Sans", QFont::SemiCondensed};
     }();
-    return family;
+    return face;
 }
 
 }  // namespace
 
 QFont DesignFont(int pixelHeight, bool bold) {
-    QFont font;
-    if (const QString family = DesignFamily(); !family.isEmpty()) font.setFamily(family);
+    const Face face = DesignFace();
+    QFont font(face.family);
+    font.setStretch(face.stretch);
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelHeight);
     font.setBold(bold);
