@@ -5,15 +5,12 @@
 #include <array>
 #include <cstdint>
 
+#include "core/Rgb.h"
+
 namespace zur {
 
 inline constexpr int BackdropWidth = 590;
 inline constexpr int BackdropHeight = 280;
-
-struct Rgb {
-    std::uint8_t Red, Green, Blue;
-    friend constexpr bool operator==(Rgb, Rgb) = default;
-};
 
 enum class BackdropColour : std::uint8_t { Silver, Brown, DarkGrey, Black };
 

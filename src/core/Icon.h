@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "core/Backdrop.h"
+#include "core/Rgb.h"
 
 namespace zur {
 

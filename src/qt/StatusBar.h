@@ -15,7 +15,6 @@ public:
     // The left edges of the panels; the last one runs to the right end of the bar.
     StatusBar(std::vector<int> panelLefts, QWidget* parent);
 
-    int PanelCount() const { return int(panels_.size()); }
     QLabel* Panel(int i) const { return panels_[std::size_t(i)]; }
     void SetPanelText(int i, const QString& text);
     void SetPanelBevel(int i, zur::PanelBevel bevel);

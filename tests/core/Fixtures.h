@@ -13,9 +13,9 @@
 namespace zur::test {
 
 // Adds persons in the order written: "1 2 5 10" (each named by its time) or "A:10 B:5".
-inline std::vector<TOsoba*> AddRoster(TRoster& roster, std::string_view spec) {
+inline std::vector<TOsoba*> AddRoster(TRoster& roster, std::string_view people) {
     std::vector<TOsoba*> added;
-    std::istringstream in{std::string(spec)};
+    std::istringstream in{std::string(people)};
     for (std::string token; in >> token;) {
         auto colon = token.find(':');
         std::string name = colon == std::string::npos ? token : token.substr(0, colon);
@@ -84,7 +84,7 @@ inline long TickWhileTimerOn(TRun& run, const RecordingWindow& window, long limi
 // Ticks until the indicator has flipped count more times: count steps of the run.
 inline void Steps(TRun& run, const RecordingWindow& window, int count) {
     const int target = window.steps + count;
-    while (window.steps < target) run.MoveWithGroup();
+    for (long tick = 0; window.steps < target && tick < 1'000'000; ++tick) run.MoveWithGroup();
 }
 
 }  // namespace zur::test

@@ -22,8 +22,8 @@ struct Scene {
     RunPersons persons;
     EntryList start{EntryList::Selection::Multi};
 
-    Scene(std::string_view spec, std::string_view behind = "") {
-        AddRoster(roster, spec);
+    Scene(std::string_view people, std::string_view behind = "") {
+        AddRoster(roster, people);
         std::istringstream in{std::string(behind)};
         std::vector<std::string> far{std::istream_iterator<std::string>(in), {}};
         for (auto p = roster.RosterHead(); p; p = p->Next) {

@@ -18,8 +18,8 @@ struct RunFixture : testing::Test {
     RecordingWindow window;
     TRun run{window};
 
-    void Start(std::string_view spec, bool fast) {
-        AddRoster(roster, spec);
+    void Start(std::string_view people, bool fast) {
+        AddRoster(roster, people);
         run.StartRun(roster.RosterHead(), fast);
     }
 };
