@@ -12,6 +12,11 @@
 // The title derived from the executable's file name.
 QString ApplicationTitle();
 
+// A window of fixed size with the system menu, minimise and close buttons, and no maximise button.
+inline constexpr Qt::WindowFlags kFixedWindowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                                     Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                                     Qt::WindowCloseButtonHint;
+
 // The burning torch of the title bars.
 QIcon ApplicationIcon();
 

@@ -63,8 +63,6 @@ EntryListBox* ListBoxAt(zur::EntryList& entries, QRect rect, QWidget* parent) {
 
 TFormReseni::TFormReseni(QWidget* owner) : QWidget(owner, Qt::Window) {
     setWindowTitle("ZUR Morvalo - řešení");
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(590, 299);
     move(211, 114);
     setFont(DesignFont(11));
@@ -117,8 +115,12 @@ TFormReseni::TFormReseni(QWidget* owner) : QWidget(owner, Qt::Window) {
     Timer1 = new QTimer(this);
     Timer1->setTimerType(Qt::PreciseTimer);
     Timer1->setInterval(zur::TimerInterval);
-    connect(Timer1, &QTimer::timeout, this, &TFormReseni::MoveWithGroup);
+    connect(Timer1, &QTimer::timeout, this, Dispatched([this] { MoveWithGroup(); }));
+
+    FormCreate();
 }
+
+void TFormReseni::FormCreate() { setWindowFlags(kFixedWindowFlags); }
 
 TFormReseni::~TFormReseni() {
     // The list boxes follow the run's lists, which go with this object before its child widgets.

@@ -26,6 +26,8 @@ public:
     // Shows the window where it last stood (first at its designed place) and brings it to the front.
     void ShowInFront();
 
+    // Runs once the window and its controls exist: it takes away the maximise button.
+    void FormCreate();
     // One tick of Timer1.
     void MoveWithGroup();
 

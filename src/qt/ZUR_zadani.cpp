@@ -100,8 +100,7 @@ void TFormMain::SetSolutionWindow(TFormReseni* reseni) { reseni_ = reseni; }
 
 void TFormMain::SetDefaults() {
     // The roster starts empty; there is no maximise button.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(kFixedWindowFlags);
     LabelZadani->setText(QString::fromUtf8(zur::TaskText.data(), qsizetype(zur::TaskText.size()))
                              .replace("\r\n", "\n"));
     LabelZadani->adjustSize();
