@@ -115,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TimeText, NeverFailsOnArbitraryBytes) {
     std::mt19937 random(7);
-    const std::string alphabet = std::string("0123456789abcdefABCDEF$+- \t\x80\xff", 32) + std::string(1, '\0');
+    std::string alphabet = "0123456789abcdefABCDEF$+- \t\x80\xff";
+    alphabet += '\0';
     for (int round = 0; round < 20000; ++round) {
         std::string text(random() % 14, ' ');
         for (char& c : text) c = alphabet[random() % alphabet.size()];
