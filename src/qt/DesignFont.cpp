@@ -2,34 +2,30 @@
 #include "qt/DesignFont.h"
 
 #include <QFontDatabase>
-#include <QStringList>
 
-namespace {
-
-struct Face {
-    QString family;
-    int stretch;
-};
-
-// Faces with the narrow widths the layouts were drawn for. DejaVu Sans, the face every Debian
-// desktop has, runs wider: of it only the condensed cut fits.
-Face DesignFace() {
-    static const Face face = [] {
-        for (const char* name : {"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arial", "Nimbus Sans"})
-            if (QFontDatabase::hasFamily(name)) return Face{name, QFont::Unstretched};
-        return Face{"DejaVu Sans", QFont::SemiCondensed};
-    }();
-    return face;
+const std::vector<DesignFace>& DesignFaces() {
+    // DejaVu Sans runs wider than the faces the layouts were drawn for: only its condensed cut fits.
+    static const std::vector<DesignFace> faces = {
+        {"MS Sans Serif"}, {"Microsoft Sans Serif"}, {"Liberation Sans"}, {"Arial"},
+        {"Nimbus Sans"},   {"DejaVu Sans", QFont::SemiCondensed},
+    };
+    return faces;
 }
 
-}  // namespace
-
-QFont DesignFont(int pixelHeight, bool bold) {
-    const Face face = DesignFace();
+QFont DesignFont(const DesignFace& face, int pixelHeight, bool bold) {
     QFont font(face.family);
     font.setStretch(face.stretch);
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelHeight);
     font.setBold(bold);
     return font;
+}
+
+QFont DesignFont(int pixelHeight, bool bold) {
+    static const DesignFace chosen = [] {
+        for (const DesignFace& face : DesignFaces())
+            if (QFontDatabase::hasFamily(face.family)) return face;
+        return DesignFaces().back();
+    }();
+    return DesignFont(chosen, pixelHeight, bold);
 }

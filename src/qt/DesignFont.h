@@ -3,5 +3,18 @@
 #pragma once
 
 #include <QFont>
+#include <QString>
 
+#include <vector>
+
+struct DesignFace {
+    QString family;
+    int stretch = QFont::Unstretched;
+};
+
+// The faces the layouts fit, in order of preference; the last one is on every Debian desktop.
+const std::vector<DesignFace>& DesignFaces();
+
+QFont DesignFont(const DesignFace& face, int pixelHeight, bool bold = false);
+// In the first installed face of DesignFaces().
 QFont DesignFont(int pixelHeight, bool bold = false);
