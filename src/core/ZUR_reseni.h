@@ -110,7 +110,6 @@ public:
     const EntryList& GroupList() const { return group_; }
 
     int Phase() const { return phase_; }
-    std::int64_t Ticks() const { return ticks_; }
     std::int64_t TotalTime() const { return totalTime_; }
     bool Fast() const { return fast_; }
     const RunPersons& RunList() const { return runList_; }

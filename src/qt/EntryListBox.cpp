@@ -2,6 +2,7 @@
 #include "qt/EntryListBox.h"
 
 #include <QAbstractListModel>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
@@ -79,40 +80,38 @@ EntryListBox::~EntryListBox() { entries_.SetView(nullptr); }
 void EntryListBox::EntryAppended(int index) { model_->Append(entries_.CaptionAt(index)); }
 
 void EntryListBox::EntryDeleted(int index) {
-    syncing_ = true;
+    const QScopedValueRollback mirroring(syncing_, true);
     model_->Remove(index);
     // A single-selection view selects a neighbour of a removed current row; the list has none.
     if (entries_.SelectionKind() == zur::EntryList::Selection::Single && entries_.CurrentIndex() < 0)
         selectionModel()->clearSelection();
-    syncing_ = false;
 }
 
 void EntryListBox::EntriesExchanged(int i, int j) { model_->Swap(i, j); }
 
 void EntryListBox::EntriesCleared() {
-    syncing_ = true;
+    const QScopedValueRollback mirroring(syncing_, true);
     model_->Clear();
-    syncing_ = false;
 }
 
 void EntryListBox::SelectionChanged(int index) {
     if (syncing_) return;  // the change came from this box
     const QModelIndex row = model_->index(index);
     const bool selected = entries_.IsSelected(index);
-    syncing_ = true;
+    const QScopedValueRollback mirroring(syncing_, true);
     selectionModel()->select(row, selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect);
     if (selected) {
         selectionModel()->setCurrentIndex(row, QItemSelectionModel::NoUpdate);
         scrollTo(row);
     }
-    syncing_ = false;
 }
 
 void EntryListBox::TakeUserSelection(const QItemSelection& selected, const QItemSelection& deselected) {
     if (syncing_) return;
-    syncing_ = true;
-    for (const QModelIndex& index : deselected.indexes()) entries_.SetSelected(index.row(), false);
-    for (const QModelIndex& index : selected.indexes()) entries_.SetSelected(index.row(), true);
-    syncing_ = false;
+    {
+        const QScopedValueRollback mirroring(syncing_, true);
+        for (const QModelIndex& index : deselected.indexes()) entries_.SetSelected(index.row(), false);
+        for (const QModelIndex& index : selected.indexes()) entries_.SetSelected(index.row(), true);
+    }
     emit UserSelectionChanged();
 }

@@ -16,8 +16,6 @@ public:
     EntryListBox(zur::EntryList& entries, QWidget* parent);
     ~EntryListBox() override;
 
-    zur::EntryList& Entries() { return entries_; }
-
 signals:
     // The user changed the selection, by mouse or keyboard.
     void UserSelectionChanged();
