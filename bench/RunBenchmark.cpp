@@ -14,7 +14,6 @@ public:
     void SetTimeText(const std::string&) override {}
     void SetStatusText(const std::string&) override {}
     void SetLabelTime(const std::string&) override {}
-    int SideDistance() const override { return 408; }
     void SetGroupLeft(int) override {}
     void SetTimerEnabled(bool on) override { timerEnabled = on; }
     void ShowCompletion(const std::string&) override {}

@@ -3,11 +3,25 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace zur {
 
+namespace {
+AssertionReporter reporter = nullptr;
+bool reporting = false;  // a report's box may deliver further events; a second breach just stops
+}  // namespace
+
+void SetAssertionReporter(AssertionReporter r) { reporter = r; }
+
 void AssertionFailed(const char* condition, const char* file, int line) {
-    std::fprintf(stderr, "%s:%d: invariant broken: %s\n", file, line, condition);
+    const std::string report =
+        std::string("Internal error, the program has to stop: ") + condition + " (" + file + ":" + std::to_string(line) + ")";
+    std::fprintf(stderr, "%s\n", report.c_str());
+    if (reporter && !reporting) {
+        reporting = true;
+        reporter(report.c_str());
+    }
     std::abort();
 }
 

@@ -2,8 +2,15 @@
 #pragma once
 
 namespace zur {
+
 [[noreturn]] void AssertionFailed(const char* condition, const char* file, int line);
-}
+
+// Shows the report of a broken invariant where the user sees it; the program stops afterwards
+// whatever the handler does. Without one, the report goes to the error stream.
+using AssertionReporter = void (*)(const char* report);
+void SetAssertionReporter(AssertionReporter reporter);
+
+}  // namespace zur
 
 #define ZUR_ASSERT(condition) \
     ((condition) ? static_cast<void>(0) : ::zur::AssertionFailed(#condition, __FILE__, __LINE__))

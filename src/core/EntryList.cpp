@@ -3,14 +3,7 @@
 
 #include <utility>
 
-#include "core/Assert.h"
-
 namespace zur {
-
-std::size_t EntryList::Checked(int i) const {
-    ZUR_ASSERT(i >= 0 && i < Count());
-    return static_cast<std::size_t>(i);
-}
 
 void EntryList::Append(std::string caption, TOsoba* person) {
     entries_.push_back({std::move(caption), person, false});
@@ -18,7 +11,7 @@ void EntryList::Append(std::string caption, TOsoba* person) {
 }
 
 void EntryList::DeleteAt(int i) {
-    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(Checked(i)));
+    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(Position(i)));
     if (current_ == i)
         current_ = -1;
     else if (current_ > i)
@@ -27,8 +20,8 @@ void EntryList::DeleteAt(int i) {
 }
 
 void EntryList::Exchange(int i, int j) {
-    PersonEntry& a = entries_[Checked(i)];
-    PersonEntry& b = entries_[Checked(j)];
+    PersonEntry& a = entries_[Position(i)];
+    PersonEntry& b = entries_[Position(j)];
     if (i != j) {
         std::swap(a.Caption, b.Caption);
         std::swap(a.Person, b.Person);
@@ -46,9 +39,18 @@ void EntryList::Clear() {
 }
 
 void EntryList::SetSelected(int i, bool flag) {
-    Checked(i);
+    Position(i);
     if (selection_ == Selection::Single && flag && current_ != i && current_ >= 0) SetFlag(current_, false);
     SetFlag(i, flag);
+}
+
+void EntryList::ApplySelection(const std::vector<bool>& flags) {
+    ZUR_ASSERT(flags.size() == entries_.size());
+    // Cleared flags first, so that a single-select list's new current entry is not cleared again.
+    for (int i = 0; i < Count(); ++i)
+        if (!flags[std::size_t(i)]) SetFlag(i, false);
+    for (int i = 0; i < Count(); ++i)
+        if (flags[std::size_t(i)]) SetFlag(i, true);
 }
 
 void EntryList::SetFlag(int i, bool flag) {

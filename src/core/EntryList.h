@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Assert.h"
 #include "core/ZUR_definice.h"
 
 namespace zur {
@@ -41,9 +42,9 @@ public:
     EntryList& operator=(const EntryList&) = delete;
 
     int Count() const { return static_cast<int>(entries_.size()); }
-    const std::string& CaptionAt(int i) const { return entries_[Checked(i)].Caption; }
-    TOsoba* PersonAt(int i) const { return entries_[Checked(i)].Person; }
-    bool IsSelected(int i) const { return entries_[Checked(i)].Selected; }
+    const std::string& CaptionAt(int i) const { return entries_[Position(i)].Caption; }
+    TOsoba* PersonAt(int i) const { return entries_[Position(i)].Person; }
+    bool IsSelected(int i) const { return entries_[Position(i)].Selected; }
     Selection SelectionKind() const { return selection_; }
 
     // The new entry starts unselected; the current entry stays current.
@@ -57,12 +58,19 @@ public:
     void SetSelected(int i, bool flag);
     // The current entry of a single-select list, or -1 when there is none.
     int CurrentIndex() const { return current_; }
+    // Takes the flags of every entry as a list on screen now shows them (one per entry; at most
+    // one set in a single-select list) and applies, and reports, only those that differ.
+    void ApplySelection(const std::vector<bool>& flags);
 
     // At most one view at a time; nullptr detaches it.
     void SetView(EntryListView* view) { view_ = view; }
 
 private:
-    std::size_t Checked(int i) const;
+    // The place of index i in entries_; an index outside the list stops the program.
+    std::size_t Position(int i) const {
+        ZUR_ASSERT(i >= 0 && i < Count());
+        return static_cast<std::size_t>(i);
+    }
     void SetFlag(int i, bool flag);
 
     Selection selection_;

@@ -48,10 +48,13 @@ std::int64_t EstimateCost(PersonSpan persons) {
 void PlanForward(EntryList& start, PersonSpan persons) {
     SortByTime(start);
     if (start.Count() == 1) {
-        start.SetSelected(0, true);  // a single person crosses alone
+        // A roster of one person would never find a pair and so never end: it crosses alone.
+        start.SetSelected(0, true);
         return;
     }
-    std::int64_t best = 0;  // 0: no candidate taken yet
+    // 0 stands for "no candidate taken yet", so a candidate is also taken over one whose estimate
+    // happened to be 0: with times of 0 the last window wins, and that choice shows on screen.
+    std::int64_t best = 0;
     for (int w = 0; start.Count() > GroupSize - 1 + w; ++w) {
         CopySideToTrial(persons);
         for (int i = 0; i < start.Count(); ++i) start.PersonAt(i)->PlanMark = start.PersonAt(i)->Side;
@@ -86,6 +89,20 @@ std::string CompletionText(std::int64_t totalTime) {
 
 namespace {
 
+// Shows nothing: the window of a run that has not been given one yet.
+class NoWindow final : public TRunWindow {
+public:
+    void SetIndicatorBevel(PanelBevel) override {}
+    void SetTimeText(const std::string&) override {}
+    void SetStatusText(const std::string&) override {}
+    void SetLabelTime(const std::string&) override {}
+    void SetGroupLeft(int) override {}
+    void SetTimerEnabled(bool) override {}
+    void ShowCompletion(const std::string&) override {}
+};
+
+NoWindow noWindow;
+
 // Appends entry i of from, unselected, to the end of to, then deletes it from from.
 TOsoba* MoveEntry(EntryList& from, int i, EntryList& to) {
     TOsoba* person = from.PersonAt(i);
@@ -100,7 +117,12 @@ void MoveAll(EntryList& from, EntryList& to) {
 
 }  // namespace
 
+TRun::TRun() : window_(&noWindow) {}
+
+void TRun::SetWindow(TRunWindow* window) { window_ = window ? window : &noWindow; }
+
 void TRun::StartRun(const std::shared_ptr<TOsoba>& list, bool fast) {
+    ++starts_;
     start_.Clear();
     far_.Clear();
     group_.Clear();
@@ -112,7 +134,7 @@ void TRun::StartRun(const std::shared_ptr<TOsoba>& list, bool fast) {
         start_.Append(PersonCaption(*p), p.get());
     }
     fast_ = fast;
-    window_.SetTimerEnabled(true);
+    window_->SetTimerEnabled(true);
     phase_ = phPlanForward;
     ticks_ = 0;
     totalTime_ = 0;
@@ -171,8 +193,8 @@ void TRun::Step() {
     case phBoardReturn: BehindTunnelStep(skBoard); break;
     case phArriveBefore: BeforeTunnelStep(skArrive); break;
     case phDone:
-        window_.SetTimerEnabled(false);
-        window_.ShowCompletion(CompletionText(totalTime_));
+        window_->SetTimerEnabled(false);
+        window_->ShowCompletion(CompletionText(totalTime_));
         break;
     default: break;
     }
@@ -182,21 +204,47 @@ void TRun::MoveWithGroup() {
     ++ticks_;
     if (phase_ != phIdle && (ticks_ > TicksPerPhase || fast_)) {
         bevel_ = bevel_ == PanelBevel::Lowered ? PanelBevel::Raised : PanelBevel::Lowered;
-        window_.SetIndicatorBevel(bevel_);
+        window_->SetIndicatorBevel(bevel_);
+        const std::uint64_t starts = starts_;
         Step();
+        // A run started from inside the completion box replaced this one: it plays from its own
+        // first phase, and nothing of the old run's tick is left to do.
+        if (starts_ != starts) return;
         CheckSides();
+        // The step of phase 4 may have set phase 9 (everybody has crossed), which then stays;
+        // after phase 8 the cycle begins again with the next planning.
         if (phase_ != phDone) phase_ = phase_ >= phArriveBefore ? phPlanForward : phase_ + 1;
-        const std::string total = DecimalText(totalTime_);
-        window_.SetTimeText("čas: " + total);
-        window_.SetLabelTime(total + " min.");
-        window_.SetStatusText(std::string(StatusTexts[static_cast<std::size_t>(phase_)]));
+        ShowTexts();
         ticks_ = 0;
     }
     if (phase_ == phCrossForward || phase_ == phCrossBack) {
-        const std::int64_t distance = window_.SideDistance();
         const std::int64_t travelled = phase_ == phCrossForward ? ticks_ : TicksPerPhase - ticks_;
-        window_.SetGroupLeft(static_cast<int>(distance * travelled / TicksPerPhase));
+        ShowGroupLeft(static_cast<int>(std::int64_t{SideDistance} * travelled / TicksPerPhase));
     }
+}
+
+namespace {
+
+void ShowIfChanged(std::string& shown, std::string text, TRunWindow& window, void (TRunWindow::*set)(const std::string&)) {
+    if (shown == text) return;
+    shown = std::move(text);
+    (window.*set)(shown);
+}
+
+}  // namespace
+
+void TRun::ShowTexts() {
+    const std::string total = DecimalText(totalTime_);
+    ShowIfChanged(shownTimeText_, "čas: " + total, *window_, &TRunWindow::SetTimeText);
+    ShowIfChanged(shownLabelTime_, total + " min.", *window_, &TRunWindow::SetLabelTime);
+    ShowIfChanged(shownStatusText_, std::string(StatusTexts[static_cast<std::size_t>(phase_)]), *window_,
+                  &TRunWindow::SetStatusText);
+}
+
+void TRun::ShowGroupLeft(int left) {
+    if (left == shownGroupLeft_) return;
+    shownGroupLeft_ = left;
+    window_->SetGroupLeft(left);
 }
 
 // Between steps every person's side agrees with the list that holds its entry.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/EntryList.h"
+#include "core/Forms.h"
 #include "core/ZUR_definice.h"
 
 namespace zur {
@@ -68,17 +69,67 @@ void PlanForward(EntryList& start, PersonSpan persons);
 std::int32_t GroupTime(PersonSpan persons);
 void SettleGroup(PersonSpan persons, std::uint8_t side);
 
+// The solution window: the tunnel seen from the side, the lists before, behind and inside it,
+// the time label and the status bar.
+inline constexpr ControlDescription FormReseniControls[] = {
+    {.Kind = ControlKind::Image, .Name = "Image1", .Parent = {}, .Bounds = {0, 0, 590, 280}},
+    {.Kind = ControlKind::Label, .Name = "LabelPredTunelem", .Parent = {}, .Bounds = {16, 8, 63, 13},
+     .Text = "Před tunelem", .AutoSize = true},
+    {.Kind = ControlKind::Label, .Name = "LabelZaTunelem", .Parent = {}, .Bounds = {424, 8, 53, 13},
+     .Text = "Za tunelem", .AutoSize = true},
+    {.Kind = ControlKind::Label, .Name = "LabelTunel", .Parent = {}, .Bounds = {208, 8, 27, 13}, .Text = "Tunel",
+     .AutoSize = true},
+    {.Kind = ControlKind::Label, .Name = "LabelTime", .Parent = {}, .Bounds = {228, 48, 95, 37}, .Text = "0 min.",
+     .FontHeight = 32, .Bold = true, .Colour = clMaroon, .TextColour = clWhite, .AutoSize = true},
+    {.Kind = ControlKind::ListBox, .Name = "ListBox1", .Parent = {}, .Bounds = {16, 24, 153, 105}, .TabOrder = 0,
+     .MultiSelect = true, .RowHeight = 13},
+    {.Kind = ControlKind::ListBox, .Name = "ListBox2", .Parent = {}, .Bounds = {424, 24, 153, 105}, .TabOrder = 1,
+     .MultiSelect = true, .RowHeight = 13},
+    {.Kind = ControlKind::GroupBox, .Name = "GroupBoxSkupina", .Parent = {}, .Bounds = {8, 144, 169, 113},
+     .Text = " Skupina + Baterka ", .TabOrder = 2},
+    {.Kind = ControlKind::ListBox, .Name = "ListBoxSkupina", .Parent = "GroupBoxSkupina", .Bounds = {8, 16, 153, 89},
+     .TabOrder = 0, .RowHeight = 13},
+    {.Kind = ControlKind::StatusBar, .Name = "StatusBar1", .Parent = {}, .Bounds = {0, 280, 590, 19}},
+};
+
+inline constexpr StatusPanelDescription FormReseniPanels[] = {{0, true}, {20}, {90}};
+
+inline constexpr FormDescription FormReseniForm = {
+    .Name = "TFormReseni",
+    .Caption = "ZUR Morvalo - řešení",
+    .Left = 211,
+    .Top = 114,
+    .ClientWidth = 590,
+    .ClientHeight = 299,
+    .FontHeight = 11,
+    // The classic button face, fixed so that the labels and the frame meet the backdrop's fields.
+    .Colour = clSilver,
+    .Controls = FormReseniControls,
+    .StatusPanels = FormReseniPanels,
+    .StartFocus = "ListBox1",
+};
+
+// The length of the group frame's journey: ListBox2's Left minus ListBox1's Left.
+inline constexpr int SideDistance =
+    Control(FormReseniForm, "ListBox2").Bounds.Left - Control(FormReseniForm, "ListBox1").Bounds.Left;
+
 enum class PanelBevel : std::uint8_t { Lowered, Raised };
 
-// What the run does to its window. Each front end implements it; the run never calls a toolkit.
+// What the run does to its window; each front end implements it, and the run never calls a
+// toolkit. Positions are pixels of the design. The run sends a text or a position only when it
+// differs from what the window shows, starting from the window's description.
+//
+// Re-entrancy: ShowCompletion is modal and may run a nested event loop. From inside it the user
+// may start a new run (TRun::StartRun), and the front end may then deliver that run's ticks
+// (TRun::MoveWithGroup) from the same loop; the run stays sound. What the front end must do is
+// deliver ticks only from its timer and only while the timer is enabled, and start no run of its
+// own accord.
 class TRunWindow {
 public:
-    virtual void SetIndicatorBevel(PanelBevel bevel) = 0;  // status panel 0
-    virtual void SetTimeText(const std::string& text) = 0;  // status panel 1
+    virtual void SetIndicatorBevel(PanelBevel bevel) = 0;     // status panel 0
+    virtual void SetTimeText(const std::string& text) = 0;    // status panel 1
     virtual void SetStatusText(const std::string& text) = 0;  // status panel 2
     virtual void SetLabelTime(const std::string& text) = 0;
-    // ListBox2's Left minus ListBox1's Left: the length of the group's journey.
-    virtual int SideDistance() const = 0;
     virtual void SetGroupLeft(int left) = 0;
     virtual void SetTimerEnabled(bool enabled) = 0;
     // Modal: returns when the user has closed the box.
@@ -91,9 +142,14 @@ protected:
 // One solution run of a roster, played a step at a time by MoveWithGroup.
 class TRun {
 public:
-    explicit TRun(TRunWindow& window) : window_(window) {}
+    TRun();  // shows itself nowhere until SetWindow
+    explicit TRun(TRunWindow& window) : window_(&window) {}
     TRun(const TRun&) = delete;
     TRun& operator=(const TRun&) = delete;
+
+    // The window that shows the run from now on, which shows its description's initial state;
+    // nullptr detaches it.
+    void SetWindow(TRunWindow* window);
 
     // Starts over from the roster whose newest person is list (nullptr for an empty roster).
     void StartRun(const std::shared_ptr<TOsoba>& list, bool fast);
@@ -117,8 +173,10 @@ public:
 private:
     void Step();
     void CheckSides() const;
+    void ShowTexts();
+    void ShowGroupLeft(int left);
 
-    TRunWindow& window_;
+    TRunWindow* window_;
     EntryList start_{EntryList::Selection::Multi};
     EntryList far_{EntryList::Selection::Multi};
     EntryList group_{EntryList::Selection::Single};
@@ -127,7 +185,12 @@ private:
     std::int64_t ticks_ = 0;      // while idle it only counts, so it is wide enough never to wrap
     std::int64_t totalTime_ = 0;  // wide, so that a total beyond 32 bits shows true
     bool fast_ = false;
+    std::uint64_t starts_ = 0;  // StartRun calls so far: tells a step that a new run replaced its own
     PanelBevel bevel_ = PanelBevel::Lowered;
+    // What the window shows now.
+    std::string shownTimeText_, shownStatusText_;
+    std::string shownLabelTime_{Control(FormReseniForm, "LabelTime").Text};
+    int shownGroupLeft_ = Control(FormReseniForm, "GroupBoxSkupina").Bounds.Left;
 };
 
 // "Úkol splněn v čase N minut."

@@ -1,6 +1,7 @@
-// Roster operations, the time-text rule and the task entry's add and remove.
+// Roster operations, the time-text rule and the rules of the task entry window's controls.
 #include "core/ZUR_zadani.h"
 
+#include <stdexcept>
 #include <utility>
 
 namespace zur {
@@ -87,25 +88,38 @@ TimeTextResult ConvertTimeText(std::string_view text) {
     return {0, std::move(error)};
 }
 
-std::optional<std::string> TTaskEntry::AddPerson(std::string_view name, std::string_view timeText) {
+void TTaskEntry::AddTypedPerson(std::string_view name, std::string_view timeText) {
     TimeTextResult time = ConvertTimeText(timeText);
-    if (!time.Ok()) return std::move(time.Error);
+    if (!time.Ok()) throw std::runtime_error(time.Error);
     TOsoba& person = Roster.AddPerson(std::string(name), time.Value);
     ListBox.Append(PersonCaption(person), &person);
-    return std::nullopt;
 }
 
-void TTaskEntry::RemoveCurrent() {
-    int current = ListBox.CurrentIndex();
-    if (current < 0) return;
-    TOsoba* person = ListBox.PersonAt(current);
-    ListBox.DeleteAt(current);
-    Roster.RemovePerson(person);
+void TTaskEntry::RemoveCurrentPerson() {
+    if (const int current = ListBox.CurrentIndex(); current >= 0) {
+        TOsoba* person = ListBox.PersonAt(current);
+        ListBox.DeleteAt(current);
+        Roster.RemovePerson(person);
+    }
+    SetRemoveEnabled(false);
+}
+
+void TTaskEntry::ShowCurrentPerson() {
+    const TOsoba* person = CurrentPerson();
+    if (!person) return;
+    if (view_) view_->ShowPerson(person->Name, DecimalText(person->Time));
+    SetRemoveEnabled(true);
 }
 
 const TOsoba* TTaskEntry::CurrentPerson() const {
-    int current = ListBox.CurrentIndex();
+    const int current = ListBox.CurrentIndex();
     return current < 0 ? nullptr : ListBox.PersonAt(current);
+}
+
+void TTaskEntry::SetRemoveEnabled(bool enabled) {
+    if (removeEnabled_ == enabled) return;
+    removeEnabled_ = enabled;
+    if (view_) view_->SetRemoveEnabled(enabled);
 }
 
 }  // namespace zur

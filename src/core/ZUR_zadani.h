@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/EntryList.h"
+#include "core/Forms.h"
 #include "core/ZUR_definice.h"
 
 namespace zur {
@@ -54,19 +55,89 @@ struct TimeTextResult {
 // nothing may follow the last digit. Never throws.
 TimeTextResult ConvertTimeText(std::string_view text);
 
-// The roster and the list that shows it, oldest person at the top.
+// What the task entry window shows of its state besides the list: the two fields and whether
+// "Odebrat" can be clicked. Told only of real changes.
+class TaskEntryView {
+public:
+    virtual void ShowPerson(const std::string& name, const std::string& time) = 0;  // name and time fields
+    virtual void SetRemoveEnabled(bool enabled) = 0;
+
+protected:
+    ~TaskEntryView() = default;
+};
+
+// The roster and the list that shows it, oldest person at the top, with the rules of the window's
+// buttons and of a selection in its list.
 class TTaskEntry {
 public:
     TRoster Roster;
     EntryList ListBox{EntryList::Selection::Single};
 
-    // Adds a person from the typed texts and appends its entry; the current entry stays.
-    // A refused time text changes nothing and comes back as the error text.
-    std::optional<std::string> AddPerson(std::string_view name, std::string_view timeText);
-    // Deletes the current entry and removes its person; nothing happens when none is current.
-    void RemoveCurrent();
+    // At most one view; nullptr detaches it. The view shows the window's initial state when attached.
+    void SetView(TaskEntryView* view) { view_ = view; }
+
+    // Adds a person from the typed name and time text and appends its entry; the current entry
+    // stays current. A refused time text changes nothing and is thrown as the error's message.
+    void AddTypedPerson(std::string_view name, std::string_view timeText);
+    // Deletes the current entry and removes its person, if an entry is current; in every case
+    // "Odebrat" is disabled afterwards.
+    void RemoveCurrentPerson();
+    // The user made an entry current: its person fills the two fields and "Odebrat" is enabled.
+    void ShowCurrentPerson();
+
+    bool RemoveEnabled() const { return removeEnabled_; }
     // The person of the current entry, or nullptr.
     const TOsoba* CurrentPerson() const;
+
+private:
+    void SetRemoveEnabled(bool enabled);
+
+    TaskEntryView* view_ = nullptr;
+    bool removeEnabled_ = false;
+};
+
+// The task entry window, the program's main window.
+inline constexpr ControlDescription FormMainControls[] = {
+    {.Kind = ControlKind::GroupBox, .Name = "GroupBoxZadani", .Parent = {}, .Bounds = {8, 8, 329, 105},
+     .Text = " Zadání ", .TabOrder = 0},
+    {.Kind = ControlKind::Label, .Name = "LabelZadani", .Parent = "GroupBoxZadani", .Bounds = {11, 24, 246, 13},
+     .Text = "Zadaný počet lidí má projít tunelem v nejkratší čase.", .AutoSize = true},
+    {.Kind = ControlKind::GroupBox, .Name = "GroupBox1", .Parent = {}, .Bounds = {8, 120, 329, 233},
+     .Text = " Seznam osob ", .TabOrder = 1},
+    {.Kind = ControlKind::ListBox, .Name = "ListBox", .Parent = "GroupBox1", .Bounds = {24, 96, 169, 121},
+     .TabOrder = 0, .RowHeight = 13},
+    {.Kind = ControlKind::Edit, .Name = "Edit", .Parent = "GroupBox1", .Bounds = {176, 48, 121, 21}, .Text = "10",
+     .TabOrder = 1},
+    {.Kind = ControlKind::Button, .Name = "ButtonAdd", .Parent = "GroupBox1", .Bounds = {224, 96, 75, 25},
+     .Text = "Přidat", .TabOrder = 2},
+    {.Kind = ControlKind::Button, .Name = "ButtonRemove", .Parent = "GroupBox1", .Bounds = {224, 136, 75, 25},
+     .Text = "Odebrat", .TabOrder = 3, .Enabled = false},
+    {.Kind = ControlKind::Button, .Name = "ButtonGo", .Parent = {}, .Bounds = {40, 360, 121, 25},
+     .Text = "Vyřešit úlohu...", .TabOrder = 2},
+    {.Kind = ControlKind::Label, .Name = "LabelOsobaCas", .Parent = "GroupBox1", .Bounds = {16, 48, 140, 13},
+     .Text = "Čas průchodu osoby tunelem:", .AutoSize = true},
+    {.Kind = ControlKind::Label, .Name = "LabelSeznam", .Parent = "GroupBox1", .Bounds = {16, 72, 67, 13},
+     .Text = "Seznam osob:", .AutoSize = true},
+    {.Kind = ControlKind::Label, .Name = "LabelOsobaBarva", .Parent = "GroupBox1", .Bounds = {16, 24, 123, 13},
+     .Text = "Identifikační jméno osoby:", .AutoSize = true},
+    {.Kind = ControlKind::Edit, .Name = "EditOsobaJmeno", .Parent = "GroupBox1", .Bounds = {176, 24, 121, 21},
+     .Text = "osoba1", .TabOrder = 4},
+    {.Kind = ControlKind::Button, .Name = "ButtonGoFast", .Parent = {}, .Bounds = {184, 360, 123, 25},
+     .Text = "Vyřešit úlohu rychle...", .TabOrder = 3},
+};
+
+inline constexpr FormDescription FormMainForm = {
+    .Name = "TFormMain",
+    .Caption = "ZUR Morvalo (autorský tým)",
+    .Left = 668,
+    .Top = 37,
+    .ClientWidth = 346,
+    .ClientHeight = 391,
+    .FontHeight = 11,
+    .Colour = std::nullopt,
+    .Controls = FormMainControls,
+    .StatusPanels = {},
+    .StartFocus = "ListBox",
 };
 
 }  // namespace zur

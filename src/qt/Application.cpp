@@ -7,7 +7,7 @@
 #include <QPixmap>
 #include <QScreen>
 
-#include "core/Icon.h"
+#include "core/Pixels.h"
 #include "core/Shell.h"
 
 QString ApplicationTitle() {
@@ -17,17 +17,17 @@ QString ApplicationTitle() {
 }
 
 QIcon ApplicationIcon() {
-    QImage image(zur::IconSize, zur::IconSize, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    for (int y = 0; y < zur::IconSize; ++y)
-        for (int x = 0; x < zur::IconSize; ++x)
-            for (const zur::IconColour& c : zur::IconColours)
-                if (zur::IconPixels[std::size_t(y)][std::size_t(x)] == c.Key)
-                    image.setPixel(x, y, qRgb(c.Colour.Red, c.Colour.Green, c.Colour.Blue));
+    const zur::IndexedImage& icon = zur::IconImage();
+    QImage image(icon.Width, icon.Height, QImage::Format_ARGB32);
+    for (int y = 0; y < icon.Height; ++y)
+        for (int x = 0; x < icon.Width; ++x) {
+            const zur::Rgb c = icon.ColourAt(x, y);
+            image.setPixel(x, y, icon.TransparentAt(x, y) ? qRgba(0, 0, 0, 0) : qRgb(c.Red, c.Green, c.Blue));
+        }
     return QIcon(QPixmap::fromImage(image));
 }
 
-void ExecCentred(QMessageBox& box) {
+void ExecProgramModal(QMessageBox& box) {
     // Owned by the program's active window, so that it takes no task-bar entry of its own.
     if (QWidget* active = QApplication::activeWindow(); active && active->isVisible())
         box.setParent(active, box.windowFlags());
@@ -50,7 +50,7 @@ void ExecCentred(QMessageBox& box) {
 void ShowApplicationError(const QString& message) {
     QMessageBox box(QMessageBox::Critical, ApplicationTitle(),
                     QString::fromStdString(zur::ErrorDisplayText(message.toStdString())), QMessageBox::Ok);
-    ExecCentred(box);
+    ExecProgramModal(box);
 }
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}

@@ -22,9 +22,10 @@ QIcon ApplicationIcon();
 
 class QMessageBox;
 
-// Shows a message box of one OK button, which Enter and Esc press too, modal for the whole
-// program and centred on the screen; returns when the user has closed it.
-void ExecCentred(QMessageBox& box);
+// Runs a message box the way the program's boxes run: owned by the active window, modal for the
+// whole program, centred on the screen, with one OK button that Enter and Esc press too.
+// Returns when the user has closed it.
+void ExecProgramModal(QMessageBox& box);
 
 // Shows a failure's message in the modal error box, titled with the application title.
 void ShowApplicationError(const QString& message);

@@ -8,15 +8,16 @@
 
 namespace {
 
-constexpr int kRowHeight = 13;
-
-// Every row is 13 pixels high, whatever the font.
+// Every row has the list's designed height, whatever the font.
 class RowDelegate : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    RowDelegate(int rowHeight, QObject* parent) : QStyledItemDelegate(parent), rowHeight_(rowHeight) {}
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), kRowHeight};
+        return {QStyledItemDelegate::sizeHint(option, index).width(), rowHeight_};
     }
+
+private:
+    int rowHeight_;
 };
 
 }  // namespace
@@ -58,10 +59,10 @@ private:
     QStringList captions_;
 };
 
-EntryListBox::EntryListBox(zur::EntryList& entries, QWidget* parent)
+EntryListBox::EntryListBox(zur::EntryList& entries, int rowHeight, QWidget* parent)
     : QListView(parent), entries_(entries), model_(new EntryListModel(this)) {
     setModel(model_);
-    setItemDelegate(new RowDelegate(this));
+    setItemDelegate(new RowDelegate(rowHeight, this));
     setUniformItemSizes(true);
     setEditTriggers(NoEditTriggers);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -106,12 +107,13 @@ void EntryListBox::SelectionChanged(int index) {
     }
 }
 
-void EntryListBox::TakeUserSelection(const QItemSelection& selected, const QItemSelection& deselected) {
+void EntryListBox::TakeUserSelection() {
     if (syncing_) return;
     {
         const QScopedValueRollback mirroring(syncing_, true);
-        for (const QModelIndex& index : deselected.indexes()) entries_.SetSelected(index.row(), false);
-        for (const QModelIndex& index : selected.indexes()) entries_.SetSelected(index.row(), true);
+        std::vector<bool> flags(std::size_t(entries_.Count()));
+        for (const QModelIndex& index : selectionModel()->selectedIndexes()) flags[std::size_t(index.row())] = true;
+        entries_.ApplySelection(flags);
     }
     emit UserSelectionChanged();
 }

@@ -13,7 +13,7 @@ class EntryListBox : public QListView, private zur::EntryListView {
     Q_OBJECT
 
 public:
-    EntryListBox(zur::EntryList& entries, QWidget* parent);
+    EntryListBox(zur::EntryList& entries, int rowHeight, QWidget* parent);
     ~EntryListBox() override;
 
 signals:
@@ -27,7 +27,7 @@ private:
     void EntriesCleared() override;
     void SelectionChanged(int index) override;
 
-    void TakeUserSelection(const QItemSelection& selected, const QItemSelection& deselected);
+    void TakeUserSelection();
 
     zur::EntryList& entries_;
     EntryListModel* model_;

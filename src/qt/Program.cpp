@@ -1,22 +1,35 @@
-// Creates the windows in their order and runs the event loop.
+// Creates the program's state and windows in their order and runs the event loop.
 #include "qt/Program.h"
 
+#include <QMessageBox>
+
+#include "core/Assert.h"
 #include "qt/Application.h"
 #include "qt/ZUR_reseni.h"
 #include "qt/ZUR_zadani.h"
 
-std::unique_ptr<TFormMain> CreateForms() {
+TForms::TForms() = default;
+TForms::TForms(TForms&&) noexcept = default;
+TForms::~TForms() = default;
+
+TForms CreateForms() {
     QApplication::setWindowIcon(ApplicationIcon());
-    auto FormMain = std::make_unique<TFormMain>();
-    auto* FormReseni = new TFormReseni(FormMain.get());
-    FormMain->SetSolutionWindow(FormReseni);
-    return FormMain;
+    TForms forms;
+    forms.Program = std::make_unique<zur::TProgram>();
+    forms.FormMain = std::make_unique<TFormMain>(*forms.Program);
+    forms.FormReseni = new TFormReseni(*forms.Program, forms.FormMain.get());
+    forms.FormMain->SetSolutionWindow(forms.FormReseni);
+    return forms;
 }
 
 int RunProgram(int argc, char** argv) {
     TApplication application(argc, argv);
     QApplication::setStyle("Fusion");
-    auto FormMain = CreateForms();
-    FormMain->show();
+    zur::SetAssertionReporter([](const char* report) {
+        QMessageBox box(QMessageBox::Critical, ApplicationTitle(), QString::fromUtf8(report), QMessageBox::Ok);
+        ExecProgramModal(box);
+    });
+    TForms forms = CreateForms();
+    forms.FormMain->show();
     return QApplication::exec();
 }

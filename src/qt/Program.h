@@ -1,12 +1,26 @@
-// Start-up of the Linux program: its two windows and its event loop.
+// Start-up of the Linux program: the program's state, its two windows and its event loop.
 #pragma once
 
 #include <memory>
 
-class TFormMain;
+#include "core/Program.h"
 
-// Creates the task entry window, then the solution window, hidden and owned by it.
-std::unique_ptr<TFormMain> CreateForms();
+class TFormMain;
+class TFormReseni;
+
+// The program's state and its windows; the windows go first, the state they refer to after them.
+struct TForms {
+    std::unique_ptr<zur::TProgram> Program;
+    std::unique_ptr<TFormMain> FormMain;  // owns FormReseni
+    TFormReseni* FormReseni = nullptr;
+
+    TForms();
+    TForms(TForms&&) noexcept;
+    ~TForms();
+};
+
+// Makes the program's state, then the task entry window, then the solution window, hidden.
+TForms CreateForms();
 
 // Runs the program until its main window is closed; returns the exit code.
 int RunProgram(int argc, char** argv);

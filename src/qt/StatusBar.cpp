@@ -4,10 +4,12 @@
 #include <QLabel>
 #include <QSizeGrip>
 
-StatusBar::StatusBar(std::vector<int> panelLefts, QWidget* parent)
-    : QWidget(parent), lefts_(std::move(panelLefts)), grip_(new QSizeGrip(this)) {
-    for (std::size_t i = 0; i < lefts_.size(); ++i) {
+StatusBar::StatusBar(std::span<const zur::StatusPanelDescription> panels, QWidget* parent)
+    : QWidget(parent), grip_(new QSizeGrip(this)) {
+    for (std::size_t i = 0; i < panels.size(); ++i) {
+        lefts_.push_back(panels[i].Left);
         auto* panel = new QLabel(this);
+        if (panels[i].Centred) panel->setAlignment(Qt::AlignCenter);
         panel->setObjectName(QString("Panel%1").arg(i));
         panel->setFrameShape(QFrame::Panel);
         panel->setFrameShadow(QFrame::Sunken);

@@ -3,8 +3,10 @@
 
 #include <QWidget>
 
+#include <span>
 #include <vector>
 
+#include "core/Forms.h"
 #include "core/ZUR_reseni.h"
 
 class QLabel;
@@ -12,8 +14,7 @@ class QSizeGrip;
 
 class StatusBar : public QWidget {
 public:
-    // The left edges of the panels; the last one runs to the right end of the bar.
-    StatusBar(std::vector<int> panelLefts, QWidget* parent);
+    StatusBar(std::span<const zur::StatusPanelDescription> panels, QWidget* parent);
 
     QLabel* Panel(int i) const { return panels_[std::size_t(i)]; }
     void SetPanelText(int i, const QString& text);
@@ -25,7 +26,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    std::vector<int> lefts_;
+    std::vector<int> lefts_;  // the last panel runs to the right end of the bar
     std::vector<QLabel*> panels_;
     QSizeGrip* grip_;
 };

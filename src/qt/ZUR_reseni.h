@@ -4,9 +4,7 @@
 
 #include <QWidget>
 
-#include <memory>
-
-#include "core/ZUR_reseni.h"
+#include "core/Program.h"
 
 class EntryListBox;
 class QGroupBox;
@@ -14,15 +12,14 @@ class QLabel;
 class QTimer;
 class StatusBar;
 
-class TFormReseni : public QWidget, private zur::TRunWindow {
+class TFormReseni : public QWidget, public zur::TRunWindow {
     Q_OBJECT
 
 public:
-    explicit TFormReseni(QWidget* owner = nullptr);
+    // The program outlives the window; the window shows the program's run from now on.
+    explicit TFormReseni(zur::TProgram& program, QWidget* owner = nullptr);
     ~TFormReseni() override;
 
-    // Starts over from the roster whose newest person is list; then the window may be shown.
-    void StartRun(const std::shared_ptr<zur::TOsoba>& list, bool fast);
     // Shows the window where it last stood (first at its designed place) and brings it to the front.
     void ShowInFront();
 
@@ -31,13 +28,11 @@ public:
     // One tick of Timer1.
     void MoveWithGroup();
 
-    zur::TRun& Run() { return run_; }
-
+    QWidget* Image1;
     QLabel* LabelPredTunelem;
     QLabel* LabelZaTunelem;
     QLabel* LabelTunel;
     QLabel* LabelTime;
-    QWidget* Image1;
     EntryListBox* ListBox1;
     EntryListBox* ListBox2;
     QGroupBox* GroupBoxSkupina;
@@ -45,15 +40,15 @@ public:
     StatusBar* StatusBar1;
     QTimer* Timer1;
 
-private:
+    // The run's port.
     void SetIndicatorBevel(zur::PanelBevel bevel) override;
     void SetTimeText(const std::string& text) override;
     void SetStatusText(const std::string& text) override;
     void SetLabelTime(const std::string& text) override;
-    int SideDistance() const override;
     void SetGroupLeft(int left) override;
     void SetTimerEnabled(bool enabled) override;
     void ShowCompletion(const std::string& text) override;
 
-    zur::TRun run_{*this};
+private:
+    zur::TProgram& program_;
 };

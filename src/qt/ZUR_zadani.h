@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "core/ZUR_zadani.h"
+#include "core/Program.h"
 
 class EntryListBox;
 class QGroupBox;
@@ -13,18 +13,17 @@ class QLineEdit;
 class QPushButton;
 class TFormReseni;
 
-class TFormMain : public QWidget {
+class TFormMain : public QWidget, private zur::TaskEntryView {
     Q_OBJECT
 
 public:
-    TFormMain();
+    // The program outlives the window.
+    explicit TFormMain(zur::TProgram& program);
     ~TFormMain() override;
 
     // The window that the run buttons start and show; the main window owns it from here on.
-    void SetSolutionWindow(TFormReseni* reseni);
+    void SetSolutionWindow(TFormReseni* reseni) { reseni_ = reseni; }
     TFormReseni* Reseni() const { return reseni_; }
-
-    zur::TTaskEntry& Task() { return task_; }
 
     QGroupBox* GroupBoxZadani;
     QLabel* LabelZadani;
@@ -52,9 +51,11 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void ShowPerson(const std::string& name, const std::string& time) override;
+    void SetRemoveEnabled(bool enabled) override;
     void StartRun(bool fast);
 
-    zur::TTaskEntry task_;
+    zur::TProgram& program_;
     TFormReseni* reseni_ = nullptr;
     bool reseniHiddenByMinimize_ = false;
 };

@@ -4,6 +4,7 @@
 #include <functional>
 #include <sstream>
 
+#include "Fixtures.h"
 #include "core/EntryList.h"
 
 namespace zur {
@@ -76,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
         ContractCase{"UnselectingCurrentLeavesNone", Single, "a b* c", [](EntryList& l) { l.SetSelected(1, false); }, "a b c", -1},
         ContractCase{"UnselectingOtherKeepsCurrent", Single, "a b* c", [](EntryList& l) { l.SetSelected(0, false); }, "a b* c", 1},
         ContractCase{"ClearEmpties", Single, "a b* c", [](EntryList& l) { l.Clear(); }, "", -1}),
-    [](const testing::TestParamInfo<ContractCase>& p) { return std::string(p.param.name); });
+    test::CaseName());
 
 TEST(EntryList, KeepsCaptionAndPersonTogether) {
     TOsoba x, y;
@@ -116,6 +117,53 @@ TEST(EntryList, NotifiesOnlyRealChanges) {
     list.Clear();  // already empty
     EXPECT_EQ(log.events, (std::vector<std::string>{"append 0", "append 1", "select 0", "exchange 0 1", "select 0",
                                                     "delete 1", "clear"}));
+}
+
+struct SnapshotCase {
+    const char* name;
+    Selection selection;
+    const char* before;
+    std::vector<bool> flags;
+    const char* after;
+    std::vector<std::string> events;
+};
+
+void PrintTo(const SnapshotCase& c, std::ostream* os) { *os << c.name; }
+
+class SelectionSnapshot : public testing::TestWithParam<SnapshotCase> {};
+
+// A list on screen reports only that its selection changed; the list takes all flags at once.
+TEST_P(SelectionSnapshot, AppliesAndReportsOnlyRealChanges) {
+    const SnapshotCase& c = GetParam();
+    EntryList list(c.selection);
+    Fill(list, c.before);
+    Log log;
+    list.SetView(&log);
+    list.ApplySelection(c.flags);
+    EXPECT_EQ(State(list), c.after);
+    EXPECT_EQ(log.events, c.events);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Snapshots, SelectionSnapshot,
+    testing::Values(
+        SnapshotCase{"Unchanged", Multi, "a* b c*", {true, false, true}, "a* b c*", {}},
+        SnapshotCase{"OneAdded", Multi, "a* b c", {true, false, true}, "a* b c*", {"select 2"}},
+        SnapshotCase{"RangeReplacesOne", Multi, "a* b c d", {false, true, true, true}, "a b* c* d*",
+                     {"select 0", "select 1", "select 2", "select 3"}},
+        SnapshotCase{"AllCleared", Multi, "a* b*", {false, false}, "a b", {"select 0", "select 1"}},
+        SnapshotCase{"CurrentMoves", Single, "a b* c", {false, false, true}, "a b c*", {"select 1", "select 2"}},
+        SnapshotCase{"CurrentStays", Single, "a b* c", {false, true, false}, "a b* c", {}},
+        SnapshotCase{"EmptyList", Multi, "", {}, "", {}}),
+    test::CaseName());
+
+TEST(EntryList, SnapshotMovesTheCurrentEntry) {
+    EntryList list(Single);
+    Fill(list, "a b* c");
+    list.ApplySelection({true, false, false});
+    EXPECT_EQ(list.CurrentIndex(), 0);
+    list.ApplySelection({false, false, false});
+    EXPECT_EQ(list.CurrentIndex(), -1);
 }
 
 TEST(EntryList, SingleSelectionNotifiesBothEntriesWhenCurrentMoves) {

@@ -1,5 +1,8 @@
-// Compact rosters for tests, a recording run window, and readers of entry lists.
+// Compact rosters for tests, a recording run window, readers of entry lists, and the names of
+// parameterised cases.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <sstream>
@@ -11,6 +14,15 @@
 #include "core/ZUR_zadani.h"
 
 namespace zur::test {
+
+// Names each case of a parameterised suite after its parameter's name field, so that the list of
+// tests reads as a list of behaviours.
+struct CaseName {
+    template <typename Param>
+    std::string operator()(const testing::TestParamInfo<Param>& info) const {
+        return info.param.name;
+    }
+};
 
 // Adds persons in the order written: "1 2 5 10" (each named by its time) or "A:10 B:5".
 inline std::vector<TOsoba*> AddRoster(TRoster& roster, std::string_view people) {
@@ -50,18 +62,17 @@ public:
     PanelBevel bevel = PanelBevel::Lowered;
     std::string timeText, statusText, labelTime = "0 min.";
     int groupLeft = 8;  // the frame's designed place
-    int distance = 408;
     bool timerEnabled = false;
     int steps = 0;
     int writes = 0;  // every call of the port
+    std::vector<std::string> texts;  // every text written, as "panel 1: ...", "panel 2: ...", "label: ..."
     std::vector<std::string> completions;
     std::function<void()> onCompletion;  // runs inside the modal box
 
     void SetIndicatorBevel(PanelBevel b) override { ++writes, ++steps, bevel = b; }
-    void SetTimeText(const std::string& t) override { ++writes, timeText = t; }
-    void SetStatusText(const std::string& t) override { ++writes, statusText = t; }
-    void SetLabelTime(const std::string& t) override { ++writes, labelTime = t; }
-    int SideDistance() const override { return distance; }
+    void SetTimeText(const std::string& t) override { ++writes, timeText = t, texts.push_back("panel 1: " + t); }
+    void SetStatusText(const std::string& t) override { ++writes, statusText = t, texts.push_back("panel 2: " + t); }
+    void SetLabelTime(const std::string& t) override { ++writes, labelTime = t, texts.push_back("label: " + t); }
     void SetGroupLeft(int left) override { ++writes, groupLeft = left; }
     void SetTimerEnabled(bool on) override { ++writes, timerEnabled = on; }
     void ShowCompletion(const std::string& text) override {

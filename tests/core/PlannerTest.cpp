@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PlanCase{"SinglePersonCrossesAlone", "7", "", {7}, {0}},
                     PlanCase{"SinglePersonBeforeOthersBehind", "1 2 5", "1 2", {5}, {0}},
                     PlanCase{"Nobody", "", "", {}, {}}),
-    [](const testing::TestParamInfo<PlanCase>& p) { return std::string(p.param.name); });
+    test::CaseName());
 
 struct EstimateCase {
     const char* roster;

@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ShortRun{"SingleNegativePerson", "-7", 5, "Úkol splněn v čase 0 minut."},
                     ShortRun{"BeyondThirtyTwoBits", "2147483647 2147483647 2147483647", 13,
                              "Úkol splněn v čase 6442450941 minut."}),
-    [](const testing::TestParamInfo<ShortRun>& p) { return std::string(p.param.name); });
+    test::CaseName());
 
 TEST_F(WholeRun, TwoPersonsTextsAfterEachStep) {
     Start("3 4", true);
@@ -222,15 +222,15 @@ TEST_F(WholeRun, AnEmptyGroupCrossesInNoTime) {
 
 TEST_F(WholeRun, RemovalAndAdditionDuringARunLeaveItIntact) {
     TTaskEntry task;
-    for (const char* time : {"1", "2", "5", "10"}) ASSERT_FALSE(task.AddPerson(time, time));
+    for (const char* time : {"1", "2", "5", "10"}) task.AddTypedPerson(time, time);
     run.StartRun(task.Roster.RosterHead(), true);
     Steps(run, window, 4);  // 1 and 2 are behind the tunnel
     std::weak_ptr<TOsoba> ten = task.Roster.RosterHead();
     for (int i : {3, 1}) {  // remove 10, the run's first person, and 2, who is behind the tunnel
         task.ListBox.SetSelected(i, true);
-        task.RemoveCurrent();
+        task.RemoveCurrentPerson();
     }
-    ASSERT_FALSE(task.AddPerson("new", "1"));
+    task.AddTypedPerson("new", "1");
     EXPECT_EQ(task.ListBox.Count(), 3);
     EXPECT_FALSE(ten.expired()) << "the run still holds the record it started with";
     TickWhileTimerOn(run, window);
@@ -240,6 +240,51 @@ TEST_F(WholeRun, RemovalAndAdditionDuringARunLeaveItIntact) {
     run.StartRun(task.Roster.RosterHead(), true);
     EXPECT_TRUE(ten.expired()) << "the next run lets go of the removed records";
     EXPECT_EQ(Times(run.StartList()), (std::vector<int>{1, 5, 1}));
+}
+
+TEST_F(WholeRun, ARunStartedFromInsideTheCompletionBoxPlaysFromItsFirstPhase) {
+    Start("3 4", true);
+    bool restarted = false;
+    window.onCompletion = [&] {
+        if (restarted) return;
+        restarted = true;
+        run.StartRun(roster.RosterHead(), true);  // the user clicks a run button while the box is open
+    };
+    TickWhileTimerOn(run, window);
+    ASSERT_TRUE(restarted);
+    EXPECT_EQ(window.completions, (std::vector<std::string>{"Úkol splněn v čase 4 minut.", "Úkol splněn v čase 4 minut."}));
+    EXPECT_EQ(window.steps, 10) << "the second run made all five of its steps, its planning among them";
+    EXPECT_EQ(run.FarList().Count(), 2);
+}
+
+TEST_F(WholeRun, TicksDeliveredFromInsideTheBoxPlayTheNewRun) {
+    // A front end whose box keeps dispatching timer ticks, once a new run has turned the timer on.
+    Start("3 4", true);
+    int nested = 0;
+    window.onCompletion = [&] {
+        if (nested++ > 0) return;
+        run.StartRun(roster.RosterHead(), true);
+        TickWhileTimerOn(run, window);
+    };
+    TickWhileTimerOn(run, window);
+    EXPECT_EQ(nested, 2);
+    EXPECT_EQ(run.Phase(), phDone);
+    EXPECT_EQ(window.statusText, kDone);
+    EXPECT_EQ(window.labelTime, "4 min.");
+    EXPECT_EQ(run.FarList().Count(), 2);
+    EXPECT_FALSE(window.timerEnabled);
+}
+
+TEST_F(WholeRun, WritesATextOnlyWhenItChanges) {
+    Start("3 4", true);
+    TickWhileTimerOn(run, window);
+    EXPECT_EQ(window.texts, (std::vector<std::string>{
+                                "panel 1: čas: 0", "panel 2: " + kBoard,  // "0 min." stands already
+                                "panel 2: " + kCross,
+                                "panel 1: čas: 4", "label: 4 min.", "panel 2: " + kBehind,
+                                "panel 2: " + kDone,  // the completion step writes the same texts again
+                            }));
+    EXPECT_EQ(window.steps, 5) << "the indicator flips on every step";
 }
 
 TEST(RunSteps, UnknownKindsDoNothing) {

@@ -1,7 +1,6 @@
 // The application title and the error display's text.
 #include <gtest/gtest.h>
 
-#include "core/Backdrop.h"
 #include "core/Shell.h"
 
 namespace zur {
@@ -29,21 +28,6 @@ TEST(ErrorDisplayText, AppendsAPeriodAfterLettersAndDigits) {
                           Case{"(x)", "(x)"}, Case{"a-", "a-"}, Case{"Stop!", "Stop!"}, Case{"gap ", "gap "},
                           Case{"a/", "a/."}, Case{"7", "7."}, Case{"čas", "čas."}, Case{"", ""}}) {
         EXPECT_EQ(ErrorDisplayText(c.message), c.shown) << c.message;
-    }
-}
-
-TEST(Backdrop, BandAndPassage) {
-    using enum BackdropColour;
-    struct Case {
-        int x, y;
-        BackdropColour colour;
-    };
-    for (const Case& c : {Case{0, 0, Silver}, Case{203, 279, Silver}, Case{204, 0, Black}, Case{205, 140, DarkGrey},
-                          Case{206, 0, Brown}, Case{384, 130, Brown}, Case{384, 131, DarkGrey}, Case{383, 131, Brown},
-                          Case{206, 132, DarkGrey}, Case{384, 264, DarkGrey}, Case{300, 265, Brown},
-                          Case{384, 279, Brown}, Case{385, 279, DarkGrey}, Case{386, 5, Black}, Case{387, 0, Silver},
-                          Case{589, 279, Silver}}) {
-        EXPECT_EQ(BackdropColourAt(c.x, c.y), c.colour) << c.x << "," << c.y;
     }
 }
 

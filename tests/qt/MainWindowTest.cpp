@@ -12,6 +12,7 @@
 #include "core/Shell.h"
 #include "qt/Application.h"
 #include "qt/EntryListBox.h"
+#include "qt/FormBuilder.h"
 #include "qt/Program.h"
 #include "qt/StatusBar.h"
 #include "qt/ZUR_reseni.h"
@@ -25,8 +26,12 @@ using zur::test::SelectedRows;
 class MainWindowTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TFormMain> main;
+    std::unique_ptr<TForms> forms;
+    TFormMain* main = nullptr;
     TFormReseni* reseni = nullptr;
+
+    zur::TTaskEntry& Task() { return forms->Program->Task; }
+    zur::TRun& Run() { return forms->Program->Run; }
 
     void Add(const QString& name, const QString& time) {
         main->EditOsobaJmeno->setText(name);
@@ -41,22 +46,23 @@ class MainWindowTest : public QObject {
     QString PlayToEnd() {
         SeenBox box;
         for (int i = 0; i < 100000 && box.text.isEmpty() && reseni->Timer1->isActive(); ++i) {
-            if (reseni->Run().Phase() == zur::phDone) CloseNextBox(box);
+            if (Run().Phase() == zur::phDone) CloseNextBox(box);
             reseni->MoveWithGroup();
         }
         return box.text;
     }
     void Show() {
         main->show();
-        QVERIFY(QTest::qWaitForWindowExposed(main.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(main));
     }
 
 private slots:
     void init() {
-        main = CreateForms();
-        reseni = main->Reseni();
+        forms = std::make_unique<TForms>(CreateForms());
+        main = forms->FormMain.get();
+        reseni = forms->FormReseni;
     }
-    void cleanup() { main.reset(); }
+    void cleanup() { forms.reset(); }
 
     void startsWithAnEmptyRosterAndTheTask() {
         QCOMPARE(Rows(main->ListBox), QStringList());
@@ -71,17 +77,18 @@ private slots:
                          "Skupina s baterkou se pohybuje tempem nejpomalejšího člena."));
         QVERIFY(main->windowTitle().startsWith("ZUR Morvalo ("));
         QVERIFY(main->windowTitle().endsWith(")"));
-        QCOMPARE(main->minimumSize(), QSize(346, 391));
-        QCOMPARE(main->maximumSize(), QSize(346, 391));
+        const QSize client(zur::FormMainForm.ClientWidth, zur::FormMainForm.ClientHeight);
+        QCOMPARE(main->minimumSize(), client);
+        QCOMPARE(main->maximumSize(), client);
         QVERIFY(!(main->windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(main->windowFlags() & Qt::WindowMinimizeButtonHint);
-        QCOMPARE(main->pos(), QPoint(668, 37));
+        QCOMPARE(main->pos(), QPoint(zur::FormMainForm.Left, zur::FormMainForm.Top));
         QCOMPARE(main->GroupBoxZadani->title(), QString(" Zadání "));
         QCOMPARE(main->GroupBox1->title(), QString(" Seznam osob "));
         QVERIFY(!reseni->isVisible());
         QVERIFY(reseni->isWindow());
-        QCOMPARE(reseni->parentWidget(), main.get());
-        QCOMPARE(reseni->pos(), QPoint(211, 114));
+        QCOMPARE(reseni->parentWidget(), main);
+        QCOMPARE(reseni->pos(), QPoint(zur::FormReseniForm.Left, zur::FormReseniForm.Top));
         QVERIFY(!QApplication::windowIcon().isNull());
         QCOMPARE(main->windowIcon().pixmap(32).toImage(), reseni->windowIcon().pixmap(32).toImage());
         for (QPushButton* button : main->findChildren<QPushButton*>()) {
@@ -95,36 +102,29 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("parent");
         QTest::addColumn<QRect>("designed");
-        const QString window = "window";
-        QTest::newRow("GroupBoxZadani") << "GroupBoxZadani" << window << QRect(8, 8, 329, 105);
-        QTest::newRow("LabelZadani") << "LabelZadani" << "GroupBoxZadani" << QRect(11, 24, 0, 65);
-        QTest::newRow("GroupBox1") << "GroupBox1" << window << QRect(8, 120, 329, 233);
-        QTest::newRow("ListBox") << "ListBox" << "GroupBox1" << QRect(24, 96, 169, 121);
-        QTest::newRow("Edit") << "Edit" << "GroupBox1" << QRect(176, 48, 121, 21);
-        QTest::newRow("ButtonAdd") << "ButtonAdd" << "GroupBox1" << QRect(224, 96, 75, 25);
-        QTest::newRow("ButtonRemove") << "ButtonRemove" << "GroupBox1" << QRect(224, 136, 75, 25);
-        QTest::newRow("ButtonGo") << "ButtonGo" << window << QRect(40, 360, 121, 25);
-        QTest::newRow("LabelOsobaCas") << "LabelOsobaCas" << "GroupBox1" << QRect(16, 48, 0, 13);
-        QTest::newRow("LabelSeznam") << "LabelSeznam" << "GroupBox1" << QRect(16, 72, 0, 13);
-        QTest::newRow("LabelOsobaBarva") << "LabelOsobaBarva" << "GroupBox1" << QRect(16, 24, 0, 13);
-        QTest::newRow("EditOsobaJmeno") << "EditOsobaJmeno" << "GroupBox1" << QRect(176, 24, 121, 21);
-        QTest::newRow("ButtonGoFast") << "ButtonGoFast" << window << QRect(184, 360, 123, 25);
+        QTest::addColumn<bool>("autoSize");
+        for (const zur::ControlDescription& c : zur::FormMainForm.Controls)
+            QTest::newRow(c.Name.data()) << Utf8(c.Name) << (c.Parent.empty() ? QString("window") : Utf8(c.Parent))
+                                         << QRect(c.Bounds.Left, c.Bounds.Top, c.Bounds.Width, c.Bounds.Height)
+                                         << c.AutoSize;
     }
 
-    // Labels size themselves to their text (width 0 above); each must end before the control to
-    // its right and within its group. Buttons must hold their captions unclipped.
+    // Labels size themselves to their text; each must end before the control to its right and
+    // within its group, and the task text grows to five lines. Buttons hold their captions unclipped.
     void layout() {
         QFETCH(QString, control);
         QFETCH(QString, parent);
         QFETCH(QRect, designed);
+        QFETCH(bool, autoSize);
         Show();
         auto* widget = main->findChild<QWidget*>(control);
         QVERIFY(widget);
-        QCOMPARE(widget->parentWidget()->objectName(), parent == "window" ? main->objectName() : parent);
+        QCOMPARE(widget->parentWidget()->objectName(), parent == "window" ? QString("TFormMain") : parent);
         const QRect actual = widget->geometry();
-        if (designed.width() == 0) {
+        if (autoSize) {
+            const int lines = control == "LabelZadani" ? 5 : 1;
             QCOMPARE(actual.topLeft(), designed.topLeft());
-            QVERIFY2(qAbs(actual.height() - designed.height()) <= 2, qPrintable(QString::number(actual.height())));
+            QVERIFY2(qAbs(actual.height() - lines * designed.height()) <= 2, qPrintable(QString::number(actual.height())));
             auto* label = qobject_cast<QLabel*>(widget);
             const int textRight = actual.left() + label->sizeHint().width();
             const int limit = parent == "GroupBox1" ? 176 : widget->parentWidget()->width() - 2;
@@ -138,8 +138,8 @@ private slots:
 
     void tabOrder() {
         Show();
-        QApplication::setActiveWindow(main.get());
-        QVERIFY(QTest::qWaitForWindowActive(main.get()));
+        QApplication::setActiveWindow(main);
+        QVERIFY(QTest::qWaitForWindowActive(main));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(main->ListBox));
         auto chain = [&](std::initializer_list<QWidget*> expected) {
             for (QWidget* next : expected) {
@@ -157,7 +157,7 @@ private slots:
         QTest::mouseClick(main->ButtonAdd, Qt::LeftButton);
         QTest::mouseClick(main->ButtonAdd, Qt::LeftButton);
         QCOMPARE(Rows(main->ListBox), QStringList({"osoba1 (10 minut)", "osoba1 (10 minut)"}));
-        QCOMPARE(main->Task().ListBox.CurrentIndex(), -1);
+        QCOMPARE(Task().ListBox.CurrentIndex(), -1);
         Add("", "$a");
         Add("N", "-5");
         QCOMPARE(Rows(main->ListBox).mid(2), QStringList({" (10 minut)", "N (-5 minut)"}));
@@ -173,18 +173,15 @@ private slots:
 
         ClickRow(3);
         QCOMPARE(main->Edit->text(), QString("-5"));
-        const zur::TOsoba* second = main->Task().ListBox.PersonAt(1);
+        const zur::TOsoba* second = Task().ListBox.PersonAt(1);
         ClickRow(0);
         QTest::mouseClick(main->ButtonRemove, Qt::LeftButton);
         QCOMPARE(Rows(main->ListBox), QStringList({"osoba1 (10 minut)", " (10 minut)", "N (-5 minut)", "A (3 minut)"}));
-        QCOMPARE(main->Task().ListBox.PersonAt(0), second);
+        QCOMPARE(Task().ListBox.PersonAt(0), second);
         QCOMPARE(SelectedRows(main->ListBox), QList<int>());
         QVERIFY(!main->ButtonRemove->isEnabled());
         QCOMPARE(main->EditOsobaJmeno->text(), QString("osoba1"));  // the fields keep the removed person
-        main->ButtonRemove->setEnabled(true);
-        QTest::mouseClick(main->ButtonRemove, Qt::LeftButton);  // nothing current: only disables itself
-        QCOMPARE(Rows(main->ListBox).size(), 4);
-        QVERIFY(!main->ButtonRemove->isEnabled());
+        QVERIFY(!Task().RemoveEnabled());
         QTest::mouseClick(main->ButtonAdd, Qt::LeftButton);
         QCOMPARE(Rows(main->ListBox).last(), QString("osoba1 (10 minut)"));
     }
@@ -202,8 +199,15 @@ private slots:
 
     void refusedTimeShowsTheErrorBox_data() {
         QTest::addColumn<QString>("text");
-        for (const char* text : {"", "   ", "7 ", "-$1", "-2147483648", "2147483648", "$100000000", "\t7", "x"})
-            QTest::newRow(text) << QString(text);
+        QTest::newRow("empty") << "";
+        QTest::newRow("blanks only") << "   ";
+        QTest::newRow("trailing blank") << "7 ";
+        QTest::newRow("signed hex") << "-$1";
+        QTest::newRow("smallest integer") << "-2147483648";
+        QTest::newRow("beyond largest") << "2147483648";
+        QTest::newRow("nine hex digits") << "$100000000";
+        QTest::newRow("leading tab") << "\t7";
+        QTest::newRow("letter") << "x";
     }
     void refusedTimeShowsTheErrorBox() {
         QFETCH(QString, text);
@@ -266,7 +270,7 @@ private slots:
         Show();
         Add("A", "1");
         QTest::mouseClick(main->ButtonGo, Qt::LeftButton);
-        QVERIFY(!reseni->Run().Fast());
+        QVERIFY(!Run().Fast());
         QVERIFY(reseni->isVisible());
         QCOMPARE(PlayToEnd(), QString("Úkol splněn v čase 1 minut."));
     }
@@ -297,7 +301,7 @@ private slots:
 
     void failureInAHandlerReachesTheErrorDisplay() {
         Show();
-        QPushButton button("boom", main.get());
+        QPushButton button("boom", main);
         connect(&button, &QPushButton::clicked, this, Dispatched([] { throw std::runtime_error("Sample failure"); }));
         SeenBox box;
         CloseNextBox(box);
@@ -334,11 +338,11 @@ private slots:
         QTimer watch;
         connect(&watch, &QTimer::timeout, [&] { boxSeen = boxSeen || QApplication::activeModalWidget(); });
         watch.start(1);
-        QTimer::singleShot(100, main.get(), [this] { main->close(); });
+        QTimer::singleShot(100, main, [this] { main->close(); });
         QCOMPARE(QApplication::exec(), 0);
         QVERIFY(!boxSeen);
         QVERIFY(!main->isVisible());
-        QVERIFY(reseni->Run().Phase() != zur::phDone);
+        QVERIFY(Run().Phase() != zur::phDone);
     }
 
     void closingTheSolutionWindowOnlyHidesIt() {

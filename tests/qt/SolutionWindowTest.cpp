@@ -6,9 +6,10 @@
 #include <QTest>
 
 #include "WindowTesting.h"
-#include "core/Backdrop.h"
+#include "core/Pixels.h"
 #include "core/ZUR_zadani.h"
 #include "qt/EntryListBox.h"
+#include "qt/FormBuilder.h"
 #include "qt/StatusBar.h"
 #include "qt/ZUR_reseni.h"
 
@@ -20,12 +21,14 @@ using zur::test::SelectedRows;
 class SolutionWindowTest : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<zur::TProgram> program;
     std::unique_ptr<TFormReseni> window;
-    std::unique_ptr<zur::TRoster> roster;
 
+    zur::TRun& Run() { return program->Run; }
     void Roster(std::initializer_list<int> times) {
-        for (int t : times) roster->AddPerson("t" + std::to_string(t), t);
+        for (int t : times) program->Task.Roster.AddPerson("t" + std::to_string(t), t);
     }
+    void StartRun(bool fast) { program->StartRun(fast); }
     void Ticks(int count) {
         for (int i = 0; i < count; ++i) window->MoveWithGroup();
     }
@@ -33,12 +36,12 @@ class SolutionWindowTest : public QObject {
 
 private slots:
     void init() {
-        window = std::make_unique<TFormReseni>();
-        roster = std::make_unique<zur::TRoster>();
+        program = std::make_unique<zur::TProgram>();
+        window = std::make_unique<TFormReseni>(*program);
     }
     void cleanup() {
         window.reset();
-        roster.reset();
+        program.reset();
     }
 
     void startsHiddenAndIdle() {
@@ -55,39 +58,40 @@ private slots:
         const Qt::WindowFlags flags = window->windowFlags();
         QVERIFY(flags & Qt::WindowMinimizeButtonHint);
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-        QCOMPARE(window->minimumSize(), QSize(590, 299));
-        QCOMPARE(window->maximumSize(), QSize(590, 299));
+        const QSize client(zur::FormReseniForm.ClientWidth, zur::FormReseniForm.ClientHeight);
+        QCOMPARE(window->minimumSize(), client);
+        QCOMPARE(window->maximumSize(), client);
     }
 
     void layout_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QRect>("designed");
-        QTest::newRow("Image1") << "Image1" << QRect(0, 0, 590, 280);
-        QTest::newRow("LabelPredTunelem") << "LabelPredTunelem" << QRect(16, 8, 0, 13);
-        QTest::newRow("LabelZaTunelem") << "LabelZaTunelem" << QRect(424, 8, 0, 13);
-        QTest::newRow("LabelTunel") << "LabelTunel" << QRect(208, 8, 0, 13);
-        QTest::newRow("LabelTime") << "LabelTime" << QRect(228, 48, 0, 37);
-        QTest::newRow("ListBox1") << "ListBox1" << QRect(16, 24, 153, 105);
-        QTest::newRow("ListBox2") << "ListBox2" << QRect(424, 24, 153, 105);
-        QTest::newRow("GroupBoxSkupina") << "GroupBoxSkupina" << QRect(8, 144, 169, 113);
-        QTest::newRow("ListBoxSkupina") << "ListBoxSkupina" << QRect(8, 16, 153, 89);
-        QTest::newRow("StatusBar1") << "StatusBar1" << QRect(0, 280, 590, 19);
-        QTest::newRow("panel 0") << "Panel0" << QRect(0, 0, 20, 19);
-        QTest::newRow("panel 1") << "Panel1" << QRect(20, 0, 70, 19);
-        QTest::newRow("panel 2") << "Panel2" << QRect(90, 0, 500, 19);
+        QTest::addColumn<bool>("autoSize");
+        for (const zur::ControlDescription& c : zur::FormReseniForm.Controls)
+            QTest::newRow(c.Name.data()) << Utf8(c.Name)
+                                         << QRect(c.Bounds.Left, c.Bounds.Top, c.Bounds.Width, c.Bounds.Height)
+                                         << c.AutoSize;
+        const zur::Rect bar = zur::Control(zur::FormReseniForm, "StatusBar1").Bounds;
+        const auto& panels = zur::FormReseniForm.StatusPanels;
+        for (std::size_t i = 0; i < panels.size(); ++i) {
+            const int right = i + 1 < panels.size() ? panels[i + 1].Left : bar.Width;
+            QTest::newRow(qPrintable(QString("panel %1").arg(i)))
+                << QString("Panel%1").arg(i) << QRect(panels[i].Left, 0, right - panels[i].Left, bar.Height) << false;
+        }
     }
 
-    // Labels size themselves to their text (width 0 above): only their left edge, top and height
-    // are designed; the rest of the controls stand exactly at their rectangles.
+    // Labels size themselves to their text: only their left edge, top and height are designed;
+    // the rest of the controls stand exactly at their rectangles.
     void layout() {
         QFETCH(QString, control);
         QFETCH(QRect, designed);
+        QFETCH(bool, autoSize);
         auto* widget = window->findChild<QWidget*>(control);
         QVERIFY(widget);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         const QRect actual = widget->geometry();
-        if (designed.width() == 0) {
+        if (autoSize) {
             QCOMPARE(actual.topLeft(), designed.topLeft());
             QVERIFY2(qAbs(actual.height() - designed.height()) <= 2, qPrintable(QString::number(actual.height())));
             auto* label = qobject_cast<QLabel*>(widget);
@@ -122,11 +126,12 @@ private slots:
         for (QWidget* w : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             if (w != window->Image1 && w->isVisible()) covered << w->geometry();
         int compared = 0;
-        for (int y = 0; y < zur::BackdropHeight; ++y)
-            for (int x = 0; x < zur::BackdropWidth; ++x) {
+        const zur::IndexedImage& backdrop = zur::BackdropImage();
+        for (int y = 0; y < backdrop.Height; ++y)
+            for (int x = 0; x < backdrop.Width; ++x) {
                 const QPoint p(x, y);
                 if (std::any_of(covered.begin(), covered.end(), [&](const QRect& r) { return r.contains(p); })) continue;
-                const zur::Rgb c = zur::BackdropPalette[std::size_t(zur::BackdropColourAt(x, y))];
+                const zur::Rgb c = backdrop.ColourAt(x, y);
                 if (shot.pixel(p) != qRgb(c.Red, c.Green, c.Blue))
                     QFAIL(qPrintable(QString("pixel %1,%2 is %3").arg(x).arg(y).arg(shot.pixel(p), 0, 16)));
                 ++compared;
@@ -136,7 +141,7 @@ private slots:
 
     void fastRunOfOneTwoFiveTen() {
         Roster({1, 2, 5, 10});
-        window->StartRun(roster->RosterHead(), true);
+        StartRun(true);
         QVERIFY(window->Timer1->isActive());
         QCOMPARE(Rows(window->ListBox1), QStringList({"t10 (10 minut)", "t5 (5 minut)", "t2 (2 minut)", "t1 (1 minut)"}));
         Ticks(1);  // planning
@@ -181,7 +186,7 @@ private slots:
     void completionBoxClosesWithEnterAndEscape() {
         QFETCH(int, key);
         Roster({3, 4});
-        window->StartRun(roster->RosterHead(), true);
+        StartRun(true);
         Ticks(4);
         SeenBox box;
         CloseNextBox(box, key);
@@ -190,26 +195,50 @@ private slots:
         QVERIFY(box.closedByInput);
     }
 
-    void normalRunMovesTheFrameOnePositionPerTick() {
-        Roster({1, 2, 5, 10});
-        window->StartRun(roster->RosterHead(), false);
-        QCOMPARE(window->GroupBoxSkupina->x(), 8);
-        Ticks(101);
-        QCOMPARE(window->GroupBoxSkupina->x(), 8);
-        struct Frame { int tick, left; };
-        int tick = 101;
-        for (Frame f : {Frame{102, 0}, Frame{103, 8}, Frame{127, 204}, Frame{152, 408}, Frame{306, 408},
-                        Frame{307, 399}, Frame{356, 0}}) {
-            Ticks(f.tick - tick);
-            tick = f.tick;
-            QCOMPARE(window->GroupBoxSkupina->x(), f.left);
-            QCOMPARE(window->GroupBoxSkupina->y(), 144);
-        }
+    // Each call of the run's port reaches its widget; what the run sends is the core's to test.
+    void portCallsReachTheirWidgets() {
+        zur::TRunWindow& port = *window;
+        port.SetIndicatorBevel(zur::PanelBevel::Raised);
+        QCOMPARE(window->StatusBar1->PanelBevel(0), zur::PanelBevel::Raised);
+        port.SetIndicatorBevel(zur::PanelBevel::Lowered);
+        QCOMPARE(window->StatusBar1->PanelBevel(0), zur::PanelBevel::Lowered);
+        port.SetTimeText("čas: 12");
+        QCOMPARE(Panel(1), QString("čas: 12"));
+        port.SetStatusText("Průchod tunelem...");
+        QCOMPARE(Panel(2), QString("Průchod tunelem..."));
+        QCOMPARE(Panel(0), QString());
+
+        const int narrow = window->LabelTime->width();
+        port.SetLabelTime("2147483647 min.");
+        QCOMPARE(window->LabelTime->text(), QString("2147483647 min."));
+        QCOMPARE(window->LabelTime->pos(), QPoint(228, 48));
+        QVERIFY(window->LabelTime->width() > narrow);
+
+        port.SetGroupLeft(204);
+        QCOMPARE(window->GroupBoxSkupina->pos(), QPoint(204, 144));
+        QCOMPARE(window->ListBoxSkupina->pos(), QPoint(8, 16));  // the list moves with its frame
+
+        port.SetTimerEnabled(true);
+        QVERIFY(window->Timer1->isActive());
+        const int id = window->Timer1->timerId();
+        port.SetTimerEnabled(true);
+        QCOMPARE(window->Timer1->timerId(), id);  // an enabled timer is not restarted
+        port.SetTimerEnabled(false);
+        QVERIFY(!window->Timer1->isActive());
+
+        SeenBox box;
+        CloseNextBox(box);
+        port.ShowCompletion("Úkol splněn v čase 3 minut.");
+        QCOMPARE(box.text, QString("Úkol splněn v čase 3 minut."));
+        QCOMPARE(box.title, QString("Information"));
+        QCOMPARE(box.icon, QMessageBox::Information);
+        QCOMPARE(box.buttons, 1);
+        QVERIFY(box.applicationModal);
     }
 
     void ctrlClickBetweenPlanningAndBoardingChangesWhoCrosses() {
         Roster({1, 2, 5, 10});
-        window->StartRun(roster->RosterHead(), true);
+        StartRun(true);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         Ticks(1);
@@ -221,7 +250,7 @@ private slots:
         click(1, Qt::ControlModifier);  // 2 leaves the pair
         click(3, Qt::ControlModifier);  // 10 joins it
         QCOMPARE(SelectedRows(box), QList<int>({0, 3}));
-        QCOMPARE(window->Run().StartList().IsSelected(3), true);
+        QCOMPARE(Run().StartList().IsSelected(3), true);
         Ticks(2);
         QCOMPARE(Rows(window->ListBoxSkupina), QStringList({"t1 (1 minut)", "t10 (10 minut)"}));
         QCOMPARE(window->LabelTime->text(), QString("10 min."));
@@ -231,8 +260,8 @@ private slots:
     void boxesFollowTheirListsRowByRow() {
         zur::TOsoba a, b, c;
         a.Name = "a", b.Name = "b", c.Name = "c";
-        for (zur::EntryList* list : {&window->Run().StartList(), &window->Run().GroupList()}) {
-            auto* box = list == &window->Run().StartList() ? window->ListBox1 : window->ListBoxSkupina;
+        for (zur::EntryList* list : {&Run().StartList(), &Run().GroupList()}) {
+            auto* box = list == &Run().StartList() ? window->ListBox1 : window->ListBoxSkupina;
             list->Append("a", &a);
             list->Append("b", &b);
             list->Append("c", &c);
@@ -264,7 +293,7 @@ private slots:
 
     void plainClickSelectsOneAndShiftClickARange() {
         Roster({1, 2, 5, 10});
-        window->StartRun(roster->RosterHead(), true);
+        StartRun(true);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         EntryListBox* box = window->ListBox1;
@@ -273,16 +302,16 @@ private slots:
         QTest::mouseClick(box->viewport(), Qt::LeftButton, Qt::ShiftModifier, at(3));
         QCOMPARE(SelectedRows(box), QList<int>({1, 2, 3}));
         QCOMPARE(Rows(window->ListBox1).size(), 4);
-        QCOMPARE(window->Run().StartList().IsSelected(0), false);
-        QCOMPARE(window->Run().StartList().IsSelected(2), true);
+        QCOMPARE(Run().StartList().IsSelected(0), false);
+        QCOMPARE(Run().StartList().IsSelected(2), true);
         QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, at(0));
         QCOMPARE(SelectedRows(box), QList<int>({0}));
-        QCOMPARE(window->Run().StartList().IsSelected(3), false);
+        QCOMPARE(Run().StartList().IsSelected(3), false);
     }
 
     void hiddenWindowRunsOnAndShowsItsBox() {
         Roster({1, 2});
-        window->StartRun(roster->RosterHead(), true);
+        StartRun(true);
         window->ShowInFront();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         window->move(300, 200);
@@ -302,7 +331,7 @@ private slots:
 
     void realTimerPlaysAFastRun() {
         Roster({1, 2, 5, 10});
-        window->StartRun(roster->RosterHead(), true);
+        StartRun(true);
         SeenBox box;
         QTimer poll;
         connect(&poll, &QTimer::timeout, [&] {
@@ -314,8 +343,8 @@ private slots:
     }
 
     void longListsScrollAndShowAPartialRow() {
-        for (int i = 0; i < 9; ++i) roster->AddPerson("p" + std::to_string(i), i + 1);
-        window->StartRun(roster->RosterHead(), true);
+        for (int i = 0; i < 9; ++i) program->Task.Roster.AddPerson("p" + std::to_string(i), i + 1);
+        StartRun(true);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QVERIFY(window->ListBox1->verticalScrollBar()->isVisible());
@@ -334,16 +363,6 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);
         }
-    }
-
-    void labelTimeGrowsToTheRight() {
-        const int narrow = window->LabelTime->width();
-        for (int t : {2147483647, 2147483647, 2147483647}) roster->AddPerson("big", t);
-        window->StartRun(roster->RosterHead(), true);
-        Ticks(3);
-        QCOMPARE(window->LabelTime->text(), QString("2147483647 min."));
-        QCOMPARE(window->LabelTime->x(), 228);
-        QVERIFY(window->LabelTime->width() > narrow);
     }
 
     void sizeGripAtTheRightEnd() {

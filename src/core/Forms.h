@@ -1,0 +1,80 @@
+// Window descriptions as data: every control of a window with its kind, place, texts, font,
+// colours and tab order, from which each front end builds the window with one helper.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "core/Rgb.h"
+
+namespace zur {
+
+// Pixels of the 96 dots-per-inch design.
+struct Rect {
+    int Left = 0, Top = 0, Width = 0, Height = 0;
+    constexpr int Right() const { return Left + Width; }    // one past the last column
+    constexpr int Bottom() const { return Top + Height; }  // one past the last row
+    friend constexpr bool operator==(const Rect&, const Rect&) = default;
+};
+
+enum class ControlKind : std::uint8_t {
+    Label,      // one-line or multi-line caption on a filled rectangle
+    Edit,       // one-line text field
+    Button,     // push button
+    ListBox,    // list of entries, single or extended selection
+    GroupBox,   // framed container with its caption set into the frame line
+    Image,      // the backdrop picture, drawn at its own size from the top-left corner
+    StatusBar,  // panels at fixed extents, with a size grip
+};
+
+inline constexpr int NoTabStop = -1;
+
+struct ControlDescription {
+    ControlKind Kind;
+    std::string_view Name;
+    std::string_view Parent;  // empty: the window itself
+    Rect Bounds;              // in the parent's client area; a self-sizing label's size is its size at design
+    std::string_view Text = {};  // caption or initial text
+    int TabOrder = NoTabStop;    // within the parent
+    int FontHeight = 0;          // character height in pixels; 0 takes the window's font
+    bool Bold = false;
+    std::optional<Rgb> Colour = std::nullopt;      // the fill; none takes the window's or the platform's
+    std::optional<Rgb> TextColour = std::nullopt;  // none takes the system's window text
+    bool Enabled = true;
+    bool AutoSize = false;     // labels: the rectangle follows the text, the left edge kept
+    bool MultiSelect = false;  // list boxes: a selected flag per entry, extended selection
+    int RowHeight = 0;         // list boxes: pixels per entry
+};
+
+struct StatusPanelDescription {
+    int Left;  // the panel runs to the next panel's left, the last one to the bar's right end
+    bool Centred = false;
+};
+
+struct FormDescription {
+    std::string_view Name;
+    std::string_view Caption;
+    int Left, Top;                  // the outer top-left corner on the screen when first shown
+    int ClientWidth, ClientHeight;  // fixed: the user cannot resize the window
+    int FontHeight;                 // "MS Sans Serif" at this character height, regular
+    std::optional<Rgb> Colour;      // none: the system's button face
+    std::span<const ControlDescription> Controls;  // in creation order, parents before their children
+    std::span<const StatusPanelDescription> StatusPanels;
+    std::string_view StartFocus;  // the control that has the focus when the window first becomes active
+};
+
+// The control of that name; the name must be one of the window's.
+constexpr const ControlDescription& Control(const FormDescription& form, std::string_view name) {
+    for (const ControlDescription& control : form.Controls)
+        if (control.Name == name) return control;
+    throw "no control of that name";  // a compile-time error wherever it is used in a constant
+}
+
+// The controls that take the focus, in the order in which Tab moves through them: by tab order
+// within each parent, a container's children in its place.
+std::vector<const ControlDescription*> FocusChain(const FormDescription& form);
+
+}  // namespace zur

@@ -1,0 +1,110 @@
+// Makes each kind of control from its description.
+#include "qt/FormBuilder.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+#include "core/Pixels.h"
+#include "qt/DesignFont.h"
+#include "qt/EntryListBox.h"
+#include "qt/GroupBox.h"
+#include "qt/StatusBar.h"
+
+namespace {
+
+QImage ToQImage(const zur::IndexedImage& picture) {
+    QImage image(picture.Width, picture.Height, QImage::Format_Indexed8);
+    for (const zur::Rgb& c : picture.Palette) image.setColor(image.colorCount(), qRgb(c.Red, c.Green, c.Blue));
+    for (int y = 0; y < picture.Height; ++y)
+        std::copy_n(picture.Indexes.begin() + std::ptrdiff_t(y) * picture.Width, picture.Width, image.scanLine(y));
+    return image;
+}
+
+// The backdrop drawn at its own size from the top-left corner.
+class Backdrop : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        static const QImage image = ToQImage(zur::BackdropImage());
+        QPainter(this).drawImage(0, 0, image);
+    }
+};
+
+QWidget* MakeControl(const zur::ControlDescription& c, const zur::FormDescription& form, QWidget* parent,
+                     const ListBinding& lists) {
+    using Kind = zur::ControlKind;
+    switch (c.Kind) {
+    case Kind::Label: {
+        auto* label = new QLabel(Utf8(c.Text), parent);
+        label->setTextFormat(Qt::PlainText);
+        label->setAutoFillBackground(true);  // opaque: the rectangle takes its colour, then the caption
+        return label;
+    }
+    case Kind::Edit: return new QLineEdit(Utf8(c.Text), parent);
+    case Kind::Button: {
+        auto* button = new QPushButton(Utf8(c.Text), parent);
+        button->setAutoDefault(false);  // no button is the default one
+        return button;
+    }
+    case Kind::ListBox: return new EntryListBox(lists(c.Name), c.RowHeight, parent);
+    case Kind::GroupBox: {
+        auto* group = new GroupBox(Utf8(c.Text), parent);
+        group->setAutoFillBackground(true);
+        return group;
+    }
+    case Kind::Image: return new Backdrop(parent);
+    case Kind::StatusBar: return new StatusBar(form.StatusPanels, parent);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+QColor ToQColor(zur::Rgb colour) { return {colour.Red, colour.Green, colour.Blue}; }
+
+FormControls BuildForm(QWidget* window, const zur::FormDescription& form, const ListBinding& lists) {
+    window->setObjectName(Utf8(form.Name));
+    window->setWindowTitle(Utf8(form.Caption));
+    window->setFixedSize(form.ClientWidth, form.ClientHeight);
+    window->move(form.Left, form.Top);
+    window->setFont(DesignFont(form.FontHeight));
+    if (form.Colour) {
+        QPalette colours = window->palette();
+        colours.setColor(QPalette::Window, ToQColor(*form.Colour));
+        colours.setColor(QPalette::Button, ToQColor(*form.Colour));
+        window->setPalette(colours);
+        window->setAutoFillBackground(true);
+    }
+
+    FormControls controls;
+    for (const zur::ControlDescription& c : form.Controls) {
+        QWidget* parent = c.Parent.empty() ? window : controls.Get<QWidget>(c.Parent);
+        QWidget* control = MakeControl(c, form, parent, lists);
+        control->setObjectName(Utf8(c.Name));
+        if (c.FontHeight) control->setFont(DesignFont(c.FontHeight, c.Bold));
+        if (c.Colour || c.TextColour) {
+            QPalette colours = control->palette();
+            if (c.Colour) colours.setColor(QPalette::Window, ToQColor(*c.Colour));
+            if (c.TextColour) colours.setColor(QPalette::WindowText, ToQColor(*c.TextColour));
+            control->setPalette(colours);
+        }
+        control->setGeometry(c.Bounds.Left, c.Bounds.Top, c.Bounds.Width, c.Bounds.Height);
+        if (c.AutoSize) control->adjustSize();
+        control->setEnabled(c.Enabled);
+        controls.Add(c.Name, control);
+    }
+
+    QWidget* previous = nullptr;
+    for (const zur::ControlDescription* c : zur::FocusChain(form)) {
+        QWidget* control = controls.Get<QWidget>(c->Name);
+        if (previous) QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
+    controls.Get<QWidget>(form.StartFocus)->setFocus();
+    return controls;
+}
