@@ -32,7 +32,7 @@ TEST(RunProperties, RandomRostersCrossInTheLeastTime) {
         std::vector<std::int64_t> times;
         for (int i = 0; i < n; ++i) {
             const int time = 1 + static_cast<int>(random() % maxTime);
-            roster.AddPerson("p" + std::to_string(i), time);
+            roster.AddPerson(std::to_string(i), time);
             times.push_back(time);
         }
         RecordingWindow window;

@@ -1,0 +1,49 @@
+// The application shell of the Windows program: the hidden window that stands for the program on
+// the task bar and owns both windows, its title and icon, the program's modal boxes, and the error
+// display that catches a failure escaping an event handler.
+#pragma once
+
+#include <windows.h>
+
+#include <exception>
+#include <string>
+
+namespace app {
+
+// Makes the program's hidden window; its title is the application title.
+void Initialize(HINSTANCE instance);
+HINSTANCE Instance();
+HWND Handle();  // the hidden window, owner of both of the program's windows
+const std::wstring& Title();
+// The task entry window, which start-up creates first.
+void SetMainWindow(HWND window);
+HWND MainWindow();
+
+// The torch at the size the system uses for big (title bar, task bar) or small icons.
+HICON Icon(bool big);
+
+// Shows a modal box with one OK button, centred on the screen, owned by the program: all of its
+// windows are disabled while it is open. Returns when the user has closed it.
+void ShowProgramBox(const std::wstring& text, const std::wstring& title, UINT icon);
+
+// The error display: the failure's message, titled with the application title, with the error icon.
+void ShowApplicationError(const std::string& message);
+
+// Minimises the whole program to its task-bar entry; restoring the entry brings back the windows
+// that were visible.
+void Minimize();
+
+// Runs the event loop until the main window ends it; returns the exit code.
+int Run();
+
+// Runs handler; a failure that escapes it stops it where it failed and is shown by the error display.
+template <typename Handler>
+void Dispatched(Handler&& handler) {
+    try {
+        handler();
+    } catch (const std::exception& failure) {
+        ShowApplicationError(failure.what());
+    }
+}
+
+}  // namespace app

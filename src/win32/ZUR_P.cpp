@@ -1,0 +1,32 @@
+// The Windows program's entry: it reads no command line, creates the task entry window and then the
+// solution window, and runs the event loop until the main window closes; then it ends with code 0.
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include "core/Assert.h"
+#include "core/Program.h"
+#include "win32/Application.h"
+#include "win32/Text.h"
+#include "win32/ZUR_reseni.h"
+#include "win32/ZUR_zadani.h"
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+    const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+    app::Initialize(instance);
+    zur::SetAssertionReporter([](const char* report) { app::ShowProgramBox(Wide(report), app::Title(), MB_ICONERROR); });
+
+    zur::TProgram program;
+    int exitCode = 0;
+    {
+        TFormMain FormMain(program);
+        TFormReseni FormReseni(program);
+        FormMain.SetSolutionWindow(&FormReseni);
+        ShowWindow(FormMain.Handle(), SW_SHOWNORMAL);
+        exitCode = app::Run();
+        // Both windows go here with all their controls, which stops a run without its box.
+    }
+    DestroyWindow(app::Handle());
+    return exitCode;
+}

@@ -1,0 +1,294 @@
+// Finding, reading and driving the windows of another process through messages.
+#include "Driver.h"
+
+#include <commctrl.h>
+
+#include <stdexcept>
+
+#include "core/ZUR_reseni.h"
+#include "core/ZUR_zadani.h"
+
+namespace driver {
+
+namespace {
+
+struct Found {
+    DWORD process;
+    const wchar_t* className;
+    HWND window = nullptr;
+    bool visibleOnly = false;
+};
+
+BOOL CALLBACK FindTopLevel(HWND window, LPARAM data) {
+    auto* found = reinterpret_cast<Found*>(data);
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    wchar_t name[64];
+    GetClassNameW(window, name, 64);
+    if (process == found->process && wcscmp(name, found->className) == 0 &&
+        (!found->visibleOnly || IsWindowVisible(window))) {
+        found->window = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+HWND TopLevel(DWORD process, const wchar_t* className, bool visibleOnly = false) {
+    Found found{process, className, nullptr, visibleOnly};
+    EnumWindows(FindTopLevel, LPARAM(&found));
+    return found.window;
+}
+
+struct ById {
+    int id;
+    HWND window = nullptr;
+};
+
+BOOL CALLBACK FindById(HWND window, LPARAM data) {
+    auto* found = reinterpret_cast<ById*>(data);
+    if (GetDlgCtrlID(window) != found->id) return TRUE;
+    found->window = window;
+    return FALSE;
+}
+
+// Controls are numbered from 100 in the order of their window's description.
+HWND ControlOf(HWND form, const zur::FormDescription& description, std::string_view name) {
+    int id = 100;
+    for (const zur::ControlDescription& c : description.Controls) {
+        if (c.Name == name) {
+            ById found{id};
+            EnumChildWindows(form, FindById, LPARAM(&found));
+            return found.window;
+        }
+        ++id;
+    }
+    throw std::invalid_argument("no such control");
+}
+
+// A buffer in the other process, for the messages of the common controls, which the system does
+// not carry across processes.
+class RemoteBuffer {
+public:
+    RemoteBuffer(HANDLE process, std::size_t size) : process_(process), size_(size) {
+        address_ = VirtualAllocEx(process, nullptr, size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+    }
+    ~RemoteBuffer() { VirtualFreeEx(process_, address_, 0, MEM_RELEASE); }
+    LPARAM Address() const { return LPARAM(address_); }
+    template <typename T>
+    std::vector<T> Read(std::size_t count) const {
+        std::vector<T> values(count);
+        ReadProcessMemory(process_, address_, values.data(), count * sizeof(T), nullptr);
+        return values;
+    }
+
+private:
+    HANDLE process_;
+    std::size_t size_;
+    void* address_;
+};
+
+// Waits for the handle (or just for the time, without one) while handling this thread's messages:
+// the program under test sends some to every thread with windows, and waits for their answer.
+bool WaitPumping(HANDLE handle, DWORD milliseconds) {
+    const DWORD start = GetTickCount();
+    for (;;) {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+        const DWORD elapsed = GetTickCount() - start;
+        if (elapsed >= milliseconds) return handle && WaitForSingleObject(handle, 0) == WAIT_OBJECT_0;
+        const DWORD result = MsgWaitForMultipleObjects(handle ? 1 : 0, &handle, FALSE, milliseconds - elapsed, QS_ALLINPUT);
+        if (handle && result == WAIT_OBJECT_0) return true;
+        if (!handle && result == WAIT_TIMEOUT) return false;
+    }
+}
+
+HANDLE OpenForMemory(const Program& program) {
+    return OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, program.ProcessId());
+}
+
+}  // namespace
+
+Program::Program(const std::wstring& executable) {
+    STARTUPINFOW startup{sizeof startup};
+    std::wstring commandLine = L"\"" + executable + L"\"";
+    if (!CreateProcessW(executable.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &process_))
+        throw std::runtime_error("the program did not start");
+    WaitForInputIdle(process_.hProcess, 10000);
+    WaitFor([&] {
+        main_ = TopLevel(process_.dwProcessId, L"TFormMain", true);
+        reseni_ = TopLevel(process_.dwProcessId, L"TFormReseni");
+        application_ = TopLevel(process_.dwProcessId, L"TApplication");
+        return main_ && reseni_ && application_;
+    }, 10000);
+    if (!main_ || !reseni_ || !application_) throw std::runtime_error("the program's windows did not appear");
+}
+
+Program::~Program() {
+    if (!ended_ && IsWindow(main_)) {
+        while (HWND box = MessageBoxWindow()) {
+            PostMessageW(box, WM_COMMAND, IDOK, 0);
+            WaitFor([&] { return !IsWindow(box); }, 2000);
+        }
+        PostMessageW(main_, WM_CLOSE, 0, 0);
+    }
+    if (!WaitPumping(process_.hProcess, 5000)) TerminateProcess(process_.hProcess, 99);
+    CloseHandle(process_.hThread);
+    CloseHandle(process_.hProcess);
+}
+
+HWND Program::MainControl(std::string_view name) const { return ControlOf(main_, zur::FormMainForm, name); }
+HWND Program::ReseniControl(std::string_view name) const { return ControlOf(reseni_, zur::FormReseniForm, name); }
+
+void Program::Sync() const {
+    // Messages sent from one thread are handled in the order sent, ahead of posted ones.
+    DWORD_PTR result;
+    SendMessageTimeoutW(main_, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &result);
+}
+
+void Program::Deliver(HWND window, UINT message, WPARAM wParam, LPARAM lParam) const {
+    SendNotifyMessageW(window, message, wParam, lParam);
+    Sync();
+}
+
+long Program::WaitForExit(DWORD milliseconds) {
+    if (!WaitPumping(process_.hProcess, milliseconds)) return -1;
+    ended_ = true;
+    DWORD code = 0;
+    GetExitCodeProcess(process_.hProcess, &code);
+    return long(code);
+}
+
+HWND Program::MessageBoxWindow() const { return TopLevel(process_.dwProcessId, L"#32770", true); }
+
+std::wstring Text(HWND window) {
+    std::wstring text(std::size_t(SendMessageW(window, WM_GETTEXTLENGTH, 0, 0)) + 1, L'\0');
+    text.resize(std::size_t(SendMessageW(window, WM_GETTEXT, text.size(), LPARAM(text.data()))));
+    return text;
+}
+
+void SetText(HWND window, const std::wstring& text) { SendMessageW(window, WM_SETTEXT, 0, LPARAM(text.c_str())); }
+
+void Click(const Program& program, HWND button) { program.Deliver(button, BM_CLICK); }
+
+void ClickRow(const Program& program, HWND list, int row, WPARAM modifiers) {
+    const int height = int(SendMessageW(list, LB_GETITEMHEIGHT, 0, 0));
+    const int top = int(SendMessageW(list, LB_GETTOPINDEX, 0, 0));
+    const LPARAM point = MAKELPARAM(10, (row - top) * height + height / 2);
+    program.Deliver(list, WM_LBUTTONDOWN, MK_LBUTTON | modifiers, point);
+    program.Deliver(list, WM_LBUTTONUP, modifiers, point);
+}
+
+std::vector<std::wstring> Rows(HWND list) {
+    std::vector<std::wstring> rows;
+    const int count = int(SendMessageW(list, LB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+        std::wstring row(std::size_t(SendMessageW(list, LB_GETTEXTLEN, WPARAM(i), 0)) + 1, L'\0');
+        row.resize(std::size_t(SendMessageW(list, LB_GETTEXT, WPARAM(i), LPARAM(row.data()))));
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+std::vector<int> SelectedRows(HWND list) {
+    std::vector<int> rows;
+    const int count = int(SendMessageW(list, LB_GETCOUNT, 0, 0));
+    const bool multi = GetWindowLongW(list, GWL_STYLE) & LBS_EXTENDEDSEL;
+    for (int i = 0; i < count; ++i)
+        if (multi ? SendMessageW(list, LB_GETSEL, WPARAM(i), 0) > 0 : SendMessageW(list, LB_GETCURSEL, 0, 0) == i)
+            rows.push_back(i);
+    return rows;
+}
+
+std::wstring PanelText(const Program& program, HWND bar, int panel) {
+    const HANDLE process = OpenForMemory(program);
+    std::wstring text;
+    {
+        RemoteBuffer buffer(process, 1024 * sizeof(wchar_t));
+        const LRESULT length = LOWORD(SendMessageW(bar, SB_GETTEXTW, WPARAM(panel), buffer.Address()));
+        const std::vector<wchar_t> chars = buffer.Read<wchar_t>(std::size_t(length));
+        text.assign(chars.begin(), chars.end());
+    }
+    CloseHandle(process);
+    return text;
+}
+
+bool PanelRaised(HWND bar, int panel) {
+    // The high word holds the panel's drawing type.
+    return HIWORD(SendMessageW(bar, SB_GETTEXTLENGTHW, WPARAM(panel), 0)) & SBT_POPOUT;
+}
+
+std::vector<int> PanelRights(const Program& program, HWND bar) {
+    const HANDLE process = OpenForMemory(program);
+    std::vector<int> rights;
+    {
+        RemoteBuffer buffer(process, 16 * sizeof(int));
+        const int parts = int(SendMessageW(bar, SB_GETPARTS, 16, buffer.Address()));
+        rights = buffer.Read<int>(std::size_t(parts));
+    }
+    CloseHandle(process);
+    return rights;
+}
+
+RECT RectInParent(HWND control) {
+    RECT rect;
+    GetWindowRect(control, &rect);
+    MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+SIZE ClientSize(HWND window) {
+    RECT rect;
+    GetClientRect(window, &rect);
+    return {rect.right, rect.bottom};
+}
+
+namespace {
+
+struct BoxParts {
+    std::wstring text;
+    int buttons = 0;
+    HWND ok = nullptr;
+};
+
+BOOL CALLBACK ReadBoxPart(HWND child, LPARAM data) {
+    auto* parts = reinterpret_cast<BoxParts*>(data);
+    wchar_t name[64];
+    GetClassNameW(child, name, 64);
+    if (_wcsicmp(name, L"Static") == 0) {
+        if (std::wstring text = Text(child); !text.empty()) parts->text = text;
+    } else if (_wcsicmp(name, L"Button") == 0 && IsWindowVisible(child)) {
+        ++parts->buttons;
+        parts->ok = child;
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+SeenBox CloseBox(const Program& program, DWORD milliseconds) {
+    HWND box = nullptr;
+    if (!WaitFor([&] { return (box = program.MessageBoxWindow()) != nullptr; }, milliseconds)) return {};
+    BoxParts parts;
+    WaitFor([&] {
+        parts = {};
+        EnumChildWindows(box, ReadBoxPart, LPARAM(&parts));
+        return !parts.text.empty();
+    }, 2000);
+    SeenBox seen{Text(box), parts.text, parts.buttons, !IsWindowEnabled(program.Main())};
+    SendNotifyMessageW(parts.ok ? parts.ok : box, parts.ok ? BM_CLICK : WM_CLOSE, 0, 0);
+    WaitFor([&] { return !IsWindow(box); }, 5000);
+    program.Sync();
+    return seen;
+}
+
+bool WaitFor(const std::function<bool()>& condition, DWORD milliseconds) {
+    const DWORD start = GetTickCount();
+    while (!condition()) {
+        if (GetTickCount() - start > milliseconds) return false;
+        WaitPumping(nullptr, 5);
+    }
+    return true;
+}
+
+}  // namespace driver

@@ -1,0 +1,81 @@
+// Drives a running ZUR_P.exe from another process the way a user would: it finds the program's
+// windows and controls, types into fields, clicks buttons and list rows, reads lists, the status
+// bar and the message boxes, and closes them.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/Forms.h"
+
+namespace driver {
+
+// The program under test, started afresh; closed (or, if it hangs, ended) when the object goes.
+class Program {
+public:
+    explicit Program(const std::wstring& executable);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    HWND Main() const { return main_; }
+    HWND Reseni() const { return reseni_; }
+    HWND Application() const { return application_; }
+    DWORD ProcessId() const { return process_.dwProcessId; }
+    DWORD ThreadId() const { return process_.dwThreadId; }
+
+    // A control of one of the two windows, by its name in the window's description.
+    HWND MainControl(std::string_view name) const;
+    HWND ReseniControl(std::string_view name) const;
+
+    // Waits until the program has handled every message that Deliver sent it so far (or has opened
+    // a modal box while handling one).
+    void Sync() const;
+    // Sends a message without waiting for it, so that a box it opens does not hold the driver,
+    // then waits for it to be handled as Sync does.
+    void Deliver(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
+    // The exit code once the process has ended within the time; -1 if it is still running.
+    long WaitForExit(DWORD milliseconds);
+    // The visible message box of the program, or nullptr.
+    HWND MessageBoxWindow() const;
+
+private:
+    PROCESS_INFORMATION process_{};
+    HWND main_ = nullptr, reseni_ = nullptr, application_ = nullptr;
+    bool ended_ = false;
+};
+
+std::wstring Text(HWND window);
+void SetText(HWND window, const std::wstring& text);
+// Clicks a button, delivered as Program::Deliver does.
+void Click(const Program& program, HWND button);
+// A left click on row (0 for the first) of a list box, with MK_CONTROL or MK_SHIFT as modifiers.
+void ClickRow(const Program& program, HWND list, int row, WPARAM modifiers = 0);
+std::vector<std::wstring> Rows(HWND list);
+std::vector<int> SelectedRows(HWND list);
+
+// A status bar panel's text and whether its bevel is raised, read from the other process.
+std::wstring PanelText(const Program& program, HWND bar, int panel);
+bool PanelRaised(HWND bar, int panel);
+std::vector<int> PanelRights(const Program& program, HWND bar);
+
+// A control's rectangle in its parent's client area, and a window's client size.
+RECT RectInParent(HWND control);
+SIZE ClientSize(HWND window);
+
+// What a message box showed, once it has been closed with its OK button.
+struct SeenBox {
+    std::wstring title, text;
+    int buttons = 0;
+    bool ownerDisabled = false;  // the program's main window was disabled while it was open
+};
+// Waits up to the time for the program's message box, reads it and closes it; empty title if none came.
+SeenBox CloseBox(const Program& program, DWORD milliseconds);
+
+// Polls until condition holds or the time has passed; returns whether it held.
+bool WaitFor(const std::function<bool()>& condition, DWORD milliseconds);
+
+}  // namespace driver

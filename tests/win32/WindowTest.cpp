@@ -1,0 +1,259 @@
+// The Windows program driven through its real windows: the start state and the designed layout,
+// the roster, the error display, runs, hiding, minimising and closing.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include "Driver.h"
+#include "core/ZUR_reseni.h"
+#include "core/ZUR_zadani.h"
+
+namespace {
+
+using driver::Click;
+using driver::ClickRow;
+using driver::Rows;
+using driver::SelectedRows;
+using driver::Text;
+
+std::wstring executable;
+
+class WindowTest : public testing::Test {
+protected:
+    driver::Program program{executable};
+
+    HWND Main(std::string_view name) const { return program.MainControl(name); }
+    HWND Reseni(std::string_view name) const { return program.ReseniControl(name); }
+    void Add(const std::wstring& name, const std::wstring& time) {
+        driver::SetText(Main("EditOsobaJmeno"), name);
+        driver::SetText(Main("Edit"), time);
+        Click(program, Main("ButtonAdd"));
+    }
+    std::wstring Panel(int i) const { return driver::PanelText(program, Reseni("StatusBar1"), i); }
+};
+
+std::wstring Wide(std::string_view utf8) {
+    std::wstring wide(utf8.size(), L'\0');
+    wide.resize(std::size_t(MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), wide.data(), int(wide.size()))));
+    return wide;
+}
+
+void ExpectLayout(const driver::Program& program, HWND form, const zur::FormDescription& description) {
+    const SIZE client = driver::ClientSize(form);
+    EXPECT_EQ(client.cx, description.ClientWidth);
+    EXPECT_EQ(client.cy, description.ClientHeight);
+    RECT outer;
+    GetWindowRect(form, &outer);
+    EXPECT_EQ(outer.left, description.Left);
+    EXPECT_EQ(outer.top, description.Top);
+    EXPECT_EQ(Text(form), Wide(description.Caption));
+    const LONG style = GetWindowLongW(form, GWL_STYLE);
+    EXPECT_TRUE(style & WS_MINIMIZEBOX);
+    EXPECT_FALSE(style & WS_MAXIMIZEBOX);
+    EXPECT_FALSE(style & WS_THICKFRAME) << "the user cannot resize the window";
+    EXPECT_EQ(GetWindow(form, GW_OWNER), program.Application()) << "owned by the program: no task-bar entry of its own";
+    for (const zur::ControlDescription& c : description.Controls) {
+        SCOPED_TRACE(std::string(c.Name));
+        const HWND control = &description == &zur::FormMainForm ? program.MainControl(c.Name) : program.ReseniControl(c.Name);
+        ASSERT_TRUE(control);
+        const RECT rect = driver::RectInParent(control);
+        EXPECT_EQ(rect.left, c.Bounds.Left);
+        EXPECT_EQ(rect.top, c.Bounds.Top);
+        if (c.AutoSize) {
+            EXPECT_GT(rect.right - rect.left, 0);
+            // The text ends before what stands right of it.
+            const int limit = c.Name == "LabelTime"          ? 424
+                              : c.Parent == "GroupBox1"      ? 176
+                              : c.Name == "LabelPredTunelem" ? 204
+                              : c.Name == "LabelTunel"       ? 385
+                              : c.Parent.empty()             ? description.ClientWidth
+                                                             : zur::Control(description, c.Parent).Bounds.Width - 2;
+            EXPECT_LE(rect.right, limit);
+        } else {
+            EXPECT_EQ(rect.right - rect.left, c.Bounds.Width);
+            EXPECT_EQ(rect.bottom - rect.top, c.Bounds.Height);
+        }
+        if ((c.Kind == zur::ControlKind::Button || c.Kind == zur::ControlKind::Label) && c.Name != "LabelZadani") {
+            EXPECT_EQ(Text(control), Wide(c.Text));
+        }
+        if (c.Kind == zur::ControlKind::ListBox) {
+            EXPECT_EQ(SendMessageW(control, LB_GETITEMHEIGHT, 0, 0), c.RowHeight);
+            EXPECT_EQ(bool(GetWindowLongW(control, GWL_STYLE) & LBS_EXTENDEDSEL), c.MultiSelect);
+        }
+        EXPECT_EQ(bool(IsWindowEnabled(control)), c.Enabled);
+    }
+}
+
+TEST_F(WindowTest, StartsWithTheDesignedWindowsAndAnEmptyRoster) {
+    EXPECT_TRUE(IsWindowVisible(program.Main()));
+    EXPECT_FALSE(IsWindowVisible(program.Reseni()));
+    EXPECT_EQ(Text(program.Application()), L"Zur_p") << "the task-bar entry bears the application title";
+    ExpectLayout(program, program.Main(), zur::FormMainForm);
+    ExpectLayout(program, program.Reseni(), zur::FormReseniForm);
+    EXPECT_EQ(Text(Main("LabelZadani")), Wide(zur::TaskText));
+    EXPECT_EQ(Text(Main("EditOsobaJmeno")), L"osoba1");
+    EXPECT_EQ(Text(Main("Edit")), L"10");
+    EXPECT_TRUE(Rows(Main("ListBox")).empty());
+    EXPECT_EQ(Text(Reseni("LabelTime")), L"0 min.");
+    EXPECT_EQ(driver::PanelRights(program, Reseni("StatusBar1")), (std::vector<int>{20, 90, -1}));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(Panel(i), L"");
+        EXPECT_FALSE(driver::PanelRaised(Reseni("StatusBar1"), i));
+    }
+}
+
+// The icon in its two sizes, the version information and the manifest are built into the program.
+TEST(Resources, IconVersionAndManifest) {
+    const HMODULE exe = LoadLibraryExW(executable.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_TRUE(exe);
+    const HRSRC group = FindResourceW(exe, MAKEINTRESOURCEW(1), RT_GROUP_ICON);
+    ASSERT_TRUE(group);
+    const auto* directory = static_cast<const BYTE*>(LockResource(LoadResource(exe, group)));
+    ASSERT_EQ(directory[4], 2) << "two images";
+    EXPECT_EQ(directory[6], 32);
+    EXPECT_EQ(directory[6 + 14], 16);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(directory[6 + 14 * i + 2], 16) << "16 colours";
+    const HRSRC manifest = FindResourceW(exe, MAKEINTRESOURCEW(1), RT_MANIFEST);
+    ASSERT_TRUE(manifest);
+    const std::string text(static_cast<const char*>(LockResource(LoadResource(exe, manifest))), SizeofResource(exe, manifest));
+    EXPECT_NE(text.find("Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\""), std::string::npos);
+    EXPECT_NE(text.find("PerMonitorV2"), std::string::npos);
+    EXPECT_NE(text.find("supportedOS"), std::string::npos);
+    FreeLibrary(exe);
+
+    std::vector<BYTE> version(GetFileVersionInfoSizeW(executable.c_str(), nullptr));
+    ASSERT_FALSE(version.empty());
+    ASSERT_TRUE(GetFileVersionInfoW(executable.c_str(), 0, DWORD(version.size()), version.data()));
+    wchar_t* product = nullptr;
+    UINT length = 0;
+    ASSERT_TRUE(VerQueryValueW(version.data(), L"\\StringFileInfo\\040504B0\\ProductName", reinterpret_cast<void**>(&product), &length));
+    EXPECT_EQ(std::wstring(product), L"ZUR Morvalo");
+}
+
+TEST_F(WindowTest, AddsWithCaptionsAndRefusesABadTime) {
+    Click(program, Main("ButtonAdd"));
+    Add(L"", L"$a");
+    Add(L"Žluťoučký kůň 漢字", L"-5");
+    EXPECT_EQ(Rows(Main("ListBox")),
+              (std::vector<std::wstring>{L"osoba1 (10 minut)", L" (10 minut)", L"Žluťoučký kůň 漢字 (-5 minut)"}));
+    EXPECT_TRUE(SelectedRows(Main("ListBox")).empty()) << "adding makes no entry current";
+
+    driver::SetText(Main("Edit"), L"7 ");
+    Click(program, Main("ButtonAdd"));
+    const driver::SeenBox box = driver::CloseBox(program, 5000);
+    EXPECT_EQ(box.text, L"'7 ' is not a valid integer value.");
+    EXPECT_EQ(box.title, L"Zur_p");
+    EXPECT_EQ(box.buttons, 1);
+    EXPECT_TRUE(box.ownerDisabled) << "the program's windows are disabled while the box is open";
+    EXPECT_TRUE(IsWindowEnabled(program.Main()));
+    EXPECT_EQ(Rows(Main("ListBox")).size(), 3u);
+    EXPECT_EQ(Text(Main("Edit")), L"7 ");
+    Add(L"C", L"4");  // and the program goes on
+    EXPECT_EQ(Rows(Main("ListBox")).size(), 4u);
+}
+
+TEST_F(WindowTest, SelectFillsTheFieldsAndRemoveTakesThatPerson) {
+    Add(L"A", L"1");
+    Add(L"B", L"$A");
+    Add(L"C", L"3");
+    ClickRow(program, Main("ListBox"), 1);
+    EXPECT_EQ(Text(Main("EditOsobaJmeno")), L"B");
+    EXPECT_EQ(Text(Main("Edit")), L"10");
+    EXPECT_TRUE(IsWindowEnabled(Main("ButtonRemove")));
+    Click(program, Main("ButtonRemove"));
+    EXPECT_EQ(Rows(Main("ListBox")), (std::vector<std::wstring>{L"A (1 minut)", L"C (3 minut)"}));
+    EXPECT_TRUE(SelectedRows(Main("ListBox")).empty());
+    EXPECT_FALSE(IsWindowEnabled(Main("ButtonRemove")));
+    EXPECT_EQ(Text(Main("EditOsobaJmeno")), L"B") << "the fields keep the removed person";
+}
+
+TEST_F(WindowTest, FastRunOfOneTwoFiveTen) {
+    for (const wchar_t* t : {L"1", L"2", L"5", L"10"}) Add(std::wstring(L"osoba ") + t, t);
+    Click(program, Main("ButtonGoFast"));
+    EXPECT_TRUE(IsWindowVisible(program.Reseni()));
+    const driver::SeenBox box = driver::CloseBox(program, 10000);
+    EXPECT_EQ(box.text, L"Úkol splněn v čase 17 minut.");
+    EXPECT_EQ(box.title, L"Information");
+    EXPECT_EQ(box.buttons, 1);
+    EXPECT_EQ(Rows(Reseni("ListBox2")), (std::vector<std::wstring>{L"osoba 5 (5 minut)", L"osoba 10 (10 minut)",
+                                                                    L"osoba 1 (1 minut)", L"osoba 2 (2 minut)"}));
+    EXPECT_TRUE(Rows(Reseni("ListBox1")).empty());
+    EXPECT_TRUE(Rows(Reseni("ListBoxSkupina")).empty());
+    EXPECT_EQ(Text(Reseni("LabelTime")), L"17 min.");
+    EXPECT_EQ(Panel(1), L"čas: 17");
+    EXPECT_EQ(Panel(2), L"Úkol dokončen.");
+    EXPECT_EQ(driver::RectInParent(Reseni("GroupBoxSkupina")).left, 0) << "a fast crossing places the frame once";
+    EXPECT_TRUE(driver::PanelRaised(Reseni("StatusBar1"), 0)) << "21 steps flip the indicator to raised";
+}
+
+TEST_F(WindowTest, TheUsersSelectionBetweenPlanningAndBoardingDecidesWhoCrosses) {
+    for (const wchar_t* t : {L"1", L"2", L"5", L"10"}) Add(t, t);
+    Click(program, Main("ButtonGo"));  // a normal run: a step every 51 ticks
+    const HWND start = Reseni("ListBox1");
+    ASSERT_TRUE(driver::WaitFor([&] { return SelectedRows(start) == std::vector<int>{0, 1}; }, 5000));
+    ClickRow(program, start, 1, MK_CONTROL);  // 2 leaves the pair
+    ClickRow(program, start, 3, MK_CONTROL);  // 10 joins it
+    EXPECT_EQ(SelectedRows(start), (std::vector<int>{0, 3}));
+    ASSERT_TRUE(driver::WaitFor([&] { return Rows(Reseni("ListBoxSkupina")).size() == 2; }, 5000));
+    EXPECT_EQ(Rows(Reseni("ListBoxSkupina")), (std::vector<std::wstring>{L"1 (1 minut)", L"10 (10 minut)"}));
+}
+
+TEST_F(WindowTest, HiddenSolutionWindowRunsOnToItsBox) {
+    Add(L"A", L"1");
+    Click(program, Main("ButtonGo"));
+    ASSERT_TRUE(IsWindowVisible(program.Reseni()));
+    program.Deliver(program.Reseni(), WM_CLOSE);
+    EXPECT_FALSE(IsWindowVisible(program.Reseni()));
+    EXPECT_TRUE(IsWindowVisible(program.Main()));
+    const driver::SeenBox box = driver::CloseBox(program, 10000);
+    EXPECT_EQ(box.text, L"Úkol splněn v čase 1 minut.");
+    EXPECT_FALSE(IsWindowVisible(program.Reseni()));
+    Click(program, Main("ButtonGoFast"));
+    EXPECT_TRUE(IsWindowVisible(program.Reseni()));
+}
+
+TEST_F(WindowTest, MinimisingTheMainWindowTakesTheSolutionWindowWithIt) {
+    Click(program, Main("ButtonGoFast"));
+    driver::CloseBox(program, 5000);
+    program.Deliver(program.Main(), WM_SYSCOMMAND, SC_MINIMIZE);
+    EXPECT_FALSE(IsWindowVisible(program.Main()));
+    EXPECT_FALSE(IsWindowVisible(program.Reseni()));
+    EXPECT_TRUE(IsIconic(program.Application()));
+    program.Deliver(program.Application(), WM_SYSCOMMAND, SC_RESTORE);
+    EXPECT_TRUE(IsWindowVisible(program.Main()));
+    EXPECT_TRUE(IsWindowVisible(program.Reseni()));
+}
+
+TEST_F(WindowTest, ClosingTheMainWindowEndsTheProgramWithCodeZero) {
+    SendNotifyMessageW(program.Main(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(program.WaitForExit(5000), 0);
+}
+
+TEST_F(WindowTest, ClosingTheMainWindowDuringARunEndsTheProgram) {
+    for (const wchar_t* t : {L"1", L"2", L"5", L"10"}) Add(t, t);
+    Click(program, Main("ButtonGo"));
+    Sleep(300);
+    SendNotifyMessageW(program.Main(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(program.WaitForExit(5000), 0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    if (argc != 2) {
+        fprintf(stderr, "usage: %s ZUR_P.exe\n", argv[0]);
+        return 2;
+    }
+    // A path of this machine's file system is reached through wine's drive Z:.
+    std::string path = argv[1];
+    if (!path.empty() && path.front() == '/') {
+        for (char& c : path)
+            if (c == '/') c = '\\';
+        path = "Z:" + path;
+    }
+    executable = Wide(path);
+    return RUN_ALL_TESTS();
+}
