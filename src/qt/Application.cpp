@@ -38,13 +38,23 @@ void ExecProgramModal(QMessageBox& box) {
     ok->setIcon({});
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(ok);
+    // The box gets its frame only once it is mapped; it will be framed like the window that owns it.
+    const QWidget* owner = box.parentWidget();
+    const QMargins frame = owner ? QMargins(owner->geometry().left() - owner->frameGeometry().left(),
+                                            owner->geometry().top() - owner->frameGeometry().top(),
+                                            owner->frameGeometry().right() - owner->geometry().right(),
+                                            owner->frameGeometry().bottom() - owner->geometry().bottom())
+                                 : QMargins();
     box.show();  // lays the box out, so that its size is known
-    if (const QScreen* screen = box.screen()) {
-        QRect frame = box.frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        box.move(frame.topLeft());
-    }
+    if (const QScreen* screen = box.screen())
+        box.move(CentredFrameTopLeft(box.size(), frame, screen->availableGeometry()));
     box.exec();
+}
+
+QPoint CentredFrameTopLeft(QSize box, QMargins frame, QRect available) {
+    QRect outer(QPoint(0, 0), box.grownBy(frame));
+    outer.moveCenter(available.center());
+    return outer.topLeft();  // a window's position is that of its frame
 }
 
 void ShowApplicationError(const QString& message) {
@@ -53,7 +63,14 @@ void ShowApplicationError(const QString& message) {
     ExecProgramModal(box);
 }
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+namespace {
+// The arguments handed to the toolkit, which keeps referring to them for the program's lifetime.
+int toolkitArgc = 1;
+char* toolkitArgv[] = {nullptr, nullptr};
+}  // namespace
+
+TApplication::TApplication(int argc, char** argv)
+    : QApplication((toolkitArgv[0] = argc > 0 ? argv[0] : const_cast<char*>("zur-morvalo"), toolkitArgc), toolkitArgv) {}
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
     try {

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QMargins>
+#include <QRect>
 #include <QString>
 
 #include <exception>
@@ -21,6 +23,10 @@ inline constexpr Qt::WindowFlags kFixedWindowFlags = Qt::Window | Qt::CustomizeW
 QIcon ApplicationIcon();
 
 class QMessageBox;
+
+// Where a box's outer frame stands centred on the screen's available area, the frame being the
+// box's own size plus the margins that the window manager adds around it.
+QPoint CentredFrameTopLeft(QSize box, QMargins frame, QRect available);
 
 // Runs a message box the way the program's boxes run: owned by the active window, modal for the
 // whole program, centred on the screen, with one OK button that Enter and Esc press too.
@@ -43,9 +49,10 @@ auto Dispatched(Handler handler) {
     };
 }
 
-// Catches what escapes the handlers of events that no Dispatched wrapper sees.
+// Catches what escapes the handlers of events that no Dispatched wrapper sees. It hands the toolkit
+// the program's name alone: no argument changes what the program shows, reads or loads.
 class TApplication : public QApplication {
 public:
-    TApplication(int& argc, char** argv);
+    TApplication(int argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
 };

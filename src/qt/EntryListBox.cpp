@@ -78,6 +78,14 @@ EntryListBox::EntryListBox(zur::EntryList& entries, int rowHeight, QWidget* pare
 
 EntryListBox::~EntryListBox() { entries_.SetView(nullptr); }
 
+QItemSelectionModel::SelectionFlags EntryListBox::selectionCommand(const QModelIndex& index, const QEvent* event) const {
+    // A single-select list has a current entry that the user moves but cannot clear: a click
+    // beside the entries, Ctrl with a click or with Space leave it where it is.
+    if (entries_.SelectionKind() == zur::EntryList::Selection::Single)
+        return index.isValid() ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::NoUpdate;
+    return QListView::selectionCommand(index, event);
+}
+
 void EntryListBox::EntryAppended(int index) { model_->Append(entries_.CaptionAt(index)); }
 
 void EntryListBox::EntryDeleted(int index) {

@@ -20,6 +20,9 @@ signals:
     // The user changed the selection, by mouse or keyboard.
     void UserSelectionChanged();
 
+protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* event) const override;
+
 private:
     void EntryAppended(int index) override;
     void EntryDeleted(int index) override;

@@ -17,8 +17,8 @@ TForms CreateForms() {
     TForms forms;
     forms.Program = std::make_unique<zur::TProgram>();
     forms.FormMain = std::make_unique<TFormMain>(*forms.Program);
-    forms.FormReseni = new TFormReseni(*forms.Program, forms.FormMain.get());
-    forms.FormMain->SetSolutionWindow(forms.FormReseni);
+    forms.FormReseni = std::make_unique<TFormReseni>(*forms.Program);
+    forms.FormMain->SetSolutionWindow(forms.FormReseni.get());
     return forms;
 }
 

@@ -11,8 +11,8 @@ class TFormReseni;
 // The program's state and its windows; the windows go first, the state they refer to after them.
 struct TForms {
     std::unique_ptr<zur::TProgram> Program;
-    std::unique_ptr<TFormMain> FormMain;  // owns FormReseni
-    TFormReseni* FormReseni = nullptr;
+    std::unique_ptr<TFormMain> FormMain;
+    std::unique_ptr<TFormReseni> FormReseni;
 
     TForms();
     TForms(TForms&&) noexcept;

@@ -10,8 +10,9 @@
 #include "qt/EntryListBox.h"
 #include "qt/FormBuilder.h"
 #include "qt/StatusBar.h"
+#include "qt/X11.h"
 
-TFormReseni::TFormReseni(zur::TProgram& program, QWidget* owner) : QWidget(owner, Qt::Window), program_(program) {
+TFormReseni::TFormReseni(zur::TProgram& program) : program_(program) {
     zur::TRun& run = program_.Run;
     const FormControls c = BuildForm(this, zur::FormReseniForm, [&](std::string_view name) -> zur::EntryList& {
         return name == "ListBox1" ? run.StartList() : name == "ListBox2" ? run.FarList() : run.GroupList();
@@ -34,6 +35,7 @@ TFormReseni::TFormReseni(zur::TProgram& program, QWidget* owner) : QWidget(owner
     run.SetWindow(this);
 
     FormCreate();
+    SetWindowClass(this, ApplicationTitle());
 }
 
 TFormReseni::~TFormReseni() { program_.Run.SetWindow(nullptr); }
@@ -44,6 +46,11 @@ void TFormReseni::ShowInFront() {
     show();
     raise();
     if (!isMinimized()) activateWindow();
+}
+
+void TFormReseni::showEvent(QShowEvent* event) {
+    SkipTaskbar(this);  // the program's single task-bar entry is the main window's
+    QWidget::showEvent(event);
 }
 
 void TFormReseni::MoveWithGroup() { program_.Run.MoveWithGroup(); }

@@ -16,8 +16,9 @@ class TFormReseni : public QWidget, public zur::TRunWindow {
     Q_OBJECT
 
 public:
-    // The program outlives the window; the window shows the program's run from now on.
-    explicit TFormReseni(zur::TProgram& program, QWidget* owner = nullptr);
+    // The program outlives the window; the window shows the program's run from now on. It is a
+    // window of its own, with no owner, so that either window can be raised above the other.
+    explicit TFormReseni(zur::TProgram& program);
     ~TFormReseni() override;
 
     // Shows the window where it last stood (first at its designed place) and brings it to the front.
@@ -48,6 +49,9 @@ public:
     void SetGroupLeft(int left) override;
     void SetTimerEnabled(bool enabled) override;
     void ShowCompletion(const std::string& text) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     zur::TProgram& program_;

@@ -10,6 +10,7 @@
 #include "qt/Application.h"
 #include "qt/EntryListBox.h"
 #include "qt/FormBuilder.h"
+#include "qt/X11.h"
 #include "qt/ZUR_reseni.h"
 
 TFormMain::TFormMain(zur::TProgram& program) : program_(program) {
@@ -38,6 +39,7 @@ TFormMain::TFormMain(zur::TProgram& program) : program_(program) {
     program_.Task.SetView(this);
 
     SetDefaults();
+    SetWindowClass(this, ApplicationTitle());
 }
 
 TFormMain::~TFormMain() { program_.Task.SetView(nullptr); }

@@ -21,7 +21,7 @@ public:
     explicit TFormMain(zur::TProgram& program);
     ~TFormMain() override;
 
-    // The window that the run buttons start and show; the main window owns it from here on.
+    // The window that the run buttons start and show.
     void SetSolutionWindow(TFormReseni* reseni) { reseni_ = reseni; }
     TFormReseni* Reseni() const { return reseni_; }
 

@@ -13,7 +13,10 @@ TEST(ApplicationTitle, FollowsTheExecutablesName) {
     };
     for (const Case& c : {Case{"ABC.DEF.EXE", "Abc"}, Case{"abc.exe", "abc"}, Case{"/usr/bin/zur-morvalo", "zur-morvalo"},
                           Case{"C:\\Programy\\ZUR_P.exe", "Zur_p"}, Case{"./build/ZUR", "Zur"}, Case{"X", "X"},
-                          Case{".hidden", ""}, Case{"", ""}}) {
+                          Case{".hidden", ""}, Case{"", ""}, Case{"ŽLUŤOUČKÝ.KŮŇ", "Žluťoučký"},
+                          Case{"ÉCOLE.EXE", "École"}, Case{"ŁÓDŹ", "Łódź"}, Case{"ΑΘΗΝΑ.exe", "Αθηνα"},
+                          Case{"МОСКВА", "Москва"}, Case{"ĞÜŞİÇ", "Ğüşiç"}, Case{"ŸÆØ", "Ÿæø"},
+                          Case{"漢字ABC", "漢字abc"}, Case{"A\xff\xfe" "B", "A\xff\xfe" "b"}}) {
         EXPECT_EQ(ApplicationTitle(c.path), c.title) << c.path;
     }
 }

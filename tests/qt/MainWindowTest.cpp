@@ -60,7 +60,7 @@ private slots:
     void init() {
         forms = std::make_unique<TForms>(CreateForms());
         main = forms->FormMain.get();
-        reseni = forms->FormReseni;
+        reseni = forms->FormReseni.get();
     }
     void cleanup() { forms.reset(); }
 
@@ -87,7 +87,7 @@ private slots:
         QCOMPARE(main->GroupBox1->title(), QString(" Seznam osob "));
         QVERIFY(!reseni->isVisible());
         QVERIFY(reseni->isWindow());
-        QCOMPARE(reseni->parentWidget(), main);
+        QCOMPARE(reseni->parentWidget(), nullptr);  // a window of its own: either can be raised above the other
         QCOMPARE(reseni->pos(), QPoint(zur::FormReseniForm.Left, zur::FormReseniForm.Top));
         QVERIFY(!QApplication::windowIcon().isNull());
         QCOMPARE(main->windowIcon().pixmap(32).toImage(), reseni->windowIcon().pixmap(32).toImage());
@@ -184,6 +184,39 @@ private slots:
         QVERIFY(!Task().RemoveEnabled());
         QTest::mouseClick(main->ButtonAdd, Qt::LeftButton);
         QCOMPARE(Rows(main->ListBox).last(), QString("osoba1 (10 minut)"));
+    }
+
+    // Once an entry is current, only a removal leaves none: Remove is enabled exactly while one is.
+    void currentEntryCannotBeClearedByTheUser() {
+        Show();
+        Add("A", "1");
+        Add("B", "2");
+        ClickRow(1);
+        EntryListBox* box = main->ListBox;
+        const QPoint belowTheRows(20, box->viewport()->height() - 5);
+        QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, belowTheRows);
+        QCOMPARE(Task().ListBox.CurrentIndex(), 1);
+        QTest::mouseClick(box->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          box->visualRect(box->model()->index(1, 0)).center());
+        QCOMPARE(Task().ListBox.CurrentIndex(), 1);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Space, Qt::ControlModifier);
+        QCOMPARE(Task().ListBox.CurrentIndex(), 1);
+        QCOMPARE(SelectedRows(box), QList<int>({1}));
+        QVERIFY(main->ButtonRemove->isEnabled());
+        QTest::keyClick(box, Qt::Key_Up);  // the user moves it
+        QCOMPARE(Task().ListBox.CurrentIndex(), 0);
+        QCOMPARE(main->EditOsobaJmeno->text(), QString("A"));
+        QTest::mouseClick(main->ButtonRemove, Qt::LeftButton);
+        QCOMPARE(Task().ListBox.CurrentIndex(), -1);
+        QVERIFY(!main->ButtonRemove->isEnabled());
+    }
+
+    void boxesAreCentredByTheirFrame() {
+        // A box of 200 x 100 with a title bar of 20 and borders of 1 on a screen of 1000 x 800.
+        const QPoint topLeft = CentredFrameTopLeft({200, 100}, {1, 20, 1, 1}, {0, 0, 1000, 800});
+        QCOMPARE(topLeft, QPoint(400 - 1, 400 - 61));
+        QCOMPARE(CentredFrameTopLeft({200, 100}, {}, {0, 0, 1000, 800}), QPoint(400, 350));
     }
 
     void keyboardMakesAnEntryCurrent() {

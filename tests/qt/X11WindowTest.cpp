@@ -1,0 +1,84 @@
+// What the two windows tell an X11 desktop: one program (their window class is the application
+// title), a single task-bar entry (the solution window asks for none), and no fixed stacking.
+#include <QGuiApplication>
+#include <QTest>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+
+#include "qt/Application.h"
+#include "qt/Program.h"
+#include "qt/ZUR_reseni.h"
+#include "qt/ZUR_zadani.h"
+
+namespace {
+
+xcb_connection_t* Connection() { return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection(); }
+
+xcb_atom_t Atom(const char* name) {
+    auto* reply = xcb_intern_atom_reply(Connection(), xcb_intern_atom(Connection(), 0, uint16_t(strlen(name)), name), nullptr);
+    const xcb_atom_t atom = reply->atom;
+    std::free(reply);
+    return atom;
+}
+
+QByteArray Property(QWidget* window, xcb_atom_t property, xcb_atom_t type) {
+    auto* reply = xcb_get_property_reply(
+        Connection(), xcb_get_property(Connection(), 0, xcb_window_t(window->winId()), property, type, 0, 1024), nullptr);
+    QByteArray value;
+    if (reply) value = QByteArray(static_cast<const char*>(xcb_get_property_value(reply)), xcb_get_property_value_length(reply));
+    std::free(reply);
+    return value;
+}
+
+bool HasState(QWidget* window, const char* state) {
+    const QByteArray states = Property(window, Atom("_NET_WM_STATE"), XCB_ATOM_ATOM);
+    const auto* atoms = reinterpret_cast<const xcb_atom_t*>(states.constData());
+    const xcb_atom_t wanted = Atom(state);
+    return std::find(atoms, atoms + states.size() / 4, wanted) != atoms + states.size() / 4;
+}
+
+}  // namespace
+
+class X11WindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForms> forms;
+
+private slots:
+    void init() { forms = std::make_unique<TForms>(CreateForms()); }
+    void cleanup() { forms.reset(); }
+
+    void bothWindowsCarryTheApplicationTitleAsTheirClass() {
+        const QByteArray expected = ApplicationTitle().toUtf8() + '\0' + ApplicationTitle().toUtf8() + '\0';
+        QCOMPARE(Property(forms->FormMain.get(), XCB_ATOM_WM_CLASS, XCB_ATOM_STRING), expected);
+        QCOMPARE(Property(forms->FormReseni.get(), XCB_ATOM_WM_CLASS, XCB_ATOM_STRING), expected);
+    }
+
+    void onlyTheMainWindowHasATaskBarEntry() {
+        forms->FormMain->show();
+        forms->FormReseni->ShowInFront();
+        QVERIFY(QTest::qWaitForWindowExposed(forms->FormReseni.get()));
+        QVERIFY(HasState(forms->FormReseni.get(), "_NET_WM_STATE_SKIP_TASKBAR"));
+        QVERIFY(!HasState(forms->FormMain.get(), "_NET_WM_STATE_SKIP_TASKBAR"));
+        forms->FormReseni->hide();
+        forms->FormReseni->ShowInFront();  // asked again at every showing
+        QVERIFY(HasState(forms->FormReseni.get(), "_NET_WM_STATE_SKIP_TASKBAR"));
+    }
+
+    void neitherWindowIsKeptAboveTheOther() {
+        forms->FormMain->show();
+        forms->FormReseni->ShowInFront();
+        QVERIFY(QTest::qWaitForWindowExposed(forms->FormReseni.get()));
+        QCOMPARE(Property(forms->FormReseni.get(), XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW), QByteArray());
+    }
+};
+
+int main(int argc, char** argv) {
+    TApplication application(argc, argv);
+    X11WindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "X11WindowTest.moc"
