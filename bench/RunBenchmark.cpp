@@ -17,6 +17,7 @@ public:
     void SetGroupLeft(int) override {}
     void SetTimerEnabled(bool on) override { timerEnabled = on; }
     void ShowCompletion(const std::string&) override {}
+    void SetClipboardText(const std::string&) override {}
 };
 
 void FillRoster(zur::TRoster& roster, int n) {

@@ -51,6 +51,14 @@ void EntryList::ApplySelection(const std::vector<bool>& flags) {
         if (!flags[std::size_t(i)]) SetFlag(i, false);
     for (int i = 0; i < Count(); ++i)
         if (flags[std::size_t(i)]) SetFlag(i, true);
+    if (userSelectionHook_) userSelectionHook_(flags);
+}
+
+void EntryList::ReplaceWith(const EntryList& other) {
+    Clear();
+    for (const PersonEntry& entry : other.entries_) Append(entry.Caption, entry.Person);
+    for (int i = 0; i < other.Count(); ++i)
+        if (other.entries_[std::size_t(i)].Selected) SetFlag(i, true);
 }
 
 void EntryList::SetFlag(int i, bool flag) {

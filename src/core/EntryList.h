@@ -2,6 +2,7 @@
 // interface through which a window follows every change entry by entry.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,10 @@ public:
     // Takes the flags of every entry as a list on screen now shows them (one per entry; at most
     // one set in a single-select list) and applies, and reports, only those that differ.
     void ApplySelection(const std::vector<bool>& flags);
+    // Told of every selection that ApplySelection took from the user, after it has been applied.
+    void SetUserSelectionHook(std::function<void(const std::vector<bool>&)> hook) { userSelectionHook_ = std::move(hook); }
+    // Puts the entries of other in place of this list's own, flags included, and reports it.
+    void ReplaceWith(const EntryList& other);
 
     // At most one view at a time; nullptr detaches it.
     void SetView(EntryListView* view) { view_ = view; }
@@ -77,6 +82,7 @@ private:
     std::vector<PersonEntry> entries_;
     int current_ = -1;  // single-select lists only
     EntryListView* view_ = nullptr;
+    std::function<void(const std::vector<bool>&)> userSelectionHook_;
 };
 
 }  // namespace zur

@@ -134,16 +134,30 @@ public:
     virtual void SetTimerEnabled(bool enabled) = 0;
     // Modal: returns when the user has closed the box.
     virtual void ShowCompletion(const std::string& text) = 0;
+    // Puts plain text on the clipboard; lines end in "\n".
+    virtual void SetClipboardText(const std::string& text) = 0;
 
 protected:
     ~TRunWindow() = default;
 };
 
+// What the solution window's context menu offers.
+enum class RunCommand : std::uint8_t { PauseOrResume, StepForward, StepBack, CopyLog };
+
+struct RunMenuItem {
+    RunCommand Command;
+    std::string_view Caption;  // "&" stands before the access key
+    bool Enabled;
+};
+
+// The status text of a paused run: "Pozastaveno: " and the text of its phase.
+std::string PausedStatusText(std::string_view status);
+
 // One solution run of a roster, played a step at a time by MoveWithGroup.
 class TRun {
 public:
     TRun();  // shows itself nowhere until SetWindow
-    explicit TRun(TRunWindow& window) : window_(&window) {}
+    explicit TRun(TRunWindow& window) : TRun() { window_ = &window; }
     TRun(const TRun&) = delete;
     TRun& operator=(const TRun&) = delete;
 
@@ -158,6 +172,27 @@ public:
     void BeforeTunnelStep(std::uint8_t kind);
     void BehindTunnelStep(std::uint8_t kind);
 
+    // A run is going from StartRun until its completion box; it may be paused meanwhile.
+    bool Running() const { return phase_ != phIdle && !completed_; }
+    bool Paused() const { return paused_; }
+    // Stops the run where it stands (the timer goes off; phase and ticks are kept) or lets it go on.
+    void Pause();
+    void Resume();
+    // While paused: performs the next step at once, as the timer would have.
+    void StepForward();
+    // While paused: puts everything back as it stood before the last step, back to the start at most.
+    void StepBack();
+    int StepsDone() const { return int(history_.size()); }
+
+    // Every crossing so far, with who went, its minutes and the running total, then the total once
+    // the run is complete: "Tam: 1, 2 (2 min), celkem 2", "Zpět: 1 (1 min), celkem 3", ...
+    const std::vector<std::string>& Log() const { return log_; }
+    std::string LogText() const;
+
+    // The context menu as it now stands, and what its entries do.
+    std::vector<RunMenuItem> MenuItems() const;
+    void Execute(RunCommand command);
+
     EntryList& StartList() { return start_; }
     EntryList& FarList() { return far_; }
     EntryList& GroupList() { return group_; }
@@ -171,10 +206,33 @@ public:
     const RunPersons& RunList() const { return runList_; }
 
 private:
+    // What the window showed and what the run was before a step: enough, with the user's
+    // selections, to play the run again up to that point.
+    struct StepRecord {
+        std::int64_t ticks;
+        int groupLeft;
+    };
+    struct UserSelection {
+        int stepsDone;  // made after this many steps
+        int list;       // 0 start list, 1 far list, 2 group list
+        std::vector<bool> flags;
+    };
+    struct Shown {  // the window's texts, bevel and frame
+        PanelBevel bevel = PanelBevel::Lowered;
+        std::string timeText, statusText, labelTime{Control(FormReseniForm, "LabelTime").Text};
+        int groupLeft = Control(FormReseniForm, "GroupBoxSkupina").Bounds.Left;
+    };
+
+    void Begin(const RunPersons& persons, bool fast);
+    void PerformStep(StepRecord before);
     void Step();
     void CheckSides() const;
     void ShowTexts();
+    void ShowStatus(std::string text);
     void ShowGroupLeft(int left);
+    void ShowAll(const Shown& shown);
+    EntryList& ListNumber(int list);
+    void LogCrossing(std::string_view way, std::int32_t minutes);
 
     TRunWindow* window_;
     EntryList start_{EntryList::Selection::Multi};
@@ -186,11 +244,14 @@ private:
     std::int64_t totalTime_ = 0;  // wide, so that a total beyond 32 bits shows true
     bool fast_ = false;
     std::uint64_t starts_ = 0;  // StartRun calls so far: tells a step that a new run replaced its own
-    PanelBevel bevel_ = PanelBevel::Lowered;
-    // What the window shows now.
-    std::string shownTimeText_, shownStatusText_;
-    std::string shownLabelTime_{Control(FormReseniForm, "LabelTime").Text};
-    int shownGroupLeft_ = Control(FormReseniForm, "GroupBoxSkupina").Bounds.Left;
+    bool completed_ = false;
+    bool paused_ = false;
+    Shown shown_;               // what the window shows now, the status text without the pause note
+    std::string shownStatus_;   // the status text as shown, with the pause note
+    Shown shownAtStart_;        // what it showed when the run started
+    std::vector<StepRecord> history_;
+    std::vector<UserSelection> userSelections_;
+    std::vector<std::string> log_;
 };
 
 // "Úkol splněn v čase N minut."

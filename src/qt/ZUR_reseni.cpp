@@ -1,8 +1,12 @@
 // Builds the solution window from its description and presents what the run writes into it.
 #include "qt/ZUR_reseni.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -80,4 +84,39 @@ void TFormReseni::SetTimerEnabled(bool enabled) {
 void TFormReseni::ShowCompletion(const std::string& text) {
     QMessageBox box(QMessageBox::Information, "Information", QString::fromStdString(text), QMessageBox::Ok);
     ExecProgramModal(box);
+}
+
+void TFormReseni::SetClipboardText(const std::string& text) {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
+void TFormReseni::FillRunMenu(QMenu& menu) {
+    for (const zur::RunMenuItem& item : program_.Run.MenuItems()) {
+        QAction* action = menu.addAction(Utf8(item.Caption));
+        action->setEnabled(item.Enabled);
+        const zur::RunCommand command = item.Command;
+        connect(action, &QAction::triggered, this, Dispatched([this, command] { program_.Run.Execute(command); }));
+    }
+}
+
+void TFormReseni::OpenRunMenu(QPoint globalPosition) {
+    QMenu menu(this);
+    FillRunMenu(menu);
+    menu.exec(globalPosition);
+}
+
+void TFormReseni::contextMenuEvent(QContextMenuEvent* event) {
+    // From the keyboard the menu opens at the control that has the focus.
+    const QWidget* focus = focusWidget();
+    OpenRunMenu(event->reason() == QContextMenuEvent::Keyboard && focus ? focus->mapToGlobal(focus->rect().center())
+                                                                        : event->globalPos());
+}
+
+void TFormReseni::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, {}, {});
+        contextMenuEvent(&menu);
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

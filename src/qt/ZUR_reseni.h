@@ -7,6 +7,7 @@
 #include "core/Program.h"
 
 class EntryListBox;
+class QMenu;
 class QGroupBox;
 class QLabel;
 class QTimer;
@@ -49,9 +50,16 @@ public:
     void SetGroupLeft(int left) override;
     void SetTimerEnabled(bool enabled) override;
     void ShowCompletion(const std::string& text) override;
+    void SetClipboardText(const std::string& text) override;
+
+    // The context menu: pause and resume, a step forward or back, and the run's log to copy.
+    void FillRunMenu(QMenu& menu);
+    void OpenRunMenu(QPoint globalPosition);
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     zur::TProgram& program_;

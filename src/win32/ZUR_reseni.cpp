@@ -3,6 +3,9 @@
 
 #include <commctrl.h>
 #include <mmsystem.h>
+#include <windowsx.h>
+
+#include <cstring>
 
 #include "win32/Application.h"
 #include "win32/Text.h"
@@ -72,8 +75,53 @@ void TFormReseni::ShowCompletion(const std::string& text) {
     app::ShowProgramBox(Wide(text), L"Information", MB_ICONINFORMATION);
 }
 
+void TFormReseni::SetClipboardText(const std::string& text) {
+    std::wstring wide;
+    for (wchar_t c : Wide(text)) {
+        if (c == L'\n') wide += L'\r';  // the clipboard's lines end in CR LF
+        wide += c;
+    }
+    if (!OpenClipboard(Handle())) return;
+    EmptyClipboard();
+    const std::size_t bytes = (wide.size() + 1) * sizeof(wchar_t);
+    if (const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
+        std::memcpy(GlobalLock(memory), wide.c_str(), bytes);
+        GlobalUnlock(memory);
+        if (!SetClipboardData(CF_UNICODETEXT, memory)) GlobalFree(memory);
+    }
+    CloseClipboard();
+}
+
+void TFormReseni::OpenRunMenu(POINT screen) {
+    const HMENU menu = CreatePopupMenu();
+    for (const zur::RunMenuItem& item : program_.Run.MenuItems())
+        AppendMenuW(menu, MF_STRING | (item.Enabled ? MF_ENABLED : MF_GRAYED), kFirstRunCommand + UINT(item.Command),
+                    Wide(item.Caption).c_str());
+    const UINT chosen = UINT(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, screen.x, screen.y, 0,
+                                            Handle(), nullptr));
+    DestroyMenu(menu);
+    if (chosen >= kFirstRunCommand) program_.Run.Execute(zur::RunCommand(chosen - kFirstRunCommand));
+}
+
 LRESULT TFormReseni::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
+    case WM_CONTEXTMENU: {
+        POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        if (lParam == -1) {
+            // From the keyboard (the menu key, Shift+F10): at the control that has the focus.
+            RECT focus{};
+            GetWindowRect(GetFocus() && IsChild(Handle(), GetFocus()) ? GetFocus() : Handle(), &focus);
+            at = {focus.left + (focus.right - focus.left) / 2, focus.top + (focus.bottom - focus.top) / 2};
+        }
+        OpenRunMenu(at);
+        return 0;
+    }
+    case WM_COMMAND:
+        if (lParam == 0 && LOWORD(wParam) >= kFirstRunCommand && LOWORD(wParam) <= kFirstRunCommand + 3) {
+            program_.Run.Execute(zur::RunCommand(LOWORD(wParam) - kFirstRunCommand));
+            return 0;
+        }
+        break;
     case WM_TIMER:
         if (wParam == kTimer1) MoveWithGroup();
         return 0;

@@ -27,11 +27,16 @@ public:
     void SetGroupLeft(int left) override;
     void SetTimerEnabled(bool enabled) override;
     void ShowCompletion(const std::string& text) override;
+    void SetClipboardText(const std::string& text) override;
+
+    // The context menu's entries carry these command identifiers, RunCommand's order from the first.
+    static constexpr UINT kFirstRunCommand = 1000;
 
 private:
     void ControlEvent(std::string_view, int) override {}
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void SetPanel(int panel, const std::string& text, UINT bevel = 0);
+    void OpenRunMenu(POINT screen);
 
     zur::TProgram& program_;
     bool timerEnabled_ = false;

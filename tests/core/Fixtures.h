@@ -67,6 +67,7 @@ public:
     int writes = 0;  // every call of the port
     std::vector<std::string> texts;  // every text written, as "panel 1: ...", "panel 2: ...", "label: ..."
     std::vector<std::string> completions;
+    std::string clipboard;
     std::function<void()> onCompletion;  // runs inside the modal box
 
     void SetIndicatorBevel(PanelBevel b) override { ++writes, ++steps, bevel = b; }
@@ -75,6 +76,7 @@ public:
     void SetLabelTime(const std::string& t) override { ++writes, labelTime = t, texts.push_back("label: " + t); }
     void SetGroupLeft(int left) override { ++writes, groupLeft = left; }
     void SetTimerEnabled(bool on) override { ++writes, timerEnabled = on; }
+    void SetClipboardText(const std::string& text) override { ++writes, clipboard = text; }
     void ShowCompletion(const std::string& text) override {
         ++writes;
         completions.push_back(text);

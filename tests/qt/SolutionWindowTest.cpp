@@ -1,5 +1,8 @@
 // The solution window driven as a user sees it: its layout, backdrop, lists, texts and the box.
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGroupBox>
+#include <QMenu>
 #include <QLabel>
 #include <QScrollBar>
 #include <QSizeGrip>
@@ -363,6 +366,88 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);
         }
+    }
+
+    // The run's context menu: its entries as the core offers them, each reaching the run.
+    QStringList MenuState() {
+        QMenu menu;
+        window->FillRunMenu(menu);
+        QStringList state;
+        for (QAction* action : menu.actions()) state << action->text() + (action->isEnabled() ? "" : " -");
+        return state;
+    }
+    void Choose(const QString& text) {
+        QMenu menu;
+        window->FillRunMenu(menu);
+        for (QAction* action : menu.actions())
+            if (action->text() == text) action->trigger();
+    }
+
+    void runMenuPausesStepsAndGoesBack() {
+        QCOMPARE(MenuState(), QStringList({"&Pozastavit -", "&Další krok -", "Př&edchozí krok -", "&Kopírovat průběh -"}));
+        Roster({1, 2, 5, 10});
+        StartRun(true);
+        Ticks(1);  // planned: 1 and 2 selected
+        Choose("&Pozastavit");
+        QVERIFY(!window->Timer1->isActive());
+        QCOMPARE(Panel(2), QString("Pozastaveno: Vytváření skupiny pro průchod tunelem"));
+        QCOMPARE(MenuState(), QStringList({"&Pokračovat", "&Další krok", "Př&edchozí krok", "&Kopírovat průběh -"}));
+        Choose("&Další krok");
+        QCOMPARE(Rows(window->ListBoxSkupina), QStringList({"t1 (1 minut)", "t2 (2 minut)"}));
+        QCOMPARE(Panel(2), QString("Pozastaveno: Průchod tunelem..."));
+        Choose("Př&edchozí krok");
+        QCOMPARE(Rows(window->ListBoxSkupina), QStringList());
+        QCOMPARE(Rows(window->ListBox1), QStringList({"t1 (1 minut)", "t2 (2 minut)", "t5 (5 minut)", "t10 (10 minut)"}));
+        QCOMPARE(SelectedRows(window->ListBox1), QList<int>({0, 1}));
+        QCOMPARE(Panel(2), QString("Pozastaveno: Vytváření skupiny pro průchod tunelem"));
+        Choose("&Pokračovat");
+        QVERIFY(window->Timer1->isActive());
+        QCOMPARE(Panel(2), QString("Vytváření skupiny pro průchod tunelem"));
+    }
+
+    void logOnTheClipboardAfterARun() {
+        Roster({3, 4});
+        StartRun(true);
+        SeenBox box;
+        Ticks(4);
+        CloseNextBox(box);
+        Ticks(1);
+        Choose("&Kopírovat průběh");
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("Tam: t3, t4 (4 min), celkem 4\nÚkol splněn v čase 4 minut.\n"));
+    }
+
+    // A right click on a list or the backdrop, the menu key and Shift+F10 open the menu.
+    void menuOpensFromMouseAndKeyboard_data() {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("right click on a list") << "list";
+        QTest::newRow("right click on the backdrop") << "backdrop";
+        QTest::newRow("menu key") << "menu key";
+        QTest::newRow("shift F10") << "shift F10";
+    }
+    void menuOpensFromMouseAndKeyboard() {
+        QFETCH(QString, way);
+        window->ShowInFront();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QStringList seen;
+        QTimer::singleShot(50, [&] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                for (QAction* action : menu->actions()) seen << action->text();
+                menu->close();
+            }
+        });
+        QWidget* list = window->ListBox1->viewport();
+        if (way == "list" || way == "backdrop") {
+            QWidget* target = way == "list" ? list : window->Image1;
+            QContextMenuEvent event(QContextMenuEvent::Mouse, {20, 20}, target->mapToGlobal(QPoint(20, 20)));
+            QApplication::sendEvent(target, &event);
+        } else if (way == "menu key") {
+            QContextMenuEvent event(QContextMenuEvent::Keyboard, {}, {});
+            QApplication::sendEvent(window->ListBox1, &event);
+        } else {
+            QTest::keyClick(window->ListBox1, Qt::Key_F10, Qt::ShiftModifier);
+        }
+        QCOMPARE(seen.size(), 4);
+        QCOMPARE(seen.first(), QString("&Pozastavit"));
     }
 
     void sizeGripAtTheRightEnd() {

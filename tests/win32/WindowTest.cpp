@@ -226,6 +226,51 @@ TEST_F(WindowTest, MinimisingTheMainWindowTakesTheSolutionWindowWithIt) {
     EXPECT_TRUE(IsWindowVisible(program.Reseni()));
 }
 
+// The run's menu commands, as its entries send them: pause, a step forward and back, the log.
+TEST_F(WindowTest, PauseStepsAndTheLogThroughTheRunsCommands) {
+    for (const wchar_t* t : {L"1", L"2", L"5", L"10"}) Add(t, t);
+    Click(program, Main("ButtonGo"));
+    auto command = [&](int which) { program.Deliver(program.Reseni(), WM_COMMAND, 1000 + which); };
+    command(0);  // Pozastavit
+    EXPECT_EQ(Panel(2), L"Pozastaveno.");
+    command(1);  // Další krok: the planning
+    EXPECT_EQ(SelectedRows(Reseni("ListBox1")), (std::vector<int>{0, 1}));
+    EXPECT_EQ(Panel(2), L"Pozastaveno: Vytváření skupiny pro průchod tunelem");
+    command(1);
+    command(1);  // boarded and crossed
+    EXPECT_EQ(Rows(Reseni("ListBoxSkupina")), (std::vector<std::wstring>{L"1 (1 minut)", L"2 (2 minut)"}));
+    EXPECT_EQ(Text(Reseni("LabelTime")), L"2 min.");
+    command(2);  // Předchozí krok
+    EXPECT_EQ(Text(Reseni("LabelTime")), L"0 min.");
+    EXPECT_EQ(Panel(2), L"Pozastaveno: Průchod tunelem...");
+    command(3);  // Kopírovat průběh: nothing logged yet, nothing copied
+    command(1);
+    command(3);
+    ASSERT_TRUE(driver::WaitFor([] { return OpenClipboard(nullptr) != FALSE; }, 3000));
+    const auto* text = static_cast<const wchar_t*>(GetClipboardData(CF_UNICODETEXT));
+    EXPECT_EQ(std::wstring(text ? text : L""), L"Tam: 1, 2 (2 min), celkem 2\r\n");
+    CloseClipboard();
+    Sleep(700);
+    EXPECT_EQ(Text(Reseni("LabelTime")), L"2 min.") << "the paused run stands still";
+    command(0);  // Pokračovat
+    EXPECT_EQ(Panel(2), L"Skupina za tunelem");
+}
+
+TEST_F(WindowTest, TheContextMenuOpensOnTheListsAndTheBackdrop) {
+    Click(program, Main("ButtonGoFast"));
+    driver::CloseBox(program, 5000);
+    for (const char* control : {"ListBox1", "Image1", "ListBoxSkupina"}) {
+        SCOPED_TRACE(control);
+        RECT rect;
+        GetWindowRect(Reseni(control), &rect);
+        SendNotifyMessageW(Reseni(control), WM_CONTEXTMENU, WPARAM(Reseni(control)), MAKELPARAM(rect.left + 5, rect.top + 5));
+        HWND menu = nullptr;
+        ASSERT_TRUE(driver::WaitFor([&] { return (menu = FindWindowW(L"#32768", nullptr)) && IsWindowVisible(menu); }, 3000));
+        PostMessageW(program.Reseni(), WM_CANCELMODE, 0, 0);
+        ASSERT_TRUE(driver::WaitFor([&] { return !IsWindowVisible(menu); }, 3000));
+    }
+}
+
 TEST_F(WindowTest, ClosingTheMainWindowEndsTheProgramWithCodeZero) {
     SendNotifyMessageW(program.Main(), WM_CLOSE, 0, 0);
     EXPECT_EQ(program.WaitForExit(5000), 0);
