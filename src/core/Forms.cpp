@@ -23,6 +23,14 @@ void AppendChildren(const FormDescription& form, std::string_view parent, std::v
 
 }  // namespace
 
+std::string_view AccessibleNameOf(const FormDescription& form, const ControlDescription& control) {
+    if (!control.AccessibleName.empty() || control.LabelledBy.empty()) return control.AccessibleName;
+    std::string_view name = Control(form, control.LabelledBy).Text;
+    while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
+    while (!name.empty() && (name.back() == ' ' || name.back() == ':')) name.remove_suffix(1);
+    return name;
+}
+
 std::vector<const ControlDescription*> FocusChain(const FormDescription& form) {
     std::vector<const ControlDescription*> chain;
     AppendChildren(form, {}, chain);

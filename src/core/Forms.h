@@ -47,11 +47,14 @@ struct ControlDescription {
     bool AutoSize = false;     // labels: the rectangle follows the text, the left edge kept
     bool MultiSelect = false;  // list boxes: a selected flag per entry, extended selection
     int RowHeight = 0;         // list boxes: pixels per entry
+    std::string_view LabelledBy = {};      // the label (or frame) whose caption names the control
+    std::string_view AccessibleName = {};  // the name for a control that nothing on screen names
 };
 
 struct StatusPanelDescription {
     int Left;  // the panel runs to the next panel's left, the last one to the bar's right end
     bool Centred = false;
+    std::string_view AccessibleName = {};  // none: the panel is named by its text
 };
 
 struct FormDescription {
@@ -72,6 +75,10 @@ constexpr const ControlDescription& Control(const FormDescription& form, std::st
         if (control.Name == name) return control;
     throw "no control of that name";  // a compile-time error wherever it is used in a constant
 }
+
+// The name by which assistive technology announces the control: the caption of the label or frame
+// that names it, without its surrounding blanks and closing colon, or its own accessible name.
+std::string_view AccessibleNameOf(const FormDescription& form, const ControlDescription& control);
 
 // The controls that take the focus, in the order in which Tab moves through them: by tab order
 // within each parent, a container's children in its place.

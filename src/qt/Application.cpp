@@ -2,6 +2,7 @@
 #include "qt/Application.h"
 
 #include <QAbstractButton>
+#include <QAccessibleWidget>
 #include <QImage>
 #include <QMessageBox>
 #include <QPixmap>
@@ -67,10 +68,21 @@ namespace {
 // The arguments handed to the toolkit, which keeps referring to them for the program's lifetime.
 int toolkitArgc = 1;
 char* toolkitArgv[] = {nullptr, nullptr};
+
+// The program's two windows are windows to assistive technology too, so that a switch is announced.
+QAccessibleInterface* WindowAccessible(const QString& className, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget && widget->isWindow() && (className == "TFormMain" || className == "TFormReseni"))
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    return nullptr;
+}
+
 }  // namespace
 
 TApplication::TApplication(int argc, char** argv)
-    : QApplication((toolkitArgv[0] = argc > 0 ? argv[0] : const_cast<char*>("zur-morvalo"), toolkitArgc), toolkitArgv) {}
+    : QApplication((toolkitArgv[0] = argc > 0 ? argv[0] : const_cast<char*>("zur-morvalo"), toolkitArgc), toolkitArgv) {
+    QAccessible::installFactory(WindowAccessible);
+}
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
     try {

@@ -2,6 +2,8 @@
 #include "qt/EntryListBox.h"
 
 #include <QAbstractListModel>
+#include <QPainter>
+#include <QStyleOptionFocusRect>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -60,7 +62,7 @@ private:
 };
 
 EntryListBox::EntryListBox(zur::EntryList& entries, int rowHeight, QWidget* parent)
-    : QListView(parent), entries_(entries), model_(new EntryListModel(this)) {
+    : QListView(parent), entries_(entries), model_(new EntryListModel(this)), rowHeight_(rowHeight) {
     setModel(model_);
     setItemDelegate(new RowDelegate(rowHeight, this));
     setUniformItemSizes(true);
@@ -77,6 +79,19 @@ EntryListBox::EntryListBox(zur::EntryList& entries, int rowHeight, QWidget* pare
 }
 
 EntryListBox::~EntryListBox() { entries_.SetView(nullptr); }
+
+void EntryListBox::paintEvent(QPaintEvent* event) {
+    QListView::paintEvent(event);
+    // The focus shows on a list that has no current row too (an empty one among them): as a
+    // frame round the place of the first row.
+    if (!hasFocus() || currentIndex().isValid()) return;
+    QPainter painter(viewport());
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.state |= QStyle::State_KeyboardFocusChange;  // the style shows it, however the focus came
+    focus.rect = QRect(0, 0, viewport()->width(), rowHeight_);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+}
 
 QItemSelectionModel::SelectionFlags EntryListBox::selectionCommand(const QModelIndex& index, const QEvent* event) const {
     // A single-select list has a current entry that the user moves but cannot clear: a click

@@ -21,6 +21,7 @@ signals:
     void UserSelectionChanged();
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* event) const override;
 
 private:
@@ -34,5 +35,6 @@ private:
 
     zur::EntryList& entries_;
     EntryListModel* model_;
+    int rowHeight_;
     bool syncing_ = false;  // set while the box mirrors the core, so the change is not sent back
 };

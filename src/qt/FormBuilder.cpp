@@ -2,6 +2,7 @@
 #include "qt/FormBuilder.h"
 
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -35,6 +36,22 @@ protected:
     }
 };
 
+// A push button that Enter presses as well as Space, as on the platform the windows were drawn for;
+// no button is the default one.
+class PushButton : public QPushButton {
+public:
+    PushButton(const QString& text, QWidget* parent) : QPushButton(text, parent) { setAutoDefault(false); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+            animateClick();
+            return;
+        }
+        QPushButton::keyPressEvent(event);
+    }
+};
+
 QWidget* MakeControl(const zur::ControlDescription& c, const zur::FormDescription& form, QWidget* parent,
                      const ListBinding& lists) {
     using Kind = zur::ControlKind;
@@ -46,11 +63,7 @@ QWidget* MakeControl(const zur::ControlDescription& c, const zur::FormDescriptio
         return label;
     }
     case Kind::Edit: return new QLineEdit(Utf8(c.Text), parent);
-    case Kind::Button: {
-        auto* button = new QPushButton(Utf8(c.Text), parent);
-        button->setAutoDefault(false);  // no button is the default one
-        return button;
-    }
+    case Kind::Button: return new PushButton(Utf8(c.Text), parent);
     case Kind::ListBox: return new EntryListBox(lists(c.Name), c.RowHeight, parent);
     case Kind::GroupBox: {
         auto* group = new GroupBox(Utf8(c.Text), parent);
@@ -73,6 +86,7 @@ FormControls BuildForm(QWidget* window, const zur::FormDescription& form, const 
     window->setFixedSize(form.ClientWidth, form.ClientHeight);
     window->move(form.Left, form.Top);
     window->setFont(DesignFont(form.FontHeight));
+    window->setAttribute(Qt::WA_KeyboardFocusChange);  // the focus shows from the start, not only after a key
     if (form.Colour) {
         QPalette colours = window->palette();
         colours.setColor(QPalette::Window, ToQColor(*form.Colour));
@@ -97,6 +111,14 @@ FormControls BuildForm(QWidget* window, const zur::FormDescription& form, const 
         if (c.AutoSize) control->adjustSize();
         control->setEnabled(c.Enabled);
         controls.Add(c.Name, control);
+    }
+
+    // Each control is named for assistive technology as a sighted user reads it beside or on it.
+    for (const zur::ControlDescription& c : form.Controls) {
+        QWidget* control = controls.Get<QWidget>(c.Name);
+        if (const std::string_view name = zur::AccessibleNameOf(form, c); !name.empty()) control->setAccessibleName(Utf8(name));
+        if (!c.LabelledBy.empty())
+            if (auto* label = qobject_cast<QLabel*>(controls.Get<QWidget>(c.LabelledBy))) label->setBuddy(control);
     }
 
     QWidget* previous = nullptr;

@@ -3,6 +3,9 @@
 
 #include <QMessageBox>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "core/Assert.h"
 #include "qt/Application.h"
 #include "qt/ZUR_reseni.h"
@@ -22,8 +25,22 @@ TForms CreateForms() {
     return forms;
 }
 
+namespace {
+
+// Until the toolkit is up, its messages are not the user's; if it cannot come up at all (there is
+// no display, or no platform that works), the user reads one plain sentence instead of its abort.
+void StartupMessage(QtMsgType type, const QMessageLogContext&, const QString&) {
+    if (type != QtFatalMsg) return;
+    std::fputs("ZUR Morvalo nelze spustit: není k dispozici obrazovka, na které by mohl ukázat svá okna.\n", stderr);
+    std::_Exit(1);
+}
+
+}  // namespace
+
 int RunProgram(int argc, char** argv) {
+    qInstallMessageHandler(StartupMessage);
     TApplication application(argc, argv);
+    qInstallMessageHandler(nullptr);
     QApplication::setStyle("Fusion");
     zur::SetAssertionReporter([](const char* report) {
         QMessageBox box(QMessageBox::Critical, ApplicationTitle(), QString::fromUtf8(report), QMessageBox::Ok);

@@ -1,6 +1,7 @@
 // Panels laid out at their designed extents, with the size grip at the right end.
 #include "qt/StatusBar.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QSizeGrip>
 
@@ -10,6 +11,8 @@ StatusBar::StatusBar(std::span<const zur::StatusPanelDescription> panels, QWidge
         lefts_.push_back(panels[i].Left);
         auto* panel = new QLabel(this);
         if (panels[i].Centred) panel->setAlignment(Qt::AlignCenter);
+        if (!panels[i].AccessibleName.empty())
+            panel->setAccessibleName(QString::fromUtf8(panels[i].AccessibleName.data(), qsizetype(panels[i].AccessibleName.size())));
         panel->setObjectName(QString("Panel%1").arg(i));
         panel->setFrameShape(QFrame::Panel);
         panel->setFrameShadow(QFrame::Sunken);
@@ -20,7 +23,12 @@ StatusBar::StatusBar(std::span<const zur::StatusPanelDescription> panels, QWidge
     grip_->raise();
 }
 
-void StatusBar::SetPanelText(int i, const QString& text) { Panel(i)->setText(text); }
+void StatusBar::SetPanelText(int i, const QString& text) {
+    Panel(i)->setText(text);
+    // Announced to assistive technology, which reads the panel by its text; the focus stays where it is.
+    QAccessibleEvent changed(Panel(i), QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+}
 
 void StatusBar::SetPanelBevel(int i, zur::PanelBevel bevel) {
     Panel(i)->setFrameShadow(bevel == zur::PanelBevel::Raised ? QFrame::Raised : QFrame::Sunken);

@@ -233,10 +233,15 @@ void TForm::CreateControls(const ListBinding& lists) {
             listOf_[control] = lists_.back().get();
         }
     }
-    // Tab and Shift+Tab follow the stacking order of each parent's controls: put the tab stops first
-    // in their order, the rest behind them, and the backdrop lowest of all.
+    // Tab and Shift+Tab follow the stacking order of each parent's controls: the tab stops come first
+    // in their order, each right after the label that names it (so that screen readers, which name
+    // a control by the label before it, read the right one), the rest behind them, the backdrop lowest.
     std::vector<const zur::ControlDescription*> order;
-    for (const zur::ControlDescription* c : zur::FocusChain(form_)) order.push_back(c);
+    for (const zur::ControlDescription* c : zur::FocusChain(form_)) {
+        if (!c->LabelledBy.empty() && zur::Control(form_, c->LabelledBy).Kind == ControlKind::Label)
+            order.push_back(&zur::Control(form_, c->LabelledBy));
+        order.push_back(c);
+    }
     for (const zur::ControlDescription& c : form_.Controls)
         if (c.Kind == ControlKind::GroupBox)
             order.insert(std::find_if(order.begin(), order.end(), [&](auto* o) { return o->Parent == c.Name; }), &c);

@@ -39,7 +39,10 @@ void TFormReseni::ShowInFront() {
 }
 
 void TFormReseni::SetPanel(int panel, const std::string& text, UINT bevel) {
-    SendMessageW(Control("StatusBar1"), SB_SETTEXTW, WPARAM(panel) | bevel, LPARAM(Wide(text).c_str()));
+    const HWND bar = Control("StatusBar1");
+    SendMessageW(bar, SB_SETTEXTW, WPARAM(panel) | bevel, LPARAM(Wide(text).c_str()));
+    // Announced to assistive technology, which reads the panel (a child of the bar) by its text.
+    if (panel > 0) NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, bar, OBJID_CLIENT, panel + 1);
 }
 
 void TFormReseni::SetIndicatorBevel(zur::PanelBevel bevel) {

@@ -1,6 +1,8 @@
 // The window descriptions: their tab sequences and the geometry that the run and the look rely on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "core/ZUR_reseni.h"
@@ -52,6 +54,45 @@ TEST(FormDescriptions, TheGroupFramesJourneyStaysInThePassage) {
     EXPECT_LE(SideDistance + frame.Width, FormReseniForm.ClientWidth);
     EXPECT_GE(frame.Top, Control(FormReseniForm, "ListBox1").Bounds.Bottom());
     EXPECT_LE(frame.Bottom(), Control(FormReseniForm, "StatusBar1").Bounds.Top);
+}
+
+TEST(FormDescriptions, EveryControlThatTakesInputHasAName) {
+    struct Case {
+        const FormDescription* form;
+        const char* control;
+        const char* name;
+    };
+    for (const Case& c : {Case{&FormMainForm, "ListBox", "Seznam osob"},
+                          Case{&FormMainForm, "EditOsobaJmeno", "Identifikační jméno osoby"},
+                          Case{&FormMainForm, "Edit", "Čas průchodu osoby tunelem"},
+                          Case{&FormReseniForm, "ListBox1", "Před tunelem"},
+                          Case{&FormReseniForm, "ListBox2", "Za tunelem"},
+                          Case{&FormReseniForm, "ListBoxSkupina", "Skupina + Baterka"},
+                          Case{&FormReseniForm, "Image1", "Tunel ve skále"},
+                          Case{&FormReseniForm, "StatusBar1", "Stavový řádek"}}) {
+        EXPECT_EQ(AccessibleNameOf(*c.form, Control(*c.form, c.control)), c.name) << c.control;
+    }
+    for (const FormDescription* form : {&FormMainForm, &FormReseniForm})
+        for (const ControlDescription* c : FocusChain(*form))
+            if (c->Kind != ControlKind::Button) {
+                EXPECT_FALSE(AccessibleNameOf(*form, *c).empty()) << c->Name;
+            }
+}
+
+// The relative luminance of a colour, by the usual formula for sRGB.
+double Luminance(Rgb c) {
+    auto channel = [](std::uint8_t v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.Red) + 0.7152 * channel(c.Green) + 0.0722 * channel(c.Blue);
+}
+
+TEST(FormDescriptions, TheTimeLabelIsReadableByContrast) {
+    const ControlDescription& label = Control(FormReseniForm, "LabelTime");
+    const double lighter = std::max(Luminance(*label.Colour), Luminance(*label.TextColour));
+    const double darker = std::min(Luminance(*label.Colour), Luminance(*label.TextColour));
+    EXPECT_GE((lighter + 0.05) / (darker + 0.05), 4.5);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+
 #include "Driver.h"
 #include "core/ZUR_reseni.h"
 #include "core/ZUR_zadani.h"
@@ -130,6 +132,77 @@ TEST(Resources, IconVersionAndManifest) {
     UINT length = 0;
     ASSERT_TRUE(VerQueryValueW(version.data(), L"\\StringFileInfo\\040504B0\\ProductName", reinterpret_cast<void**>(&product), &length));
     EXPECT_EQ(std::wstring(product), L"ZUR Morvalo");
+}
+
+// A screen reader names a control by the label that stands right before it.
+TEST_F(WindowTest, EachLabelStandsRightBeforeTheControlItNames) {
+    struct Case {
+        const zur::FormDescription* form;
+        const char* control;
+    };
+    for (const Case& c : {Case{&zur::FormMainForm, "ListBox"}, Case{&zur::FormMainForm, "Edit"},
+                          Case{&zur::FormMainForm, "EditOsobaJmeno"}, Case{&zur::FormReseniForm, "ListBox1"},
+                          Case{&zur::FormReseniForm, "ListBox2"}}) {
+        SCOPED_TRACE(c.control);
+        const bool main = c.form == &zur::FormMainForm;
+        const HWND control = main ? Main(c.control) : Reseni(c.control);
+        const HWND before = GetWindow(control, GW_HWNDPREV);
+        wchar_t className[32];
+        GetClassNameW(before, className, 32);
+        EXPECT_EQ(_wcsicmp(className, L"Static"), 0);
+        std::wstring name = Text(before);
+        while (!name.empty() && (name.back() == L':' || name.back() == L' ')) name.pop_back();
+        EXPECT_EQ(name, Wide(zur::AccessibleNameOf(*c.form, zur::Control(*c.form, c.control))));
+    }
+}
+
+std::vector<LONG> heardPanels;
+
+void CALLBACK HearNameChange(HWINEVENTHOOK, DWORD, HWND, LONG object, LONG child, DWORD, DWORD) {
+    if (object == OBJID_CLIENT) heardPanels.push_back(child);
+}
+
+// Each new status text is announced as a name change of its status panel.
+TEST_F(WindowTest, TheStatusTextIsAnnounced) {
+    heardPanels.clear();
+    const HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_NAMECHANGE, nullptr, HearNameChange,
+                                               program.ProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    ASSERT_TRUE(hook);
+    Add(L"A", L"1");
+    Click(program, Main("ButtonGoFast"));
+    driver::CloseBox(program, 5000);
+    driver::WaitFor([] { return false; }, 200);
+    UnhookWinEvent(hook);
+    EXPECT_NE(std::find(heardPanels.begin(), heardPanels.end(), 3), heardPanels.end()) << "panel 2, the status text";
+}
+
+// Tab moves through the controls in their order, and Enter presses the focused button.
+TEST_F(WindowTest, TheKeyboardAloneAddsAPerson) {
+    auto focus = [&] {
+        GUITHREADINFO info{sizeof info};
+        GetGUIThreadInfo(program.ThreadId(), &info);
+        return info.hwndFocus;
+    };
+    auto key = [&](UINT virtualKey) {
+        const HWND target = focus();
+        PostMessageW(target, WM_KEYDOWN, virtualKey, 1);
+        PostMessageW(target, WM_KEYUP, virtualKey, 0xC0000001);
+        program.Sync();
+        driver::WaitFor([] { return false; }, 50);
+    };
+    ASSERT_TRUE(driver::WaitFor([&] { return focus() == Main("ListBox"); }, 3000)) << "the list has the focus at start";
+    const std::vector<const char*> chain = {"Edit", "ButtonAdd", "EditOsobaJmeno", "ButtonGo", "ButtonGoFast", "ListBox"};
+    for (const char* next : chain) {
+        key(VK_TAB);
+        EXPECT_EQ(focus(), Main(next)) << next;
+    }
+    key(VK_TAB);
+    key(VK_TAB);  // the Add button
+    ASSERT_EQ(focus(), Main("ButtonAdd"));
+    key(VK_RETURN);
+    EXPECT_EQ(Rows(Main("ListBox")), std::vector<std::wstring>{L"osoba1 (10 minut)"});
+    key(VK_SPACE);
+    EXPECT_EQ(Rows(Main("ListBox")).size(), 2u);
 }
 
 TEST_F(WindowTest, AddsWithCaptionsAndRefusesABadTime) {
