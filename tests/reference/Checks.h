@@ -1,0 +1,271 @@
+// Checks of the program's core against the plain reference written beside it: the time-text rule,
+// the entry lists, and whole runs with a user in the way. Each takes arbitrary bytes (as a fuzzer
+// hands them over, or a regression file holds them) and returns the first difference it finds,
+// or an empty text. The fuzz targets and the ordinary tests share them.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ReferenceRun.h"
+#include "core/EntryList.h"
+#include "core/ZUR_reseni.h"
+#include "core/ZUR_zadani.h"
+
+namespace zur::reference {
+
+// Reads the bytes one at a time; past the end it gives zeros.
+class Bytes {
+public:
+    Bytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+    bool Empty() const { return at_ >= size_; }
+    std::uint8_t Next() { return at_ < size_ ? data_[at_++] : 0; }
+    std::int32_t NextTime() {
+        static const std::int32_t special[] = {0, 1, 2, 5, 10, -1, -7, 2147483647, -2147483647 - 1, 1000000000};
+        const std::uint8_t kind = Next();
+        if (kind < 128) return kind % 12;  // small times, many of them equal
+        if (kind < 200) return special[kind % 10];
+        std::int32_t value = 0;
+        for (int i = 0; i < 4; ++i) value = std::int32_t(std::uint32_t(value) << 8 | Next());
+        return value;
+    }
+
+private:
+    const std::uint8_t* data_;
+    std::size_t size_;
+    std::size_t at_ = 0;
+};
+
+// The time-text rule the plain way: spaces skipped, then "$" and hex digits (leading zeros free,
+// at most eight more) or a sign and decimal digits within +-2147483647; nothing else.
+inline std::string CheckTimeText(const std::uint8_t* data, std::size_t size) {
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ') ++i;
+    bool ok = false;
+    std::int64_t value = 0;
+    if (i < text.size() && text[i] == '$') {
+        std::string digits = text.substr(i + 1);
+        ok = !digits.empty() && digits.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos;
+        const std::size_t first = digits.find_first_not_of('0');
+        const std::string significant = first == std::string::npos ? "" : digits.substr(first);
+        ok = ok && significant.size() <= 8;
+        if (ok) value = std::int32_t(std::uint32_t(significant.empty() ? 0 : std::stoul(significant, nullptr, 16)));
+    } else {
+        bool negative = false;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+        const std::string digits = text.substr(i);
+        ok = !digits.empty() && digits.find_first_not_of("0123456789") == std::string::npos;
+        const std::size_t first = digits.find_first_not_of('0');
+        const std::string significant = first == std::string::npos ? "0" : digits.substr(first);
+        ok = ok && significant.size() <= 10 && std::stoll(significant) <= 2147483647;
+        if (ok) value = negative ? -std::stoll(significant) : std::stoll(significant);
+    }
+    const TimeTextResult result = ConvertTimeText(text);
+    if (ok != result.Ok()) return "'" + text + "' is " + (ok ? "refused" : "accepted");
+    if (ok && result.Value != value) return "'" + text + "' gives " + std::to_string(result.Value);
+    if (!ok && result.Error != "'" + text + "' is not a valid integer value") return "wrong refusal: " + result.Error;
+    return {};
+}
+
+// A list on screen kept by the notifications alone.
+struct Mirror : EntryListView {
+    const EntryList& list;
+    std::vector<std::string> captions;
+    std::vector<bool> flags;
+    explicit Mirror(const EntryList& l) : list(l) {}
+    void EntryAppended(int i) override {
+        captions.insert(captions.begin() + i, list.CaptionAt(i));
+        flags.insert(flags.begin() + i, list.IsSelected(i));
+    }
+    void EntryDeleted(int i) override {
+        captions.erase(captions.begin() + i);
+        flags.erase(flags.begin() + i);
+    }
+    void EntriesExchanged(int i, int j) override { std::swap(captions[std::size_t(i)], captions[std::size_t(j)]); }
+    void EntriesCleared() override { captions.clear(), flags.clear(); }
+    void SelectionChanged(int i) override { flags[std::size_t(i)] = list.IsSelected(i); }
+};
+
+// Random operations on a list against a plain model of captions, persons, flags and the current entry.
+inline std::string CheckEntryList(const std::uint8_t* data, std::size_t size) {
+    Bytes in(data, size);
+    const bool single = in.Next() % 2;
+    EntryList list(single ? EntryList::Selection::Single : EntryList::Selection::Multi);
+    Mirror mirror(list);
+    list.SetView(&mirror);
+    static TOsoba people[8];
+    struct Model {
+        std::string caption;
+        TOsoba* person;
+        bool selected;
+    };
+    std::vector<Model> model;
+    int appended = 0;
+    while (!in.Empty()) {
+        const std::uint8_t op = in.Next();
+        const int n = int(model.size());
+        const int i = n ? in.Next() % n : 0, j = n ? in.Next() % n : 0;
+        switch (op % 7) {
+        case 0: {
+            const std::string caption = "e" + std::to_string(appended++);
+            TOsoba* person = &people[appended % 8];
+            list.Append(caption, person);
+            model.push_back({caption, person, false});
+            break;
+        }
+        case 1:
+            if (n) list.DeleteAt(i), model.erase(model.begin() + i);
+            break;
+        case 2:
+            if (n) {
+                list.Exchange(i, j);
+                std::swap(model[std::size_t(i)].caption, model[std::size_t(j)].caption);
+                std::swap(model[std::size_t(i)].person, model[std::size_t(j)].person);
+                model[std::size_t(i)].selected = model[std::size_t(j)].selected = false;
+            }
+            break;
+        case 3:
+            list.Clear();
+            model.clear();
+            break;
+        case 4:
+            if (n) {
+                const bool flag = op & 0x80;
+                list.SetSelected(i, flag);
+                if (single && flag)
+                    for (Model& m : model) m.selected = false;
+                model[std::size_t(i)].selected = flag;
+            }
+            break;
+        case 5: {
+            std::vector<bool> flags(static_cast<std::size_t>(n));
+            for (int k = 0; k < n; ++k) flags[std::size_t(k)] = single ? (k == i && (op & 0x80)) : bool(in.Next() & 1);
+            list.ApplySelection(flags);
+            for (int k = 0; k < n; ++k) model[std::size_t(k)].selected = flags[std::size_t(k)];
+            break;
+        }
+        default: break;  // reads only
+        }
+        if (list.Count() != int(model.size())) return "count " + std::to_string(list.Count());
+        int current = -1;
+        for (int k = 0; k < list.Count(); ++k) {
+            const Model& m = model[std::size_t(k)];
+            if (list.CaptionAt(k) != m.caption || list.PersonAt(k) != m.person) return "entry " + std::to_string(k);
+            if (list.IsSelected(k) != m.selected) return "flag of entry " + std::to_string(k);
+            if (m.selected) current = k;
+            if (mirror.captions[std::size_t(k)] != m.caption || mirror.flags[std::size_t(k)] != m.selected)
+                return "the view missed a change of entry " + std::to_string(k);
+        }
+        if (mirror.captions.size() != model.size()) return "the view's count";
+        if (single && list.CurrentIndex() != current) return "current entry " + std::to_string(list.CurrentIndex());
+    }
+    list.SetView(nullptr);
+    return {};
+}
+
+// The window of the program's run, holding what it shows.
+struct Shown : TRunWindow {
+    bool raised = false, timerOn = false;
+    std::string timeText, statusText, labelTime = "0 min.";
+    int groupLeft = 8;
+    std::vector<std::string> completions;
+    void SetIndicatorBevel(PanelBevel b) override { raised = b == PanelBevel::Raised; }
+    void SetTimeText(const std::string& t) override { timeText = t; }
+    void SetStatusText(const std::string& t) override { statusText = t; }
+    void SetLabelTime(const std::string& t) override { labelTime = t; }
+    void SetGroupLeft(int left) override { groupLeft = left; }
+    void SetTimerEnabled(bool on) override { timerOn = on; }
+    void ShowCompletion(const std::string& text) override { completions.push_back(text); }
+    void SetClipboardText(const std::string&) override {}
+};
+
+inline std::string Differs(const TRun& run, const Shown& window, const Run& plain, const std::vector<TOsoba*>& order) {
+    auto same = [&](const EntryList& list, const std::vector<Entry>& entries, const char* name) -> std::string {
+        if (list.Count() != int(entries.size())) return std::string(name) + ": " + std::to_string(list.Count()) + " entries";
+        for (int i = 0; i < list.Count(); ++i) {
+            const Entry& e = entries[std::size_t(i)];
+            if (list.PersonAt(i) != order[std::size_t(e.person)]) return std::string(name) + ": person at " + std::to_string(i);
+            if (list.CaptionAt(i) != Run::Caption(plain.persons[std::size_t(e.person)]))
+                return std::string(name) + ": caption at " + std::to_string(i);
+            if (list.IsSelected(i) != e.selected) return std::string(name) + ": flag at " + std::to_string(i);
+        }
+        return {};
+    };
+    for (auto d : {same(run.StartList(), plain.start, "start list"), same(run.FarList(), plain.far, "far list"),
+                   same(run.GroupList(), plain.group, "group list")})
+        if (!d.empty()) return d;
+    for (std::size_t i = 0; i < order.size(); ++i)
+        if (order[i]->Side != plain.persons[i].side) return "side of person " + std::to_string(i);
+    if (run.TotalTime() != plain.total) return "total " + std::to_string(run.TotalTime());
+    if (run.Phase() != plain.phase) return "phase " + std::to_string(run.Phase());
+    if (window.timeText != plain.timeText || window.statusText != plain.statusText || window.labelTime != plain.labelTime)
+        return "texts: " + window.timeText + " | " + window.statusText + " | " + window.labelTime;
+    if (window.groupLeft != plain.groupLeft) return "frame at " + std::to_string(window.groupLeft);
+    if (window.raised != plain.raised) return "indicator";
+    if (window.completions != plain.completions) return "completion box";
+    if (window.timerOn != plain.timerOn) return "timer";
+    return {};
+}
+
+// A roster and the user's doings through whole runs: ticks, selections in any of the three lists,
+// and new runs started in the middle; after every tick the program's run and the plain one agree.
+inline std::string CheckRun(const std::uint8_t* data, std::size_t size) {
+    Bytes in(data, size);
+    const std::uint8_t head = in.Next();
+    const int n = head % 9;
+    TRoster roster;
+    std::vector<Person> people;
+    for (int i = 0; i < n; ++i) {
+        const std::int32_t time = in.NextTime();
+        roster.AddPerson("p" + std::to_string(i), time);
+        people.insert(people.begin(), Person{time, "p" + std::to_string(i)});
+    }
+    std::vector<TOsoba*> order;
+    for (TOsoba* p = roster.RosterHead().get(); p; p = p->Next.get()) order.push_back(p);
+    Shown window;
+    TRun run(window);
+    Run plain;
+    bool fast = head & 0x80;
+    run.StartRun(roster.RosterHead(), fast);
+    plain.Start(people, fast);
+    auto tick = [&]() -> std::string {
+        if (!window.timerOn) return {};
+        run.MoveWithGroup();
+        plain.Tick();
+        return Differs(run, window, plain, order);
+    };
+    while (!in.Empty()) {
+        const std::uint8_t op = in.Next();
+        if (op % 4 < 2) {
+            for (int t = 0; t <= op >> 2; ++t)
+                if (auto d = tick(); !d.empty()) return d;
+        } else if (op % 4 == 2) {
+            const int which = (op >> 2) % 3;
+            EntryList& list = which == 0 ? run.StartList() : which == 1 ? run.FarList() : run.GroupList();
+            std::vector<Entry>& entries = which == 0 ? plain.start : which == 1 ? plain.far : plain.group;
+            const std::uint8_t bits = in.Next();
+            std::vector<bool> flags(static_cast<std::size_t>(list.Count()));
+            for (std::size_t k = 0; k < flags.size(); ++k) flags[k] = which == 2 ? k == bits % flags.size() : (bits >> (k % 8)) & 1;
+            list.ApplySelection(flags);
+            Run::Select(entries, flags);
+            if (auto d = Differs(run, window, plain, order); !d.empty()) return "after a selection: " + d;
+        } else {
+            fast = op & 0x80;
+            run.StartRun(roster.RosterHead(), fast);
+            plain.Start(plain.persons, fast);
+        }
+    }
+    // Left alone, the run comes to its end.
+    for (long t = 0; window.timerOn; ++t) {
+        if (t > 60L * (8 * n + 16)) return "the run does not end";
+        if (auto d = tick(); !d.empty()) return d;
+    }
+    return {};
+}
+
+}  // namespace zur::reference
