@@ -53,7 +53,7 @@ TEST(Soak, RandomRunsWithAUserInTheWay) {
         TRun run(window);
         for (int i = 0, n = int(random() % 9); i < n; ++i) {
             try {
-                task.AddTypedPerson("p" + std::to_string(i), RandomTimeText(random));
+                task.AddTypedPerson(std::to_string(i), RandomTimeText(random));
             } catch (const std::runtime_error&) {
             }
         }

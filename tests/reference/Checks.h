@@ -112,7 +112,7 @@ inline std::string CheckEntryList(const std::uint8_t* data, std::size_t size) {
         const int i = n ? in.Next() % n : 0, j = n ? in.Next() % n : 0;
         switch (op % 7) {
         case 0: {
-            const std::string caption = "e" + std::to_string(appended++);
+            const std::string caption = std::to_string(appended++);
             TOsoba* person = &people[appended % 8];
             list.Append(caption, person);
             model.push_back({caption, person, false});
@@ -222,8 +222,8 @@ inline std::string CheckRun(const std::uint8_t* data, std::size_t size) {
     std::vector<Person> people;
     for (int i = 0; i < n; ++i) {
         const std::int32_t time = in.NextTime();
-        roster.AddPerson("p" + std::to_string(i), time);
-        people.insert(people.begin(), Person{time, "p" + std::to_string(i)});
+        roster.AddPerson(std::to_string(i), time);
+        people.insert(people.begin(), Person{time, std::to_string(i)});
     }
     std::vector<TOsoba*> order;
     for (TOsoba* p = roster.RosterHead().get(); p; p = p->Next.get()) order.push_back(p);

@@ -344,6 +344,71 @@ TEST_F(WindowTest, TheContextMenuOpensOnTheListsAndTheBackdrop) {
     }
 }
 
+// A seeded random stream of input: clicks on any control, keys, texts, closing and minimising,
+// the run's commands; boxes closed as they come. The program must answer every event within a
+// second and end normally afterwards. ZUR_MONKEY_SECONDS and ZUR_MONKEY_SEED run it longer or again.
+TEST_F(WindowTest, RandomInputNeverBreaksTheProgram) {
+    const char* secondsText = getenv("ZUR_MONKEY_SECONDS");
+    const char* seedText = getenv("ZUR_MONKEY_SEED");
+    const DWORD seconds = secondsText ? DWORD(atoi(secondsText)) : 8;
+    const unsigned seed = seedText ? unsigned(strtoul(seedText, nullptr, 10)) : unsigned(GetTickCount());
+    printf("monkey seed %u, %lu s\n", seed, seconds);
+    srand(seed);
+    std::vector<std::pair<bool, std::string_view>> controls;
+    for (const auto& c : zur::FormMainForm.Controls) controls.push_back({true, c.Name});
+    for (const auto& c : zur::FormReseniForm.Controls) controls.push_back({false, c.Name});
+    const wchar_t* texts[] = {L"1", L"10", L" 7", L"7 ", L"", L"x", L"$FF", L"-3", L"Žofie", L"2147483647"};
+    const DWORD start = GetTickCount();
+    long events = 0;
+    while (GetTickCount() - start < seconds * 1000) {
+        if (HWND box = program.MessageBoxWindow()) {
+            SendNotifyMessageW(box, WM_COMMAND, IDOK, 0);
+            driver::WaitFor([&] { return !IsWindow(box); }, 1000);
+            continue;
+        }
+        const auto& [main, name] = controls[std::size_t(rand()) % controls.size()];
+        const HWND control = main ? Main(name) : Reseni(name);
+        const SIZE size = driver::ClientSize(control);
+        const LPARAM at = MAKELPARAM(rand() % std::max<LONG>(size.cx, 1), rand() % std::max<LONG>(size.cy, 1));
+        const WPARAM modifiers = rand() % 4 == 0 ? MK_CONTROL : rand() % 4 == 0 ? MK_SHIFT : 0;
+        switch (rand() % 9) {
+        case 0:
+        case 1:
+        case 2:
+            program.Deliver(control, WM_LBUTTONDOWN, MK_LBUTTON | modifiers, at);
+            program.Deliver(control, WM_LBUTTONUP, modifiers, at);
+            break;
+        case 3: driver::SetText(rand() % 2 ? Main("Edit") : Main("EditOsobaJmeno"), texts[rand() % 10]); break;
+        case 4: {
+            const UINT keys[] = {VK_TAB, VK_RETURN, VK_ESCAPE, VK_SPACE, VK_UP, VK_DOWN, VK_HOME, VK_END};
+            program.Deliver(control, WM_KEYDOWN, keys[rand() % 8], 1);
+            program.Deliver(control, WM_KEYUP, keys[rand() % 8], 0xC0000001);
+            break;
+        }
+        case 5: Click(program, rand() % 2 ? Main("ButtonGoFast") : Main("ButtonGo")); break;
+        case 6: program.Deliver(program.Reseni(), WM_COMMAND, 1000 + rand() % 4); break;
+        case 7:
+            if (rand() % 2)
+                program.Deliver(program.Reseni(), WM_CLOSE);
+            else
+                program.Deliver(program.Main(), WM_SYSCOMMAND, SC_MINIMIZE);
+            break;
+        default: program.Deliver(program.Application(), WM_SYSCOMMAND, SC_RESTORE); break;
+        }
+        DWORD_PTR result;
+        ASSERT_TRUE(SendMessageTimeoutW(program.Main(), WM_NULL, 0, 0, SMTO_NORMAL, 1000, &result))
+            << "no answer within a second; seed " << seed;
+        ++events;
+    }
+    printf("monkey: %ld events\n", events);
+    while (HWND box = program.MessageBoxWindow()) {
+        SendNotifyMessageW(box, WM_COMMAND, IDOK, 0);
+        driver::WaitFor([&] { return !IsWindow(box); }, 1000);
+    }
+    SendNotifyMessageW(program.Main(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(program.WaitForExit(5000), 0) << "seed " << seed;
+}
+
 TEST_F(WindowTest, ClosingTheMainWindowEndsTheProgramWithCodeZero) {
     SendNotifyMessageW(program.Main(), WM_CLOSE, 0, 0);
     EXPECT_EQ(program.WaitForExit(5000), 0);

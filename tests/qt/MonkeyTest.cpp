@@ -1,0 +1,171 @@
+// A seeded random stream of real input to the whole program: clicks anywhere in both windows, typing
+// into the fields, Tab, Enter, Escape, Space, the arrows, the context menu, closing and minimising
+// windows; every box closed as it comes. Nothing may crash or hang (each event is answered within
+// a second), and the roster must end as the events added and removed persons.
+// Run longer or replay: MonkeyTest --seconds N --seed S (or ZUR_MONKEY_SECONDS, ZUR_MONKEY_SEED).
+#include <QAbstractButton>
+#include <QContextMenuEvent>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTest>
+
+#include <cstdio>
+
+#include "WindowTesting.h"
+#include "core/ZUR_zadani.h"
+#include "qt/Application.h"
+#include "qt/EntryListBox.h"
+#include "qt/Program.h"
+#include "qt/ZUR_reseni.h"
+#include "qt/ZUR_zadani.h"
+
+using zur::test::Rows;
+
+namespace {
+int seconds = 15;
+quint32 seed = 0;
+}  // namespace
+
+class MonkeyTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void randomInputNeverBreaksTheProgram() {
+        std::printf("monkey seed %u, %d s (replay: MonkeyTest --seed %u --seconds %d)\n", seed, seconds, seed, seconds);
+        std::fflush(stdout);
+        QRandomGenerator random(seed);
+        TForms forms = CreateForms();
+        TFormMain* main = forms.FormMain.get();
+        TFormReseni* reseni = forms.FormReseni.get();
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+
+        // Every box and menu is closed as it comes, from inside its own event loop.
+        QTimer closer;
+        int boxes = 0;
+        connect(&closer, &QTimer::timeout, [&] {
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                auto* menu = qobject_cast<QMenu*>(popup);
+                const auto actions = menu ? menu->actions() : QList<QAction*>();
+                if (!actions.isEmpty() && random.bounded(2)) actions[random.bounded(actions.size())]->trigger();
+                popup->close();
+            } else if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                ++boxes;
+                const int way = random.bounded(3);
+                if (way == 0) QTest::keyClick(box, Qt::Key_Return);
+                if (way == 1) QTest::keyClick(box, Qt::Key_Escape);
+                if (way == 2 || box->isVisible()) box->buttons().first()->click();
+            }
+        });
+        closer.start(15);
+
+        // What the roster should be: Add appends a person when the time text is valid; Remove
+        // takes the entry that was current when it was pressed.
+        QStringList expected;
+        int pendingRemoval = -2;
+        connect(main->ButtonAdd, &QPushButton::clicked, [&] {
+            const zur::TimeTextResult time = zur::ConvertTimeText(main->Edit->text().toStdString());
+            if (!time.Ok()) return;
+            zur::TOsoba person;
+            person.Name = main->EditOsobaJmeno->text().toStdString();
+            person.Time = time.Value;
+            expected << QString::fromStdString(zur::PersonCaption(person));
+        });
+        connect(main->ButtonRemove, &QPushButton::pressed, [&] { pendingRemoval = forms.Program->Task.ListBox.CurrentIndex(); });
+        connect(main->ButtonRemove, &QPushButton::clicked, [&] {
+            if (pendingRemoval >= 0) expected.removeAt(pendingRemoval);
+            pendingRemoval = -2;
+        });
+
+        const QString alphabet = "0123456789 $+-aAxžŽčř\t";
+        QElapsedTimer clock;
+        clock.start();
+        long events = 0;
+        while (clock.elapsed() < seconds * 1000L) {
+            QWidget* window = random.bounded(3) == 0 && reseni->isVisible() ? static_cast<QWidget*>(reseni) : main;
+            QElapsedTimer answer;
+            answer.start();
+            switch (random.bounded(12)) {
+            case 0:
+            case 1:
+            case 2:
+            case 3: {  // a click anywhere in the window, on whatever stands there
+                const QPoint at(random.bounded(window->width()), random.bounded(window->height()));
+                QWidget* target = window->childAt(at) ? window->childAt(at) : window;
+                const Qt::KeyboardModifiers modifiers[] = {Qt::NoModifier, Qt::NoModifier, Qt::ControlModifier, Qt::ShiftModifier};
+                QTest::mouseClick(target, Qt::LeftButton, modifiers[random.bounded(4)], target->mapFrom(window, at));
+                break;
+            }
+            case 4: {  // typing into a field
+                QLineEdit* field = random.bounded(2) ? main->Edit : main->EditOsobaJmeno;
+                if (random.bounded(2)) field->clear();
+                for (int i = 0, n = random.bounded(6); i < n; ++i) {
+                    const QChar c = alphabet[random.bounded(alphabet.size())];
+                    if (c.unicode() < 128)
+                        QTest::keyClick(field, c.toLatin1());
+                    else  // a letter that no key of the test's keyboard has
+                        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+                }
+                break;
+            }
+            case 5:
+            case 6: {  // a key to whatever has the focus
+                const int keys[] = {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape,
+                                    Qt::Key_Space, Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End};
+                QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : window;
+                QTest::keyClick(focus, Qt::Key(keys[random.bounded(10)]), random.bounded(4) ? Qt::NoModifier : Qt::ShiftModifier);
+                break;
+            }
+            case 7: {  // the context menu
+                QContextMenuEvent menu(QContextMenuEvent::Mouse, {40, 40}, reseni->mapToGlobal(QPoint(40, 40)));
+                if (reseni->isVisible()) QApplication::sendEvent(reseni->ListBox1->viewport(), &menu);
+                break;
+            }
+            case 8:
+                if (random.bounded(2))
+                    reseni->close();
+                else
+                    main->setWindowState(random.bounded(2) ? Qt::WindowMinimized : Qt::WindowNoState);
+                break;
+            case 9: (random.bounded(2) ? main->ButtonGoFast : main->ButtonGo)->click(); break;
+            default:  // the user waits: the runs go on
+                QTest::qWait(random.bounded(30));
+                break;
+            }
+            QCoreApplication::processEvents();
+            ++events;
+            if (answer.elapsed() > 1000) QFAIL(qPrintable(QString("no answer within a second; seed %1").arg(seed)));
+            if (main->isMinimized() && random.bounded(4) == 0) main->setWindowState(Qt::WindowNoState);
+        }
+        closer.stop();
+        std::printf("monkey: %ld events, %d boxes closed\n", events, boxes);
+        QVERIFY2(Rows(main->ListBox) == expected, qPrintable(QString("the roster differs; seed %1").arg(seed)));
+        QStringList roster;
+        for (const zur::TOsoba* p = forms.Program->Task.Roster.RosterHead().get(); p; p = p->Next.get())
+            roster.prepend(QString::fromStdString(zur::PersonCaption(*p)));
+        QCOMPARE(roster, expected);
+    }
+};
+
+int main(int argc, char** argv) {
+    seconds = qEnvironmentVariableIsSet("ZUR_MONKEY_SECONDS") ? qEnvironmentVariableIntValue("ZUR_MONKEY_SECONDS") : 15;
+    seed = qEnvironmentVariableIsSet("ZUR_MONKEY_SEED") ? quint32(qEnvironmentVariableIntValue("ZUR_MONKEY_SEED"))
+                                                         : QRandomGenerator::global()->generate();
+    std::vector<char*> testArguments;
+    for (int i = 0; i < argc; ++i) {
+        const QByteArray argument = argv[i];
+        if ((argument == "--seconds" || argument == "--seed") && i + 1 < argc) {
+            (argument == "--seconds" ? seconds : reinterpret_cast<int&>(seed)) = int(QByteArray(argv[++i]).toUInt());
+            continue;
+        }
+        testArguments.push_back(argv[i]);
+    }
+    TApplication application(argc, argv);
+    MonkeyTest test;
+    return QTest::qExec(&test, int(testArguments.size()), testArguments.data());
+}
+
+#include "MonkeyTest.moc"
