@@ -1,6 +1,11 @@
-// How long whole runs, planning steps and time texts take, for rosters from small to very large.
+// How long a planning step, a return step and a whole headless fast run take, for rosters from 10
+// to 100,000 persons with random and with all-equal times: the program's run beside the plain
+// reference written straight from the rules, wherever that finishes in reasonable time.
 #include <benchmark/benchmark.h>
 
+#include <random>
+
+#include "../tests/reference/ReferenceRun.h"
 #include "core/ZUR_reseni.h"
 #include "core/ZUR_zadani.h"
 
@@ -20,13 +25,26 @@ public:
     void SetClipboardText(const std::string&) override {}
 };
 
-void FillRoster(zur::TRoster& roster, int n) {
-    for (int i = 0; i < n; ++i) roster.AddPerson("p" + std::to_string(i), 1 + (i * 7919) % 1000);
+std::vector<std::int32_t> Times(int n, bool equal) {
+    std::mt19937 random(n);
+    std::vector<std::int32_t> times(static_cast<std::size_t>(n));
+    for (auto& t : times) t = equal ? 5 : 1 + std::int32_t(random() % 1000);
+    return times;
+}
+
+void FillRoster(zur::TRoster& roster, const std::vector<std::int32_t>& times) {
+    for (std::size_t i = 0; i < times.size(); ++i) roster.AddPerson(std::to_string(i), times[i]);
+}
+
+std::vector<zur::reference::Person> People(const std::vector<std::int32_t>& times) {
+    std::vector<zur::reference::Person> people;
+    for (std::size_t i = times.size(); i-- > 0;) people.push_back({times[i], std::to_string(i)});
+    return people;
 }
 
 void BM_FastRun(benchmark::State& state) {
     zur::TRoster roster;
-    FillRoster(roster, int(state.range(0)));
+    FillRoster(roster, Times(int(state.range(0)), state.range(1)));
     NullWindow window;
     zur::TRun run(window);
     for (auto _ : state) {
@@ -36,26 +54,82 @@ void BM_FastRun(benchmark::State& state) {
     }
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_FastRun)->RangeMultiplier(4)->Range(4, 256)->Complexity();
 
+void BM_FastRunPlain(benchmark::State& state) {
+    const auto people = People(Times(int(state.range(0)), state.range(1)));
+    for (auto _ : state) {
+        zur::reference::Run run;
+        run.Start(people, true);
+        while (run.timerOn) run.Tick();
+        benchmark::DoNotOptimize(run.total);
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+// The first planning of a run: the whole start list unsorted.
 void BM_PlanningStep(benchmark::State& state) {
     zur::TRoster roster;
-    FillRoster(roster, int(state.range(0)));
+    FillRoster(roster, Times(int(state.range(0)), state.range(1)));
+    NullWindow window;
+    zur::TRun run(window);
+    for (auto _ : state) {
+        state.PauseTiming();
+        run.StartRun(roster.RosterHead(), true);
+        state.ResumeTiming();
+        run.BeforeTunnelStep(zur::skPrepare);
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+void BM_PlanningStepPlain(benchmark::State& state) {
+    const auto people = People(Times(int(state.range(0)), state.range(1)));
+    zur::reference::Run run;
+    for (auto _ : state) {
+        state.PauseTiming();
+        run.Start(people, true);
+        state.ResumeTiming();
+        run.Plan();
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+// A return step in the middle of a run: the far list sorted but for the two who just arrived.
+void BM_ReturnStep(benchmark::State& state) {
+    zur::TRoster roster;
+    FillRoster(roster, Times(int(state.range(0)), state.range(1)));
     NullWindow window;
     zur::TRun run(window);
     run.StartRun(roster.RosterHead(), true);
-    for (auto _ : state) run.BeforeTunnelStep(zur::skPrepare);
+    while (run.FarList().Count() < int(state.range(0)) / 2) run.MoveWithGroup();
+    while (run.Phase() != zur::phPlanReturn) run.MoveWithGroup();
+    for (auto _ : state) run.BehindTunnelStep(zur::skPrepare);
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_PlanningStep)->RangeMultiplier(4)->Range(4, 1024)->Complexity();
 
-void BM_ConvertTimeText(benchmark::State& state) {
+void BM_ReturnStepPlain(benchmark::State& state) {
+    zur::reference::Run run;
+    run.Start(People(Times(int(state.range(0)), state.range(1))), true);
+    while (run.far.size() < std::size_t(state.range(0)) / 2) run.Tick();
+    while (run.phase != 5) run.Tick();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(zur::ConvertTimeText("   2147483647"));
-        benchmark::DoNotOptimize(zur::ConvertTimeText("$80000000"));
-        benchmark::DoNotOptimize(zur::ConvertTimeText("7 "));
+        run.Sort(run.far);
+        run.far[0].selected = true;
     }
+    state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_ConvertTimeText);
+
+void Sizes(benchmark::internal::Benchmark* b, long largest) {
+    for (long n : {10L, 100L, 1000L, 10000L, 100000L})
+        if (n <= largest)
+            for (int equal : {0, 1}) b->Args({n, equal});
+    b->ArgNames({"n", "equal"})->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_FastRun)->Apply([](auto* b) { Sizes(b, 100000); })->Iterations(1);
+BENCHMARK(BM_FastRunPlain)->Apply([](auto* b) { Sizes(b, 1000); })->Iterations(1);
+BENCHMARK(BM_PlanningStep)->Apply([](auto* b) { Sizes(b, 100000); });
+BENCHMARK(BM_PlanningStepPlain)->Apply([](auto* b) { Sizes(b, 10000); });
+BENCHMARK(BM_ReturnStep)->Apply([](auto* b) { Sizes(b, 100000); });
+BENCHMARK(BM_ReturnStepPlain)->Apply([](auto* b) { Sizes(b, 10000); });
 
 }  // namespace

@@ -14,6 +14,17 @@ bool reporting = false;  // a report's box may deliver further events; a second 
 
 void SetAssertionReporter(AssertionReporter r) { reporter = r; }
 
+namespace {
+#ifdef NDEBUG
+bool fullChecks = false;
+#else
+bool fullChecks = true;
+#endif
+}  // namespace
+
+void SetFullChecks(bool on) { fullChecks = on; }
+bool FullChecks() { return fullChecks; }
+
 void AssertionFailed(const char* condition, const char* file, int line) {
     const std::string report =
         std::string("Internal error, the program has to stop: ") + condition + " (" + file + ":" + std::to_string(line) + ")";

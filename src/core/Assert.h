@@ -10,6 +10,11 @@ namespace zur {
 using AssertionReporter = void (*)(const char* report);
 void SetAssertionReporter(AssertionReporter reporter);
 
+// The checks that walk a whole roster after every step: on in debug builds and wherever a test
+// turns them on, off in the program as users run it, where they would cost a tick its speed.
+void SetFullChecks(bool on);
+bool FullChecks();
+
 }  // namespace zur
 
 #define ZUR_ASSERT(condition) \

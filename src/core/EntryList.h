@@ -16,6 +16,7 @@ struct PersonEntry {
     std::string Caption;
     TOsoba* Person = nullptr;
     bool Selected = false;
+    std::int32_t Time = 0;  // the person's, kept beside it for the sorts: a person's time never changes
 };
 
 // Told of each change right after the list has made it. Selection changes are reported only
@@ -27,6 +28,12 @@ public:
     virtual void EntriesExchanged(int i, int j) = 0;  // captions of i and j swapped
     virtual void EntriesCleared() = 0;
     virtual void SelectionChanged(int index) = 0;
+    // The captions of the rows first to last changed at once (a sort); the rows stay as many.
+    virtual void EntriesChanged(int first, int last) = 0;
+    // The flags of the rows first to last may have changed at once.
+    virtual void SelectionsChanged(int first, int last) {
+        for (int i = first; i <= last; ++i) SelectionChanged(i);
+    }
 
 protected:
     ~EntryListView() = default;
@@ -42,10 +49,11 @@ public:
     EntryList(const EntryList&) = delete;
     EntryList& operator=(const EntryList&) = delete;
 
-    int Count() const { return static_cast<int>(entries_.size()); }
+    int Count() const { return static_cast<int>(entries_.size() - front_); }
     const std::string& CaptionAt(int i) const { return entries_[Position(i)].Caption; }
     TOsoba* PersonAt(int i) const { return entries_[Position(i)].Person; }
     bool IsSelected(int i) const { return entries_[Position(i)].Selected; }
+    std::int32_t TimeAt(int i) const { return entries_[Position(i)].Time; }
     Selection SelectionKind() const { return selection_; }
 
     // The new entry starts unselected; the current entry stays current.
@@ -66,6 +74,11 @@ public:
     void SetUserSelectionHook(std::function<void(const std::vector<bool>&)> hook) { userSelectionHook_ = std::move(hook); }
     // Puts the entries of other in place of this list's own, flags included, and reports it.
     void ReplaceWith(const EntryList& other);
+    // Puts entry order[i - first] at place i for every place from first on (the places from
+    // first on are permuted, those before stay), with every entry unselected afterwards, as a sort
+    // by exchanges leaves them. Views hear of the range of rows that moved and the range of flags
+    // that were set, once each.
+    void Rearrange(int first, const std::vector<int>& order);
 
     // At most one view at a time; nullptr detaches it.
     void SetView(EntryListView* view) { view_ = view; }
@@ -74,13 +87,17 @@ private:
     // The place of index i in entries_; an index outside the list stops the program.
     std::size_t Position(int i) const {
         ZUR_ASSERT(i >= 0 && i < Count());
-        return static_cast<std::size_t>(i);
+        return front_ + static_cast<std::size_t>(i);
     }
     void SetFlag(int i, bool flag);
 
     Selection selection_;
+    // The entries from front_ on; the run takes entries from the front as often as it appends,
+    // so those go by moving front_, and the room before it is given back now and then.
     std::vector<PersonEntry> entries_;
+    std::size_t front_ = 0;
     int current_ = -1;  // single-select lists only
+    int selectedCount_ = 0;
     EntryListView* view_ = nullptr;
     std::function<void(const std::vector<bool>&)> userSelectionHook_;
 };

@@ -1,23 +1,104 @@
 // The planner's sort and estimate, the run's transfers between the lists, and its phase machine.
 #include "core/ZUR_reseni.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "core/Assert.h"
 
 namespace zur {
 
-void SortByTime(EntryList& entries) {
+namespace {
+
+// Where a selection sort by exchanges puts each entry: at each place in turn, the first of the
+// smallest times from that place on is exchanged into it. The result is the sorted order with
+// that sort's own arrangement of equal times. It is computed without the sort's quadratic walk:
+// a list that is sorted but for a few entries at its end (as the run's lists are between two
+// sorts) takes one pass; any other list takes a tree of minimums, a logarithm per place.
+struct SortOrder {
+    int first;               // the places before it keep their entries
+    std::vector<int> order;  // the entry that ends at each place from first on
+};
+
+SortOrder SelectionSortOrder(const EntryList& entries) {
     const int n = entries.Count();
-    for (int i = 0; i < n; ++i) {
-        std::int32_t best = entries.PersonAt(i)->Time;
-        int bi = i;
-        for (int j = i; j < n; ++j) {
-            if (entries.PersonAt(j)->Time < best) {
-                best = entries.PersonAt(j)->Time;
-                bi = j;
-            }
+    std::vector<int> order(static_cast<std::size_t>(n));
+    std::vector<std::int32_t> time(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) order[std::size_t(i)] = i, time[std::size_t(i)] = entries.TimeAt(i);
+    auto exchange = [&](int i, int j) {
+        std::swap(order[std::size_t(i)], order[std::size_t(j)]);
+        std::swap(time[std::size_t(i)], time[std::size_t(j)]);
+    };
+    int sorted = n > 0 ? 1 : 0;  // the length of the sorted beginning
+    while (sorted < n && time[std::size_t(sorted - 1)] <= time[std::size_t(sorted)]) ++sorted;
+    constexpr int fewAtTheEnd = 8;
+    if (n - sorted <= fewAtTheEnd) {
+        // The sorted places before the first time above the end's smallest keep their entries.
+        auto endMinimum = [&] {  // the first place of the smallest time at the end
+            int best = sorted;
+            for (int j = sorted + 1; j < n; ++j)
+                if (time[std::size_t(j)] < time[std::size_t(best)]) best = j;
+            return best;
+        };
+        int i = sorted < n ? int(std::upper_bound(time.begin(), time.begin() + sorted, time[std::size_t(endMinimum())]) - time.begin())
+                           : sorted;
+        const int first = i;
+        for (; i < sorted; ++i) {
+            // From place i on, the smallest time stands at i (the rest of the beginning is sorted
+            // behind it) or at the end; at a tie, place i comes first.
+            const int j = endMinimum();
+            if (time[std::size_t(j)] < time[std::size_t(i)]) exchange(i, j);
         }
-        entries.Exchange(i, bi);
+        for (; i < n; ++i) {  // the few at the end, among themselves
+            int best = i;
+            for (int j = i; j < n; ++j)
+                if (time[std::size_t(j)] < time[std::size_t(best)]) best = j;
+            exchange(i, best);
+        }
+        return {first, std::vector<int>(order.begin() + first, order.end())};
     }
+    // A tree whose every node holds the smallest key below it: a place's key is its time, then
+    // the place itself, so that the smallest key is the first place of the smallest time.
+    auto key = [&](int place) {
+        return (std::uint64_t(std::uint32_t(time[std::size_t(place)]) ^ 0x80000000u) << 32) | std::uint32_t(place);
+    };
+    constexpr std::uint64_t none = ~std::uint64_t{0};
+    int leaves = 1;
+    while (leaves < n) leaves *= 2;
+    std::vector<std::uint64_t> tree(std::size_t(2 * leaves), none);
+    for (int i = 0; i < n; ++i) tree[std::size_t(leaves + i)] = key(i);
+    for (int node = leaves - 1; node >= 1; --node)
+        tree[std::size_t(node)] = std::min(tree[std::size_t(2 * node)], tree[std::size_t(2 * node + 1)]);
+    auto update = [&](int place) {
+        int node = leaves + place;
+        tree[std::size_t(node)] = key(place);
+        for (node /= 2; node >= 1; node /= 2)
+            tree[std::size_t(node)] = std::min(tree[std::size_t(2 * node)], tree[std::size_t(2 * node + 1)]);
+    };
+    auto firstMinimumFrom = [&](int from) {  // over the places from..n-1
+        std::uint64_t best = none;
+        for (int lo = from + leaves, hi = n + leaves; lo < hi; lo /= 2, hi /= 2) {
+            if (lo & 1) best = std::min(best, tree[std::size_t(lo++)]);
+            if (hi & 1) best = std::min(best, tree[std::size_t(--hi)]);
+        }
+        return int(std::uint32_t(best));
+    };
+    for (int i = 0; i < n; ++i) {
+        const int j = firstMinimumFrom(i);
+        if (j != i) {
+            exchange(i, j);
+            update(i);
+            update(j);
+        }
+    }
+    return {0, std::move(order)};
+}
+
+}  // namespace
+
+void SortByTime(EntryList& entries) {
+    const SortOrder sorted = SelectionSortOrder(entries);
+    entries.Rearrange(sorted.first, sorted.order);
 }
 
 void CopySideToTrial(PersonSpan persons) {
@@ -46,29 +127,43 @@ std::int64_t EstimateCost(PersonSpan persons) {
 }
 
 void PlanForward(EntryList& start, PersonSpan persons) {
+    std::int64_t fastestBehind = std::numeric_limits<std::int64_t>::max();
+    for (const auto& p : persons)
+        if (p->Side == sdBehind) fastestBehind = std::min<std::int64_t>(fastestBehind, p->Time);
+    PlanForward(start, fastestBehind);
+}
+
+void PlanForward(EntryList& start, std::int64_t fastestBehind) {
     SortByTime(start);
-    if (start.Count() == 1) {
+    const int n = start.Count();
+    if (n == 1) {
         // A roster of one person would never find a pair and so never end: it crosses alone.
         start.SetSelected(0, true);
         return;
     }
+    // The estimate of a window of two neighbours of the sorted list, without a walk: its crossing
+    // is the slower one's time (never below 0); the returner is the fastest behind the tunnel
+    // then, the window's faster one among them; the rest is the sum before the tunnel without the
+    // pair, with the returner back.
+    std::int64_t before = 0;
+    for (int i = 0; i < n; ++i) before += start.TimeAt(i);
     // 0 stands for "no candidate taken yet", so a candidate is also taken over one whose estimate
     // happened to be 0: with times of 0 the last window wins, and that choice shows on screen.
     std::int64_t best = 0;
-    for (int w = 0; start.Count() > GroupSize - 1 + w; ++w) {
-        CopySideToTrial(persons);
-        for (int i = 0; i < start.Count(); ++i) start.PersonAt(i)->PlanMark = start.PersonAt(i)->Side;
-        for (int k = 0; k < GroupSize; ++k) {
-            TOsoba* member = start.PersonAt(w + k);
-            member->TrialSide = sdGroup;
-            member->PlanMark = sdGroup;
-        }
-        const std::int64_t estimate = EstimateCost(persons);
+    int taken = -1;
+    for (int w = 0; n > GroupSize - 1 + w; ++w) {
+        const std::int64_t faster = start.TimeAt(w), slower = start.TimeAt(w + 1);
+        const std::int64_t crossing = std::max<std::int64_t>(slower, 0);
+        const std::int64_t back = std::min(fastestBehind, faster);
+        const std::int64_t estimate = crossing + back + (before - faster - slower + back);
         if (estimate < best || best == 0) {
-            for (int i = 0; i < start.Count(); ++i) start.SetSelected(i, start.PersonAt(i)->PlanMark == sdGroup);
+            taken = w;
             best = estimate;
         }
     }
+    if (taken < 0) return;
+    start.SetSelected(taken, true);
+    start.SetSelected(taken + 1, true);
 }
 
 std::int32_t GroupTime(PersonSpan persons) {
@@ -112,8 +207,20 @@ TOsoba* MoveEntry(EntryList& from, int i, EntryList& to) {
     return person;
 }
 
-void MoveAll(EntryList& from, EntryList& to) {
-    while (from.Count() > 0) MoveEntry(from, 0, to);
+// The group arrives: its entries move to the side's list, then its members take that side. The
+// members of the group are exactly the persons of its list, so nobody else needs a look.
+void Arrive(EntryList& group, EntryList& to, std::uint8_t side) {
+    std::vector<TOsoba*> members;
+    while (group.Count() > 0) members.push_back(MoveEntry(group, 0, to));
+    for (TOsoba* member : members)
+        if (member->Side == sdGroup) member->Side = side;
+}
+
+// The pace of the group in its list: its slowest member's time, and never below 0.
+std::int32_t GroupTimeOf(const EntryList& group) {
+    std::int32_t result = 0;
+    for (int i = 0; i < group.Count(); ++i) result = std::max(result, group.TimeAt(i));
+    return result;
 }
 
 }  // namespace
@@ -163,12 +270,14 @@ void TRun::Begin(const RunPersons& persons, bool fast) {
 void TRun::BeforeTunnelStep(std::uint8_t kind) {
     switch (kind) {
     case skArrive:
-        MoveAll(group_, start_);
-        SettleGroup(runList_, sdBefore);
+        Arrive(group_, start_, sdBefore);
         break;
-    case skPrepare:
-        PlanForward(start_, runList_);
+    case skPrepare: {
+        std::int64_t fastestBehind = std::numeric_limits<std::int64_t>::max();
+        for (int i = 0; i < far_.Count(); ++i) fastestBehind = std::min<std::int64_t>(fastestBehind, far_.TimeAt(i));
+        PlanForward(start_, fastestBehind);
         break;
+    }
     case skBoard:
         for (int i = 0; i < start_.Count();) {
             if (!start_.IsSelected(i)) {
@@ -186,8 +295,7 @@ void TRun::BeforeTunnelStep(std::uint8_t kind) {
 void TRun::BehindTunnelStep(std::uint8_t kind) {
     switch (kind) {
     case skArrive:
-        MoveAll(group_, far_);
-        SettleGroup(runList_, sdBehind);
+        Arrive(group_, far_, sdBehind);
         if (start_.Count() == 0) phase_ = phDone;
         break;
     case skPrepare:
@@ -208,7 +316,7 @@ void TRun::Step() {
     case phBoardForward: BeforeTunnelStep(skBoard); break;
     case phCrossForward:
     case phCrossBack: {
-        const std::int32_t minutes = GroupTime(runList_);
+        const std::int32_t minutes = GroupTimeOf(group_);
         totalTime_ += minutes;
         if (group_.Count() > 0) LogCrossing(phase_ == phCrossForward ? "Tam" : "Zpět", minutes);
         break;
@@ -396,6 +504,7 @@ void TRun::ShowAll(const Shown& shown) {
 
 // Between steps every person's side agrees with the list that holds its entry.
 void TRun::CheckSides() const {
+    if (!FullChecks()) return;
     auto check = [](const EntryList& list, std::uint8_t side) {
         for (int i = 0; i < list.Count(); ++i) ZUR_ASSERT(list.PersonAt(i)->Side == side);
     };

@@ -63,8 +63,10 @@ void CopySideToTrial(PersonSpan persons);
 // The estimate for the candidate whose members have TrialSide sdGroup: its crossing, the return of
 // the fastest person then behind the tunnel, and the sum of everybody then before it.
 std::int64_t EstimateCost(PersonSpan persons);
-// Sorts the start list and leaves the pair to cross selected in it.
+// Sorts the start list and leaves the pair to cross selected in it; the persons behind the
+// tunnel are those of persons with that side, or the fastest of them is given.
 void PlanForward(EntryList& start, PersonSpan persons);
+void PlanForward(EntryList& start, std::int64_t fastestBehind);
 // The pace of the group: its slowest member's time, and never below 0.
 std::int32_t GroupTime(PersonSpan persons);
 void SettleGroup(PersonSpan persons, std::uint8_t side);

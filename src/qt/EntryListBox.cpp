@@ -51,6 +51,10 @@ public:
         emit dataChanged(index(i), index(i), {Qt::DisplayRole});
         emit dataChanged(index(j), index(j), {Qt::DisplayRole});
     }
+    void Refresh(int first, int last, const zur::EntryList& entries) {
+        for (int i = first; i <= last; ++i) captions_[i] = QString::fromStdString(entries.CaptionAt(i));
+        emit dataChanged(index(first), index(last), {Qt::DisplayRole});
+    }
     void Clear() {
         beginResetModel();
         captions_.clear();
@@ -112,6 +116,18 @@ void EntryListBox::EntryDeleted(int index) {
 }
 
 void EntryListBox::EntriesExchanged(int i, int j) { model_->Swap(i, j); }
+
+void EntryListBox::EntriesChanged(int first, int last) { model_->Refresh(first, last, entries_); }
+
+void EntryListBox::SelectionsChanged(int first, int last) {
+    if (syncing_) return;
+    const QScopedValueRollback mirroring(syncing_, true);
+    QItemSelection selected, deselected;
+    for (int i = first; i <= last; ++i)
+        (entries_.IsSelected(i) ? selected : deselected).select(model_->index(i), model_->index(i));
+    selectionModel()->select(deselected, QItemSelectionModel::Deselect);
+    selectionModel()->select(selected, QItemSelectionModel::Select);
+}
 
 void EntryListBox::EntriesCleared() {
     const QScopedValueRollback mirroring(syncing_, true);

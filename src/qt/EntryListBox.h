@@ -29,6 +29,8 @@ private:
     void EntryDeleted(int index) override;
     void EntriesExchanged(int i, int j) override;
     void EntriesCleared() override;
+    void EntriesChanged(int first, int last) override;
+    void SelectionsChanged(int first, int last) override;
     void SelectionChanged(int index) override;
 
     void TakeUserSelection();

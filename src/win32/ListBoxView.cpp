@@ -45,6 +45,21 @@ void ListBoxView::EntriesExchanged(int i, int j) {
     }
 }
 
+void ListBoxView::EntriesChanged(int first, int last) {
+    // One repaint for the whole change; each row's text is put anew, its flag follows.
+    SendMessageW(box_, WM_SETREDRAW, FALSE, 0);
+    const LRESULT top = SendMessageW(box_, LB_GETTOPINDEX, 0, 0);
+    for (int row = first; row <= last; ++row) {
+        const bool selected = IsMulti(entries_) && SendMessageW(box_, LB_GETSEL, WPARAM(row), 0) > 0;
+        SendMessageW(box_, LB_DELETESTRING, WPARAM(row), 0);
+        Insert(row);
+        if (selected) SendMessageW(box_, LB_SETSEL, TRUE, row);
+    }
+    SendMessageW(box_, LB_SETTOPINDEX, WPARAM(top), 0);
+    SendMessageW(box_, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(box_, nullptr, TRUE);
+}
+
 void ListBoxView::EntriesCleared() { SendMessageW(box_, LB_RESETCONTENT, 0, 0); }
 
 void ListBoxView::SelectionChanged(int index) {

@@ -47,3 +47,35 @@ TEST(Differential, FuzzCorporaReplay) {
 
 }  // namespace
 }  // namespace zur
+
+namespace zur {
+namespace {
+
+// The sort alone: random times with many ties, a sorted list with a few appended, and any list.
+TEST(Differential, SortByTimeArrangesAsTheSelectionSortDoes) {
+    std::mt19937 random(9);
+    for (int round = 0; round < 3000; ++round) {
+        const int n = int(random() % 40);
+        const int spread = 1 + int(random() % 6);
+        std::vector<std::int32_t> times(static_cast<std::size_t>(n));
+        for (auto& t : times) t = std::int32_t(random() % spread) - 1;
+        if (round % 2) std::sort(times.begin(), times.begin() + std::max(0, n - int(random() % 4)));
+        std::vector<TOsoba> persons(times.size());
+        EntryList list(EntryList::Selection::Multi);
+        reference::Run plain;
+        std::vector<reference::Entry> entries;
+        for (std::size_t i = 0; i < times.size(); ++i) {
+            persons[i].Time = times[i];
+            list.Append(std::to_string(i), &persons[i]);
+            plain.persons.push_back({times[i], std::to_string(i)});
+            entries.push_back({int(i)});
+        }
+        SortByTime(list);
+        plain.Sort(entries);
+        for (int i = 0; i < n; ++i)
+            ASSERT_EQ(list.CaptionAt(i), std::to_string(entries[std::size_t(i)].person)) << "round " << round << " place " << i;
+    }
+}
+
+}  // namespace
+}  // namespace zur

@@ -99,6 +99,12 @@ struct Log : EntryListView {
         events.push_back("exchange " + std::to_string(i) + " " + std::to_string(j));
     }
     void EntriesCleared() override { events.push_back("clear"); }
+    void EntriesChanged(int first, int last) override {
+        events.push_back("changed " + std::to_string(first) + "-" + std::to_string(last));
+    }
+    void SelectionsChanged(int first, int last) override {
+        events.push_back("flags " + std::to_string(first) + "-" + std::to_string(last));
+    }
     void SelectionChanged(int i) override { events.push_back("select " + std::to_string(i)); }
 };
 
@@ -164,6 +170,18 @@ TEST(EntryList, SnapshotMovesTheCurrentEntry) {
     EXPECT_EQ(list.CurrentIndex(), 0);
     list.ApplySelection({false, false, false});
     EXPECT_EQ(list.CurrentIndex(), -1);
+}
+
+TEST(EntryList, ARearrangementIsOneChangeOfWhatMoved) {
+    EntryList list(Multi);
+    Fill(list, "a b* c d e* f");
+    Log log;
+    list.SetView(&log);
+    list.Rearrange(0, {0, 1, 4, 2, 3, 5});  // e moves up before c and d
+    EXPECT_EQ(State(list), "a b e c d f");
+    EXPECT_EQ(log.events, (std::vector<std::string>{"changed 2-4", "flags 1-4"}));
+    list.Rearrange(2, {2, 3, 4, 5});
+    EXPECT_EQ(log.events.size(), 2u) << "nothing moved and nothing was selected: no news";
 }
 
 TEST(EntryList, SingleSelectionNotifiesBothEntriesWhenCurrentMoves) {

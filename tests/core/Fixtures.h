@@ -2,6 +2,8 @@
 // parameterised cases.
 #pragma once
 
+#include "core/Assert.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -14,6 +16,9 @@
 #include "core/ZUR_zadani.h"
 
 namespace zur::test {
+
+// The tests check every step in full, whatever the build.
+inline const bool fullChecks = (SetFullChecks(true), true);
 
 // Names each case of a parameterised suite after its parameter's name field, so that the list of
 // tests reads as a list of behaviours.

@@ -1,6 +1,8 @@
 // Helpers for tests that drive the real windows: reading list boxes, closing modal boxes.
 #pragma once
 
+#include "core/Assert.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QListView>
@@ -9,6 +11,9 @@
 #include <QTimer>
 
 namespace zur::test {
+
+// The tests check every step in full, whatever the build.
+inline const bool fullChecks = (SetFullChecks(true), true);
 
 inline QStringList Rows(const QListView* box) {
     QStringList rows;

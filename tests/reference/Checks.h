@@ -4,6 +4,8 @@
 // or an empty text. The fuzz targets and the ordinary tests share them.
 #pragma once
 
+#include "core/Assert.h"
+
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -17,6 +19,9 @@
 #include "core/ZUR_zadani.h"
 
 namespace zur::reference {
+
+// The tests check every step in full, whatever the build.
+inline const bool fullChecks = (SetFullChecks(true), true);
 
 // Reads the bytes one at a time; past the end it gives zeros.
 class Bytes {
@@ -88,6 +93,9 @@ struct Mirror : EntryListView {
     }
     void EntriesExchanged(int i, int j) override { std::swap(captions[std::size_t(i)], captions[std::size_t(j)]); }
     void EntriesCleared() override { captions.clear(), flags.clear(); }
+    void EntriesChanged(int first, int last) override {
+        for (int i = first; i <= last; ++i) captions[std::size_t(i)] = list.CaptionAt(i);
+    }
     void SelectionChanged(int i) override { flags[std::size_t(i)] = list.IsSelected(i); }
 };
 
