@@ -89,6 +89,18 @@ public:
     }
 };
 
+// A run of its own window and roster, started from a roster written as for AddRoster.
+struct RunFixture : testing::Test {
+    TRoster roster;
+    RecordingWindow window;
+    TRun run{window};
+
+    void Start(std::string_view people, bool fast) {
+        AddRoster(roster, people);
+        run.StartRun(roster.RosterHead(), fast);
+    }
+};
+
 // Ticks while the timer is on, at most limit ticks; returns the ticks given.
 inline long TickWhileTimerOn(TRun& run, const RecordingWindow& window, long limit = 10'000'000) {
     long ticks = 0;

@@ -43,16 +43,7 @@ Seen Look(const TRun& run, const RecordingWindow& window) {
     return seen;
 }
 
-struct RunControl : testing::Test {
-    TRoster roster;
-    RecordingWindow window;
-    TRun run{window};
-
-    void Start(std::string_view people, bool fast) {
-        AddRoster(roster, people);
-        run.StartRun(roster.RosterHead(), fast);
-    }
-};
+using RunControl = test::RunFixture;
 
 TEST_F(RunControl, TheLogOfOneTwoFiveTen) {
     Start("1 2 5 10", true);

@@ -13,16 +13,7 @@ using test::Steps;
 using test::TickWhileTimerOn;
 using test::Times;
 
-struct RunFixture : testing::Test {
-    TRoster roster;
-    RecordingWindow window;
-    TRun run{window};
-
-    void Start(std::string_view people, bool fast) {
-        AddRoster(roster, people);
-        run.StartRun(roster.RosterHead(), fast);
-    }
-};
+using RunFixture = test::RunFixture;
 
 using WholeRun = RunFixture;
 
