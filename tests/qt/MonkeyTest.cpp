@@ -50,7 +50,10 @@ private slots:
             if (QWidget* popup = QApplication::activePopupWidget()) {
                 auto* menu = qobject_cast<QMenu*>(popup);
                 const auto actions = menu ? menu->actions() : QList<QAction*>();
-                if (!actions.isEmpty() && random.bounded(2)) actions[random.bounded(actions.size())]->trigger();
+                // The entry acts once the menu is gone, as a user's choice does: a box it opens
+                // is then closed by this very timer, which would not run again from inside itself.
+                if (!actions.isEmpty() && random.bounded(2))
+                    QMetaObject::invokeMethod(actions[random.bounded(actions.size())], &QAction::trigger, Qt::QueuedConnection);
                 popup->close();
             } else if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 ++boxes;
