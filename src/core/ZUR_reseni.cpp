@@ -101,29 +101,10 @@ void SortByTime(EntryList& entries) {
     entries.Rearrange(sorted.first, sorted.order);
 }
 
-void CopySideToTrial(PersonSpan persons) {
-    for (const auto& p : persons) p->TrialSide = p->Side;
-}
-
-std::int64_t EstimateCost(PersonSpan persons) {
-    std::int64_t crossing = 0;
-    for (const auto& p : persons) {
-        if (p->TrialSide != sdGroup) continue;
-        if (p->Time > crossing) crossing = p->Time;
-        p->TrialSide = sdBehind;
-    }
-    TOsoba* returner = nullptr;
-    for (const auto& p : persons)
-        if (p->TrialSide == sdBehind && (!returner || p->Time < returner->Time)) returner = p.get();
-    std::int64_t back = 0;
-    if (returner) {
-        back = returner->Time;
-        returner->TrialSide = sdBefore;
-    }
-    std::int64_t left = 0;
-    for (const auto& p : persons)
-        if (p->TrialSide == sdBefore) left += p->Time;
-    return crossing + back + left;
+std::int64_t PairEstimate(std::int64_t before, std::int64_t fastestBehind, std::int32_t faster, std::int32_t slower) {
+    const std::int64_t crossing = std::max<std::int64_t>(slower, 0);
+    const std::int64_t back = std::min<std::int64_t>(fastestBehind, faster);  // the pair is behind the tunnel then
+    return crossing + back + (before - faster - slower + back);
 }
 
 void PlanForward(EntryList& start, PersonSpan persons) {
@@ -141,10 +122,7 @@ void PlanForward(EntryList& start, std::int64_t fastestBehind) {
         start.SetSelected(0, true);
         return;
     }
-    // The estimate of a window of two neighbours of the sorted list, without a walk: its crossing
-    // is the slower one's time (never below 0); the returner is the fastest behind the tunnel
-    // then, the window's faster one among them; the rest is the sum before the tunnel without the
-    // pair, with the returner back.
+    // Each window of two neighbours of the sorted list is rated without a walk over the persons.
     std::int64_t before = 0;
     for (int i = 0; i < n; ++i) before += start.TimeAt(i);
     // 0 stands for "no candidate taken yet", so a candidate is also taken over one whose estimate
@@ -152,10 +130,7 @@ void PlanForward(EntryList& start, std::int64_t fastestBehind) {
     std::int64_t best = 0;
     int taken = -1;
     for (int w = 0; n > GroupSize - 1 + w; ++w) {
-        const std::int64_t faster = start.TimeAt(w), slower = start.TimeAt(w + 1);
-        const std::int64_t crossing = std::max<std::int64_t>(slower, 0);
-        const std::int64_t back = std::min(fastestBehind, faster);
-        const std::int64_t estimate = crossing + back + (before - faster - slower + back);
+        const std::int64_t estimate = PairEstimate(before, fastestBehind, start.TimeAt(w), start.TimeAt(w + 1));
         if (estimate < best || best == 0) {
             taken = w;
             best = estimate;
@@ -164,18 +139,6 @@ void PlanForward(EntryList& start, std::int64_t fastestBehind) {
     if (taken < 0) return;
     start.SetSelected(taken, true);
     start.SetSelected(taken + 1, true);
-}
-
-std::int32_t GroupTime(PersonSpan persons) {
-    std::int32_t result = 0;
-    for (const auto& p : persons)
-        if (p->Side == sdGroup && p->Time > result) result = p->Time;
-    return result;
-}
-
-void SettleGroup(PersonSpan persons, std::uint8_t side) {
-    for (const auto& p : persons)
-        if (p->Side == sdGroup) p->Side = side;
 }
 
 std::string CompletionText(std::int64_t totalTime) {

@@ -59,17 +59,15 @@ using PersonSpan = std::span<const std::shared_ptr<TOsoba>>;
 // Sorts ascending by Time with a selection sort through Exchange, so equal times may change their
 // order and no entry stays selected.
 void SortByTime(EntryList& entries);
-void CopySideToTrial(PersonSpan persons);
-// The estimate for the candidate whose members have TrialSide sdGroup: its crossing, the return of
-// the fastest person then behind the tunnel, and the sum of everybody then before it.
-std::int64_t EstimateCost(PersonSpan persons);
+// The estimate for the neighbours faster and slower (faster <= slower) of the sorted start list:
+// their crossing (never below 0), the return of the fastest person then behind the tunnel, and
+// the sum of everybody then before it. before is the sum of the start list's times; fastestBehind
+// the smallest time behind the tunnel, or the largest value when nobody is there.
+std::int64_t PairEstimate(std::int64_t before, std::int64_t fastestBehind, std::int32_t faster, std::int32_t slower);
 // Sorts the start list and leaves the pair to cross selected in it; the persons behind the
 // tunnel are those of persons with that side, or the fastest of them is given.
 void PlanForward(EntryList& start, PersonSpan persons);
 void PlanForward(EntryList& start, std::int64_t fastestBehind);
-// The pace of the group: its slowest member's time, and never below 0.
-std::int32_t GroupTime(PersonSpan persons);
-void SettleGroup(PersonSpan persons, std::uint8_t side);
 
 // The solution window: the tunnel seen from the side, the lists before, behind and inside it,
 // the time label and the status bar.

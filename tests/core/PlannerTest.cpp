@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 #include <sstream>
 
 #include "Fixtures.h"
@@ -81,7 +82,7 @@ struct EstimateCase {
     std::int64_t estimate;
 };
 
-TEST(EstimateCost, RatesCrossingReturnAndTheRest) {
+TEST(PairEstimate, RatesCrossingReturnAndTheRest) {
     for (const EstimateCase& c : {
              EstimateCase{"1 2 5 10", "", {"1", "2"}, 19},
              EstimateCase{"1 2 5 10", "", {"2", "5"}, 20},
@@ -98,21 +99,16 @@ TEST(EstimateCost, RatesCrossingReturnAndTheRest) {
              EstimateCase{"A:2147483647 B:2147483647 C:2147483647", "", {"A", "B"}, 4 * 2147483647LL},
          }) {
         Scene scene(c.roster, c.behind);
-        CopySideToTrial(scene.persons);
-        for (const auto& p : scene.persons)
-            if (std::find(c.candidate.begin(), c.candidate.end(), p->Name) != c.candidate.end()) p->TrialSide = sdGroup;
-        EXPECT_EQ(EstimateCost(scene.persons), c.estimate) << c.roster << " behind: " << c.behind;
+        std::int64_t before = 0, fastestBehind = std::numeric_limits<std::int64_t>::max();
+        std::vector<std::int32_t> pair;
+        for (const auto& p : scene.persons) {
+            if (p->Side == sdBefore) before += p->Time;
+            if (p->Side == sdBehind) fastestBehind = std::min<std::int64_t>(fastestBehind, p->Time);
+            if (std::find(c.candidate.begin(), c.candidate.end(), p->Name) != c.candidate.end()) pair.push_back(p->Time);
+        }
+        std::sort(pair.begin(), pair.end());
+        EXPECT_EQ(PairEstimate(before, fastestBehind, pair[0], pair[1]), c.estimate) << c.roster << " behind: " << c.behind;
     }
-}
-
-TEST(EstimateCost, SendsBackTheFirstFastestOfTheWalk) {
-    Scene scene("A:3 B:3 C:9");  // walk: C, B, A
-    CopySideToTrial(scene.persons);
-    scene.persons[0]->TrialSide = sdGroup;  // C
-    scene.persons[1]->TrialSide = sdGroup;  // B
-    EstimateCost(scene.persons);
-    EXPECT_EQ(scene.persons[1]->TrialSide, sdBefore) << "B is met first of the two fastest behind";
-    EXPECT_EQ(scene.persons[0]->TrialSide, sdBehind);
 }
 
 TEST(SortByTime, SelectionSortOrderAndNoSelectionLeft) {
