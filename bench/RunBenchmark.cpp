@@ -129,7 +129,8 @@ BENCHMARK(BM_FastRun)->Apply([](auto* b) { Sizes(b, 100000); })->Iterations(1);
 BENCHMARK(BM_FastRunPlain)->Apply([](auto* b) { Sizes(b, 1000); })->Iterations(1);
 BENCHMARK(BM_PlanningStep)->Apply([](auto* b) { Sizes(b, 100000); });
 BENCHMARK(BM_PlanningStepPlain)->Apply([](auto* b) { Sizes(b, 10000); });
-BENCHMARK(BM_ReturnStep)->Apply([](auto* b) { Sizes(b, 100000); });
-BENCHMARK(BM_ReturnStepPlain)->Apply([](auto* b) { Sizes(b, 10000); });
+// The return steps start from a run played half-way, which the plain code takes hours to reach at 10,000.
+BENCHMARK(BM_ReturnStep)->Apply([](auto* b) { Sizes(b, 10000); });
+BENCHMARK(BM_ReturnStepPlain)->Apply([](auto* b) { Sizes(b, 1000); });
 
 }  // namespace
