@@ -84,13 +84,13 @@ void EntryList::Rearrange(int first, const std::vector<int>& order) {
         for (int i = 0; i < Count(); ++i)
             if (entries_[Position(i)].Selected) firstSelected = std::min(firstSelected, i), lastSelected = i;
     // The permutation is carried out cycle by cycle, each entry moved once.
-    std::vector<bool> placed(order.size());
+    std::vector<bool> placed(lastMoved >= 0 ? std::size_t(lastMoved - firstMoved + 1) : 0);
     for (int start = firstMoved; start <= lastMoved; ++start) {
-        if (placed[std::size_t(start - first)] || order[std::size_t(start - first)] == start) continue;
+        if (placed[std::size_t(start - firstMoved)] || order[std::size_t(start - first)] == start) continue;
         PersonEntry held = std::move(entries_[Position(start)]);
         int place = start;
         for (;;) {
-            placed[std::size_t(place - first)] = true;
+            placed[std::size_t(place - firstMoved)] = true;
             const int from = order[std::size_t(place - first)];
             if (from == start) break;
             entries_[Position(place)] = std::move(entries_[Position(from)]);

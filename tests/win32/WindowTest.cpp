@@ -11,6 +11,7 @@
 #include "Driver.h"
 #include "core/ZUR_reseni.h"
 #include "core/ZUR_zadani.h"
+#include "win32/Text.h"
 
 namespace {
 
@@ -35,12 +36,6 @@ protected:
     }
     std::wstring Panel(int i) const { return driver::PanelText(program, Reseni("StatusBar1"), i); }
 };
-
-std::wstring Wide(std::string_view utf8) {
-    std::wstring wide(utf8.size(), L'\0');
-    wide.resize(std::size_t(MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), wide.data(), int(wide.size()))));
-    return wide;
-}
 
 void ExpectLayout(const driver::Program& program, HWND form, const zur::FormDescription& description) {
     const SIZE client = driver::ClientSize(form);
