@@ -1,27 +1,111 @@
-// Entry list operations with their selection rules and change notifications.
+// Entry list operations with their selection rules and change notifications, and the sort by time.
 #include "core/EntryList.h"
 
 #include <algorithm>
+#include <array>
+#include <limits>
 #include <utility>
 
 namespace zur {
 
+namespace {
+
+// Where a selection sort by exchanges puts the entries of any list: order[i] is the place that
+// the entry ending at place i starts from. At place i the sort takes the i-th smallest time, and
+// of the places from i on that hold it, the first. Those places are kept per time in a heap of
+// its own, so each place costs a logarithm of how many share its time, not a walk.
+std::vector<int> SelectionSortOrder(const std::vector<std::int32_t>& times) {
+    const std::size_t n = times.size();
+    // The places in the order of their times, each time's places ascending (a stable radix sort).
+    auto key = [&](int place) { return std::uint32_t(times[std::size_t(place)]) ^ 0x80000000u; };
+    std::vector<int> byTime(n), spare(n);
+    for (std::size_t p = 0; p < n; ++p) byTime[p] = int(p);
+    for (int shift = 0; shift < 32; shift += 8) {
+        std::array<std::size_t, 257> start{};
+        for (int p : byTime) ++start[((key(p) >> shift) & 0xff) + 1];
+        if (std::find(start.begin(), start.end(), n) != start.end()) continue;  // one digit for all
+        for (std::size_t d = 1; d < start.size(); ++d) start[d] += start[d - 1];
+        for (int p : byTime) spare[start[(key(p) >> shift) & 0xff]++] = p;
+        byTime.swap(spare);
+    }
+    // Each time's places as a min-heap: a sorted run is one already.
+    std::vector<int> group(n);               // the time (as its rank) that each place now holds
+    std::vector<std::size_t> first, size;  // of each time's heap in byTime
+    for (std::size_t k = 0; k < n; ++k) {
+        if (k == 0 || key(byTime[k]) != key(byTime[k - 1])) first.push_back(k), size.push_back(0);
+        ++size.back();
+        group[std::size_t(byTime[k])] = int(first.size() - 1);
+    }
+    const std::vector<std::size_t> count = size;  // how many places each time fills in the end
+    auto siftDown = [&](std::size_t g) {
+        int* heap = byTime.data() + first[g];
+        const std::size_t m = size[g];
+        std::size_t node = 0;
+        for (;;) {
+            std::size_t child = 2 * node + 1;
+            if (child >= m) break;
+            if (child + 1 < m && heap[child + 1] < heap[child]) ++child;
+            if (heap[node] <= heap[child]) break;
+            std::swap(heap[node], heap[child]);
+            node = child;
+        }
+    };
+    std::vector<int> order(n);
+    for (std::size_t p = 0; p < n; ++p) order[p] = int(p);
+    std::size_t taking = 0, taken = 0;  // the time that place i takes, and how many places took it so far
+    for (std::size_t i = 0; i < n; ++i) {
+        while (taken == count[taking]) ++taking, taken = 0;
+        ++taken;
+        const std::size_t held = std::size_t(group[i]);
+        const int j = byTime[first[taking]];  // the first place from i on holding the time
+        byTime[first[taking]] = byTime[first[taking] + --size[taking]];
+        siftDown(taking);
+        if (held == taking) continue;  // place i holds it itself
+        // The exchange: place i's entry goes to j, and i was the first place of its own time.
+        byTime[first[held]] = j;
+        siftDown(held);
+        group[std::size_t(j)] = int(held);
+        std::swap(order[i], order[std::size_t(j)]);
+    }
+    return order;
+}
+
+}  // namespace
+
 void EntryList::Append(std::string caption, TOsoba* person) {
-    entries_.push_back({std::move(caption), person, false, person ? person->Time : 0});
+    const std::int32_t time = person ? person->Time : 0;
+    std::uint32_t entry = std::uint32_t(entries_.size());
+    if (unused_.empty()) {
+        entries_.push_back({std::move(caption), person, false});
+    } else {
+        entry = unused_.back();
+        unused_.pop_back();
+        entries_[entry] = {std::move(caption), person, false};
+    }
+    places_.push_back({time, entry});
+    timeSum_ += time;
     if (view_) view_->EntryAppended(Count() - 1);
 }
 
 void EntryList::DeleteAt(int i) {
-    if (entries_[Position(i)].Selected) --selectedCount_;
+    const Place place = places_[Position(i)];
+    PersonEntry& entry = entries_[place.Entry];
+    if (entry.Selected) --selectedCount_;
+    entry = {};
+    unused_.push_back(place.Entry);
+    timeSum_ -= place.Time;
     if (i == 0) {
-        entries_[front_++] = {};
-        if (front_ > 64 && front_ * 2 > entries_.size()) {
-            entries_.erase(entries_.begin(), entries_.begin() + std::ptrdiff_t(front_));
+        ++front_;
+        if (front_ > 64 && front_ * 2 > places_.size()) {
+            places_.erase(places_.begin(), places_.begin() + std::ptrdiff_t(front_));
             front_ = 0;
         }
     } else {
-        entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(Position(i)));
+        places_.erase(places_.begin() + static_cast<std::ptrdiff_t>(Position(i)));
     }
+    if (i < sorted_) --sorted_;
+    if (i < selectedFirst_) --selectedFirst_;
+    if (i <= selectedLast_) --selectedLast_;
     if (current_ == i)
         current_ = -1;
     else if (current_ > i)
@@ -30,12 +114,11 @@ void EntryList::DeleteAt(int i) {
 }
 
 void EntryList::Exchange(int i, int j) {
-    PersonEntry& a = entries_[Position(i)];
-    PersonEntry& b = entries_[Position(j)];
     if (i != j) {
-        std::swap(a.Caption, b.Caption);
-        std::swap(a.Person, b.Person);
-        std::swap(a.Time, b.Time);
+        // The captions and persons change places; the flags stay with the rows until cleared.
+        std::swap(places_[Position(i)], places_[Position(j)]);
+        std::swap(EntryAt(i).Selected, EntryAt(j).Selected);
+        sorted_ = std::min({sorted_, i, j});
         if (view_) view_->EntriesExchanged(i, j);
     }
     SetFlag(i, false);
@@ -44,17 +127,47 @@ void EntryList::Exchange(int i, int j) {
 
 void EntryList::Clear() {
     if (Count() == 0) return;
-    entries_.clear();
+    places_.clear();
     front_ = 0;
+    entries_.clear();
+    unused_.clear();
     current_ = -1;
     selectedCount_ = 0;
+    sorted_ = 0;
+    timeSum_ = 0;
     if (view_) view_->EntriesCleared();
+}
+
+std::optional<std::int32_t> EntryList::SmallestTime() const {
+    if (Count() == 0) return std::nullopt;
+    std::int32_t smallest = TimeAt(0);  // the smallest of the sorted beginning
+    for (int i = std::max(sorted_, 1); i < Count(); ++i) smallest = std::min(smallest, TimeAt(i));
+    return smallest;
+}
+
+int EntryList::NextSelected(int from) const {
+    if (selectedCount_ == 0) return -1;
+    for (int i = std::max(from, selectedFirst_), last = std::min(selectedLast_, Count() - 1); i <= last; ++i)
+        if (EntryAt(i).Selected) return i;
+    return -1;
 }
 
 void EntryList::SetSelected(int i, bool flag) {
     Position(i);
     if (selection_ == Selection::Single && flag && current_ != i && current_ >= 0) SetFlag(current_, false);
     SetFlag(i, flag);
+}
+
+void EntryList::SelectRange(int first, int last) {
+    ZUR_ASSERT(first >= 0 && first <= last && last < Count());
+    if (selection_ == Selection::Single) {
+        ZUR_ASSERT(first == last);
+        SetSelected(first, true);
+        return;
+    }
+    bool changed = false;
+    for (int i = first; i <= last; ++i) changed |= SetFlag(i, true, false);
+    if (changed && view_) view_->SelectionsChanged(first, last);
 }
 
 void EntryList::ApplySelection(const std::vector<bool>& flags) {
@@ -71,51 +184,135 @@ void EntryList::ReplaceWith(const EntryList& other) {
     Clear();
     for (int i = 0; i < other.Count(); ++i) Append(other.CaptionAt(i), other.PersonAt(i));
     for (int i = 0; i < other.Count(); ++i)
-        if (other.entries_[other.Position(i)].Selected) SetFlag(i, true);
+        if (other.IsSelected(i)) SetFlag(i, true);
+    sorted_ = other.sorted_;
 }
 
 void EntryList::Rearrange(int first, const std::vector<int>& order) {
     ZUR_ASSERT(first >= 0 && std::size_t(first) + order.size() == std::size_t(Count()));
-    int firstMoved = Count(), lastMoved = -1;
+    const auto [firstSelected, lastSelected] = ClearFlagsQuietly();
+    std::vector<int> moved;
     for (int i = first; i < Count(); ++i)
-        if (order[std::size_t(i - first)] != i) firstMoved = std::min(firstMoved, i), lastMoved = i;
-    int firstSelected = Count(), lastSelected = -1;
-    if (selectedCount_ > 0)
-        for (int i = 0; i < Count(); ++i)
-            if (entries_[Position(i)].Selected) firstSelected = std::min(firstSelected, i), lastSelected = i;
+        if (order[std::size_t(i - first)] != i) moved.push_back(i);
     // The permutation is carried out cycle by cycle, each entry moved once.
-    std::vector<bool> placed(lastMoved >= 0 ? std::size_t(lastMoved - firstMoved + 1) : 0);
-    for (int start = firstMoved; start <= lastMoved; ++start) {
-        if (placed[std::size_t(start - firstMoved)] || order[std::size_t(start - first)] == start) continue;
-        PersonEntry held = std::move(entries_[Position(start)]);
+    std::vector<bool> placed(moved.empty() ? 0 : std::size_t(moved.back() - moved.front() + 1));
+    for (int start : moved) {
+        if (placed[std::size_t(start - moved.front())]) continue;
+        const Place held = places_[Position(start)];
         int place = start;
         for (;;) {
-            placed[std::size_t(place - firstMoved)] = true;
+            placed[std::size_t(place - moved.front())] = true;
             const int from = order[std::size_t(place - first)];
             if (from == start) break;
-            entries_[Position(place)] = std::move(entries_[Position(from)]);
+            places_[Position(place)] = places_[Position(from)];
             place = from;
         }
-        entries_[Position(place)] = std::move(held);
+        places_[Position(place)] = held;
     }
-    // A selected entry may have moved anywhere within the moved rows.
-    if (lastSelected >= 0)
-        for (int i = std::min(firstSelected, firstMoved), last = std::max(lastSelected, lastMoved); i <= last; ++i)
-            entries_[Position(i)].Selected = false;
+    if (!moved.empty()) sorted_ = std::min(sorted_, moved.front());
+    Report(moved, firstSelected, lastSelected);
+}
+
+int EntryList::SortedLength() const {
+    const int n = Count();
+    int sorted = std::clamp(sorted_, std::min(n, 1), n);
+    while (sorted < n && TimeAt(sorted - 1) <= TimeAt(sorted)) ++sorted;
+    return sorted;
+}
+
+void EntryList::SortByTime() {
+    const int n = Count();
+    const int sorted = SortedLength();
+    constexpr int fewAtTheEnd = 8;
+    if (n - sorted > fewAtTheEnd) {
+        std::vector<std::int32_t> times(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i) times[std::size_t(i)] = TimeAt(i);
+        Rearrange(0, SelectionSortOrder(times));
+        sorted_ = n;
+        return;
+    }
+    // A sorted beginning and a few entries after it, which the sort carries along as it passes
+    // the beginning: at each place, the first of the smallest times among the few comes in when
+    // it is smaller than the place's own, and the entry it replaces joins the few. A place whose
+    // time is not above the few's smallest keeps its entry, so the sort goes from one exchange to
+    // the next by a search, and its cost follows the exchanges, not the list's length.
+    const auto [firstSelected, lastSelected] = ClearFlagsQuietly();
+    const int few = n - sorted;
+    std::array<int, fewAtTheEnd> from{};  // the place each of the few entries started from
+    for (int k = 0; k < few; ++k) from[std::size_t(k)] = sorted + k;
+    Place* const places = places_.data() + front_;
+    auto time = [&](int i) { return places[i].Time; };
+    auto smallestOfFew = [&] {
+        int best = 0;
+        for (int k = 1; k < few; ++k)
+            if (time(sorted + k) < time(sorted + best)) best = k;
+        return best;
+    };
+    // The first place from i on (before the end of the beginning) whose time is above t: the
+    // places with equal times pass in growing steps, then a halving search.
+    auto firstAbove = [&](int i, std::int32_t t) {
+        int below = i - 1, step = 1;  // time(below) <= t, or below lies before i
+        int above = i;
+        while (above < sorted && time(above) <= t) {
+            below = above;
+            above = std::min(sorted, above + step);
+            step *= 2;
+        }
+        while (above - below > 1) {
+            const int middle = below + (above - below) / 2;
+            (time(middle) <= t ? below : above) = middle;
+        }
+        return above;
+    };
+    std::vector<int> moved;
+    for (int i = 0; few > 0;) {
+        const int k = smallestOfFew();
+        i = firstAbove(i, time(sorted + k));
+        if (i >= sorted) break;
+        std::swap(places[i], places[sorted + k]);
+        moved.push_back(i);
+        from[std::size_t(k)] = i;
+        ++i;
+    }
+    for (int i = 0; i < few; ++i) {  // the few at the end, among themselves
+        int best = i;
+        for (int k = i; k < few; ++k)
+            if (time(sorted + k) < time(sorted + best)) best = k;
+        std::swap(places[sorted + i], places[sorted + best]);
+        std::swap(from[std::size_t(i)], from[std::size_t(best)]);
+    }
+    for (int k = 0; k < few; ++k)
+        if (from[std::size_t(k)] != sorted + k) moved.push_back(sorted + k);
+    sorted_ = n;
+    Report(moved, firstSelected, lastSelected);
+}
+
+std::pair<int, int> EntryList::ClearFlagsQuietly() {
+    if (selectedCount_ == 0) return {0, -1};
+    for (int i = selectedFirst_; i <= selectedLast_; ++i) EntryAt(i).Selected = false;
     selectedCount_ = 0;
-    if (lastSelected >= 0 && selection_ == Selection::Single) current_ = -1;
+    current_ = -1;
+    return {selectedFirst_, selectedLast_};
+}
+
+void EntryList::Report(std::span<const int> movedRows, int firstSelected, int lastSelected) {
     if (!view_) return;
-    if (lastMoved >= 0) view_->EntriesChanged(firstMoved, lastMoved);
+    if (!movedRows.empty()) view_->EntriesChanged(movedRows);
     if (lastSelected >= 0) view_->SelectionsChanged(firstSelected, lastSelected);
 }
 
-void EntryList::SetFlag(int i, bool flag) {
-    PersonEntry& entry = entries_[Position(i)];
-    if (entry.Selected == flag) return;
+bool EntryList::SetFlag(int i, bool flag, bool report) {
+    PersonEntry& entry = EntryAt(i);
+    if (entry.Selected == flag) return false;
     entry.Selected = flag;
+    if (flag) {
+        selectedFirst_ = selectedCount_ == 0 ? i : std::min(selectedFirst_, i);
+        selectedLast_ = selectedCount_ == 0 ? i : std::max(selectedLast_, i);
+    }
     selectedCount_ += flag ? 1 : -1;
     if (selection_ == Selection::Single) current_ = flag ? i : -1;
-    if (view_) view_->SelectionChanged(i);
+    if (report && view_) view_->SelectionChanged(i);
+    return true;
 }
 
 }  // namespace zur

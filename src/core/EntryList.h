@@ -2,7 +2,10 @@
 // interface through which a window follows every change entry by entry.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,7 +19,6 @@ struct PersonEntry {
     std::string Caption;
     TOsoba* Person = nullptr;
     bool Selected = false;
-    std::int32_t Time = 0;  // the person's, kept beside it for the sorts: a person's time never changes
 };
 
 // Told of each change right after the list has made it. Selection changes are reported only
@@ -28,8 +30,9 @@ public:
     virtual void EntriesExchanged(int i, int j) = 0;  // captions of i and j swapped
     virtual void EntriesCleared() = 0;
     virtual void SelectionChanged(int index) = 0;
-    // The captions of the rows first to last changed at once (a sort); the rows stay as many.
-    virtual void EntriesChanged(int first, int last) = 0;
+    // The captions of these rows (ascending) changed at once, by a sort; the rows stay as many
+    // and every other row keeps its entry.
+    virtual void EntriesChanged(std::span<const int> rows) = 0;
     // The flags of the rows first to last may have changed at once.
     virtual void SelectionsChanged(int first, int last) {
         for (int i = first; i <= last; ++i) SelectionChanged(i);
@@ -49,12 +52,17 @@ public:
     EntryList(const EntryList&) = delete;
     EntryList& operator=(const EntryList&) = delete;
 
-    int Count() const { return static_cast<int>(entries_.size() - front_); }
-    const std::string& CaptionAt(int i) const { return entries_[Position(i)].Caption; }
-    TOsoba* PersonAt(int i) const { return entries_[Position(i)].Person; }
-    bool IsSelected(int i) const { return entries_[Position(i)].Selected; }
-    std::int32_t TimeAt(int i) const { return entries_[Position(i)].Time; }
+    int Count() const { return static_cast<int>(places_.size() - front_); }
+    const std::string& CaptionAt(int i) const { return EntryAt(i).Caption; }
+    TOsoba* PersonAt(int i) const { return EntryAt(i).Person; }
+    bool IsSelected(int i) const { return EntryAt(i).Selected; }
+    std::int32_t TimeAt(int i) const { return places_[Position(i)].Time; }
     Selection SelectionKind() const { return selection_; }
+    // The sum of all entries' times, and the smallest of them (none in an empty list).
+    std::int64_t TimeSum() const { return timeSum_; }
+    std::optional<std::int32_t> SmallestTime() const;
+    // The first selected entry from index from on, or -1 when there is none.
+    int NextSelected(int from) const;
 
     // The new entry starts unselected; the current entry stays current.
     void Append(std::string caption, TOsoba* person);
@@ -65,6 +73,9 @@ public:
     void Clear();
     // In a single-select list, selecting an entry makes it the current one.
     void SetSelected(int i, bool flag);
+    // Selects the entries first to last (one of them in a single-select list) and reports the
+    // range as one change.
+    void SelectRange(int first, int last);
     // The current entry of a single-select list, or -1 when there is none.
     int CurrentIndex() const { return current_; }
     // Takes the flags of every entry as a list on screen now shows them (one per entry; at most
@@ -76,28 +87,58 @@ public:
     void ReplaceWith(const EntryList& other);
     // Puts entry order[i - first] at place i for every place from first on (the places from
     // first on are permuted, those before stay), with every entry unselected afterwards, as a sort
-    // by exchanges leaves them. Views hear of the range of rows that moved and the range of flags
-    // that were set, once each.
+    // by exchanges leaves them. Views hear of the rows that moved and the range of flags that
+    // were set, once each.
     void Rearrange(int first, const std::vector<int>& order);
+    // Sorts ascending by time as a selection sort through Exchange does: at each place in turn
+    // the first of the smallest times from there on is exchanged in, so equal times may change
+    // their order, and no entry stays selected. Views hear of it as Rearrange tells.
+    void SortByTime();
 
     // At most one view at a time; nullptr detaches it.
     void SetView(EntryListView* view) { view_ = view; }
 
 private:
-    // The place of index i in entries_; an index outside the list stops the program.
+    // One place of the list: the time of the entry there, kept beside it for the sorts (a
+    // person's time never changes), and the entry's number in entries_. Sorts move places, which
+    // are small, and leave the entries where they are.
+    struct Place {
+        std::int32_t Time;
+        std::uint32_t Entry;
+    };
+
+    // The place of index i in places_; an index outside the list stops the program.
     std::size_t Position(int i) const {
         ZUR_ASSERT(i >= 0 && i < Count());
         return front_ + static_cast<std::size_t>(i);
     }
-    void SetFlag(int i, bool flag);
+    PersonEntry& EntryAt(int i) { return entries_[places_[Position(i)].Entry]; }
+    const PersonEntry& EntryAt(int i) const { return entries_[places_[Position(i)].Entry]; }
+    // Sets one flag and tells whether it changed; reports the change unless report is false.
+    bool SetFlag(int i, bool flag, bool report = true);
+    // Clears every flag unreported and gives the range of the entries that had one set.
+    std::pair<int, int> ClearFlagsQuietly();
+    void Report(std::span<const int> movedRows, int firstSelected, int lastSelected);
+    // The length of the beginning that is in ascending order of time, looked for from what the
+    // list already knows of it.
+    int SortedLength() const;
 
     Selection selection_;
-    // The entries from front_ on; the run takes entries from the front as often as it appends,
+    // The places from front_ on; the run takes entries from the front as often as it appends,
     // so those go by moving front_, and the room before it is given back now and then.
-    std::vector<PersonEntry> entries_;
+    std::vector<Place> places_;
     std::size_t front_ = 0;
+    std::vector<PersonEntry> entries_;  // the entries of the places, and unused ones
+    std::vector<std::uint32_t> unused_;   // the numbers of the unused entries
     int current_ = -1;  // single-select lists only
     int selectedCount_ = 0;
+    // Every selected entry lies in selectedFirst_..selectedLast_ while any is selected, so that
+    // finding and clearing them does not walk the whole list.
+    int selectedFirst_ = 0, selectedLast_ = -1;
+    // The first sorted_ entries are known to be in ascending order of time: a sort starts from
+    // there, as the run's lists are sorted but for the few entries that came since.
+    int sorted_ = 0;
+    std::int64_t timeSum_ = 0;
     EntryListView* view_ = nullptr;
     std::function<void(const std::vector<bool>&)> userSelectionHook_;
 };

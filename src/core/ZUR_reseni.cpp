@@ -8,104 +8,53 @@
 
 namespace zur {
 
-namespace {
-
-// Where a selection sort by exchanges puts each entry: at each place in turn, the first of the
-// smallest times from that place on is exchanged into it. The result is the sorted order with
-// that sort's own arrangement of equal times. It is computed without the sort's quadratic walk:
-// a list that is sorted but for a few entries at its end (as the run's lists are between two
-// sorts) takes one pass; any other list takes a tree of minimums, a logarithm per place.
-struct SortOrder {
-    int first;               // the places before it keep their entries
-    std::vector<int> order;  // the entry that ends at each place from first on
-};
-
-SortOrder SelectionSortOrder(const EntryList& entries) {
-    const int n = entries.Count();
-    std::vector<int> order(static_cast<std::size_t>(n));
-    std::vector<std::int32_t> time(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) order[std::size_t(i)] = i, time[std::size_t(i)] = entries.TimeAt(i);
-    auto exchange = [&](int i, int j) {
-        std::swap(order[std::size_t(i)], order[std::size_t(j)]);
-        std::swap(time[std::size_t(i)], time[std::size_t(j)]);
-    };
-    int sorted = n > 0 ? 1 : 0;  // the length of the sorted beginning
-    while (sorted < n && time[std::size_t(sorted - 1)] <= time[std::size_t(sorted)]) ++sorted;
-    constexpr int fewAtTheEnd = 8;
-    if (n - sorted <= fewAtTheEnd) {
-        // The sorted places before the first time above the end's smallest keep their entries.
-        auto endMinimum = [&] {  // the first place of the smallest time at the end
-            int best = sorted;
-            for (int j = sorted + 1; j < n; ++j)
-                if (time[std::size_t(j)] < time[std::size_t(best)]) best = j;
-            return best;
-        };
-        int i = sorted < n ? int(std::upper_bound(time.begin(), time.begin() + sorted, time[std::size_t(endMinimum())]) - time.begin())
-                           : sorted;
-        const int first = i;
-        for (; i < sorted; ++i) {
-            // From place i on, the smallest time stands at i (the rest of the beginning is sorted
-            // behind it) or at the end; at a tie, place i comes first.
-            const int j = endMinimum();
-            if (time[std::size_t(j)] < time[std::size_t(i)]) exchange(i, j);
-        }
-        for (; i < n; ++i) {  // the few at the end, among themselves
-            int best = i;
-            for (int j = i; j < n; ++j)
-                if (time[std::size_t(j)] < time[std::size_t(best)]) best = j;
-            exchange(i, best);
-        }
-        return {first, std::vector<int>(order.begin() + first, order.end())};
-    }
-    // A tree whose every node holds the smallest key below it: a place's key is its time, then
-    // the place itself, so that the smallest key is the first place of the smallest time.
-    auto key = [&](int place) {
-        return (std::uint64_t(std::uint32_t(time[std::size_t(place)]) ^ 0x80000000u) << 32) | std::uint32_t(place);
-    };
-    constexpr std::uint64_t none = ~std::uint64_t{0};
-    int leaves = 1;
-    while (leaves < n) leaves *= 2;
-    std::vector<std::uint64_t> tree(std::size_t(2 * leaves), none);
-    for (int i = 0; i < n; ++i) tree[std::size_t(leaves + i)] = key(i);
-    for (int node = leaves - 1; node >= 1; --node)
-        tree[std::size_t(node)] = std::min(tree[std::size_t(2 * node)], tree[std::size_t(2 * node + 1)]);
-    auto update = [&](int place) {
-        int node = leaves + place;
-        tree[std::size_t(node)] = key(place);
-        for (node /= 2; node >= 1; node /= 2)
-            tree[std::size_t(node)] = std::min(tree[std::size_t(2 * node)], tree[std::size_t(2 * node + 1)]);
-    };
-    auto firstMinimumFrom = [&](int from) {  // over the places from..n-1
-        std::uint64_t best = none;
-        for (int lo = from + leaves, hi = n + leaves; lo < hi; lo /= 2, hi /= 2) {
-            if (lo & 1) best = std::min(best, tree[std::size_t(lo++)]);
-            if (hi & 1) best = std::min(best, tree[std::size_t(--hi)]);
-        }
-        return int(std::uint32_t(best));
-    };
-    for (int i = 0; i < n; ++i) {
-        const int j = firstMinimumFrom(i);
-        if (j != i) {
-            exchange(i, j);
-            update(i);
-            update(j);
-        }
-    }
-    return {0, std::move(order)};
-}
-
-}  // namespace
-
-void SortByTime(EntryList& entries) {
-    const SortOrder sorted = SelectionSortOrder(entries);
-    entries.Rearrange(sorted.first, sorted.order);
-}
-
 std::int64_t PairEstimate(std::int64_t before, std::int64_t fastestBehind, std::int32_t faster, std::int32_t slower) {
     const std::int64_t crossing = std::max<std::int64_t>(slower, 0);
     const std::int64_t back = std::min<std::int64_t>(fastestBehind, faster);  // the pair is behind the tunnel then
     return crossing + back + (before - faster - slower + back);
 }
+
+namespace {
+
+// Each window of two neighbours of the sorted list is rated without a walk over the persons,
+// and the first of the best is taken.
+int FirstBestPair(const EntryList& start, std::int64_t fastestBehind) {
+    // 0 stands for "no candidate taken yet", so a candidate is also taken over one whose estimate
+    // happened to be 0: with times of 0 the last window wins, and that choice shows on screen.
+    std::int64_t best = 0;
+    int taken = -1;
+    for (int w = 0; start.Count() > GroupSize - 1 + w; ++w) {
+        const std::int64_t estimate = PairEstimate(start.TimeSum(), fastestBehind, start.TimeAt(w), start.TimeAt(w + 1));
+        if (estimate < best || best == 0) {
+            taken = w;
+            best = estimate;
+        }
+    }
+    return taken;
+}
+
+// The same choice when every time before the tunnel is above 0 and nobody behind it is below 0.
+// Then no estimate is 0, and a window's estimate is the sum before the tunnel plus its faster
+// time while that is not above the fastest behind, and the sum plus twice the fastest behind
+// minus its faster time beyond. The best of the first kind is the first window; the best of the
+// second kind is the first window whose faster time is the largest one, that of the last window.
+int PositivePair(const EntryList& start, std::int64_t fastestBehind) {
+    const int last = start.Count() - GroupSize;
+    const std::int32_t largest = start.TimeAt(last);
+    if (largest <= fastestBehind) return 0;  // every window is of the first kind
+    int below = -1, atLargest = last;  // the first window with the largest faster time
+    while (atLargest - below > 1) {
+        const int middle = below + (atLargest - below) / 2;
+        (start.TimeAt(middle) < largest ? below : atLargest) = middle;
+    }
+    if (start.TimeAt(0) > fastestBehind) return atLargest;  // every window is of the second kind
+    return PairEstimate(start.TimeSum(), fastestBehind, start.TimeAt(0), start.TimeAt(1)) <=
+                   PairEstimate(start.TimeSum(), fastestBehind, start.TimeAt(atLargest), start.TimeAt(atLargest + 1))
+               ? 0
+               : atLargest;
+}
+
+}  // namespace
 
 void PlanForward(EntryList& start, PersonSpan persons) {
     std::int64_t fastestBehind = std::numeric_limits<std::int64_t>::max();
@@ -115,30 +64,17 @@ void PlanForward(EntryList& start, PersonSpan persons) {
 }
 
 void PlanForward(EntryList& start, std::int64_t fastestBehind) {
-    SortByTime(start);
+    start.SortByTime();
     const int n = start.Count();
     if (n == 1) {
         // A roster of one person would never find a pair and so never end: it crosses alone.
-        start.SetSelected(0, true);
+        start.SelectRange(0, 0);
         return;
     }
-    // Each window of two neighbours of the sorted list is rated without a walk over the persons.
-    std::int64_t before = 0;
-    for (int i = 0; i < n; ++i) before += start.TimeAt(i);
-    // 0 stands for "no candidate taken yet", so a candidate is also taken over one whose estimate
-    // happened to be 0: with times of 0 the last window wins, and that choice shows on screen.
-    std::int64_t best = 0;
-    int taken = -1;
-    for (int w = 0; n > GroupSize - 1 + w; ++w) {
-        const std::int64_t estimate = PairEstimate(before, fastestBehind, start.TimeAt(w), start.TimeAt(w + 1));
-        if (estimate < best || best == 0) {
-            taken = w;
-            best = estimate;
-        }
-    }
-    if (taken < 0) return;
-    start.SetSelected(taken, true);
-    start.SetSelected(taken + 1, true);
+    if (n < GroupSize) return;
+    const int taken = start.TimeAt(0) > 0 && fastestBehind >= 0 ? PositivePair(start, fastestBehind)
+                                                                 : FirstBestPair(start, fastestBehind);
+    if (taken >= 0) start.SelectRange(taken, taken + 1);
 }
 
 std::string CompletionText(std::int64_t totalTime) {
@@ -236,19 +172,13 @@ void TRun::BeforeTunnelStep(std::uint8_t kind) {
         Arrive(group_, start_, sdBefore);
         break;
     case skPrepare: {
-        std::int64_t fastestBehind = std::numeric_limits<std::int64_t>::max();
-        for (int i = 0; i < far_.Count(); ++i) fastestBehind = std::min<std::int64_t>(fastestBehind, far_.TimeAt(i));
-        PlanForward(start_, fastestBehind);
+        const std::optional<std::int32_t> fastestBehind = far_.SmallestTime();
+        PlanForward(start_, fastestBehind ? *fastestBehind : std::numeric_limits<std::int64_t>::max());
         break;
     }
     case skBoard:
-        for (int i = 0; i < start_.Count();) {
-            if (!start_.IsSelected(i)) {
-                ++i;
-                continue;
-            }
-            MoveEntry(start_, i, group_)->Side = sdGroup;  // the next entry moves up into place i
-        }
+        // The entry after a boarding one moves up into its place.
+        for (int i = start_.NextSelected(0); i >= 0; i = start_.NextSelected(i)) MoveEntry(start_, i, group_)->Side = sdGroup;
         break;
     default:
         break;
@@ -262,7 +192,7 @@ void TRun::BehindTunnelStep(std::uint8_t kind) {
         if (start_.Count() == 0) phase_ = phDone;
         break;
     case skPrepare:
-        SortByTime(far_);
+        far_.SortByTime();
         if (far_.Count() > 0) far_.SetSelected(0, true);
         break;
     case skBoard:

@@ -56,9 +56,6 @@ inline constexpr std::array<std::string_view, 10> StatusTexts = {
 using RunPersons = std::vector<std::shared_ptr<TOsoba>>;
 using PersonSpan = std::span<const std::shared_ptr<TOsoba>>;
 
-// Sorts ascending by Time with a selection sort through Exchange, so equal times may change their
-// order and no entry stays selected.
-void SortByTime(EntryList& entries);
 // The estimate for the neighbours faster and slower (faster <= slower) of the sorted start list:
 // their crossing (never below 0), the return of the fastest person then behind the tunnel, and
 // the sum of everybody then before it. before is the sum of the start list's times; fastestBehind

@@ -51,9 +51,15 @@ public:
         emit dataChanged(index(i), index(i), {Qt::DisplayRole});
         emit dataChanged(index(j), index(j), {Qt::DisplayRole});
     }
-    void Refresh(int first, int last, const zur::EntryList& entries) {
-        for (int i = first; i <= last; ++i) captions_[i] = QString::fromStdString(entries.CaptionAt(i));
-        emit dataChanged(index(first), index(last), {Qt::DisplayRole});
+    // Each run of neighbouring rows is one change, so that a row between them is not repainted.
+    void Refresh(std::span<const int> rows, const zur::EntryList& entries) {
+        for (std::size_t k = 0; k < rows.size();) {
+            const int first = rows[k];
+            int last = first;
+            while (++k < rows.size() && rows[k] == last + 1) ++last;
+            for (int row = first; row <= last; ++row) captions_[row] = QString::fromStdString(entries.CaptionAt(row));
+            emit dataChanged(index(first), index(last), {Qt::DisplayRole});
+        }
     }
     void Clear() {
         beginResetModel();
@@ -117,16 +123,26 @@ void EntryListBox::EntryDeleted(int index) {
 
 void EntryListBox::EntriesExchanged(int i, int j) { model_->Swap(i, j); }
 
-void EntryListBox::EntriesChanged(int first, int last) { model_->Refresh(first, last, entries_); }
+void EntryListBox::EntriesChanged(std::span<const int> rows) { model_->Refresh(rows, entries_); }
 
 void EntryListBox::SelectionsChanged(int first, int last) {
     if (syncing_) return;
     const QScopedValueRollback mirroring(syncing_, true);
     QItemSelection selected, deselected;
-    for (int i = first; i <= last; ++i)
-        (entries_.IsSelected(i) ? selected : deselected).select(model_->index(i), model_->index(i));
+    int firstSelected = -1, lastSelected = -1;
+    for (int i = first; i <= last; ++i) {
+        const bool flag = entries_.IsSelected(i);
+        (flag ? selected : deselected).select(model_->index(i), model_->index(i));
+        if (flag) lastSelected = i, firstSelected = firstSelected < 0 ? i : firstSelected;
+    }
     selectionModel()->select(deselected, QItemSelectionModel::Deselect);
     selectionModel()->select(selected, QItemSelectionModel::Select);
+    if (firstSelected < 0) return;
+    // The first of the selected rows becomes current, and all of them come into view as far as
+    // they fit, the first one at least.
+    selectionModel()->setCurrentIndex(model_->index(firstSelected), QItemSelectionModel::NoUpdate);
+    scrollTo(model_->index(lastSelected));
+    scrollTo(model_->index(firstSelected));
 }
 
 void EntryListBox::EntriesCleared() {

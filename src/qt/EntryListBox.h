@@ -29,7 +29,7 @@ private:
     void EntryDeleted(int index) override;
     void EntriesExchanged(int i, int j) override;
     void EntriesCleared() override;
-    void EntriesChanged(int first, int last) override;
+    void EntriesChanged(std::span<const int> rows) override;
     void SelectionsChanged(int first, int last) override;
     void SelectionChanged(int index) override;
 

@@ -45,11 +45,11 @@ void ListBoxView::EntriesExchanged(int i, int j) {
     }
 }
 
-void ListBoxView::EntriesChanged(int first, int last) {
-    // One repaint for the whole change; each row's text is put anew, its flag follows.
+void ListBoxView::EntriesChanged(std::span<const int> rows) {
+    // One repaint for the whole change; each changed row's text is put anew, its flag follows.
     SendMessageW(box_, WM_SETREDRAW, FALSE, 0);
     const LRESULT top = SendMessageW(box_, LB_GETTOPINDEX, 0, 0);
-    for (int row = first; row <= last; ++row) {
+    for (int row : rows) {
         const bool selected = IsMulti(entries_) && SendMessageW(box_, LB_GETSEL, WPARAM(row), 0) > 0;
         SendMessageW(box_, LB_DELETESTRING, WPARAM(row), 0);
         Insert(row);

@@ -26,6 +26,7 @@ void RandomInputs(Check check, int count, std::size_t longest, std::uint32_t see
 TEST(Differential, TimeTextsAgreeWithThePlainRule) { RandomInputs(reference::CheckTimeText, 20000, 14, 1); }
 TEST(Differential, EntryListsAgreeWithThePlainModel) { RandomInputs(reference::CheckEntryList, 5000, 200, 2); }
 TEST(Differential, RunsAgreeWithThePlainRunTickByTick) { RandomInputs(reference::CheckRun, 3000, 80, 3); }
+TEST(Differential, LargeRunsAgreeWithThePlainRunTickByTick) { RandomInputs(reference::CheckLargeRun, 16, 1500, 4); }
 
 // Every input that fuzzing kept (its seeds and whatever it found) stays a case here.
 TEST(Differential, FuzzCorporaReplay) {
@@ -70,7 +71,7 @@ TEST(Differential, SortByTimeArrangesAsTheSelectionSortDoes) {
             plain.persons.push_back({times[i], std::to_string(i)});
             entries.push_back({int(i)});
         }
-        SortByTime(list);
+        list.SortByTime();
         plain.Sort(entries);
         for (int i = 0; i < n; ++i)
             ASSERT_EQ(list.CaptionAt(i), std::to_string(entries[std::size_t(i)].person)) << "round " << round << " place " << i;

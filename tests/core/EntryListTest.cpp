@@ -99,8 +99,10 @@ struct Log : EntryListView {
         events.push_back("exchange " + std::to_string(i) + " " + std::to_string(j));
     }
     void EntriesCleared() override { events.push_back("clear"); }
-    void EntriesChanged(int first, int last) override {
-        events.push_back("changed " + std::to_string(first) + "-" + std::to_string(last));
+    void EntriesChanged(std::span<const int> rows) override {
+        std::string event = "changed";
+        for (int i : rows) event += " " + std::to_string(i);
+        events.push_back(event);
     }
     void SelectionsChanged(int first, int last) override {
         events.push_back("flags " + std::to_string(first) + "-" + std::to_string(last));
@@ -179,7 +181,7 @@ TEST(EntryList, ARearrangementIsOneChangeOfWhatMoved) {
     list.SetView(&log);
     list.Rearrange(0, {0, 1, 4, 2, 3, 5});  // e moves up before c and d
     EXPECT_EQ(State(list), "a b e c d f");
-    EXPECT_EQ(log.events, (std::vector<std::string>{"changed 2-4", "flags 1-4"}));
+    EXPECT_EQ(log.events, (std::vector<std::string>{"changed 2 3 4", "flags 1-4"}));
     list.Rearrange(2, {2, 3, 4, 5});
     EXPECT_EQ(log.events.size(), 2u) << "nothing moved and nothing was selected: no news";
 }

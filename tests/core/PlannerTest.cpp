@@ -114,18 +114,18 @@ TEST(PairEstimate, RatesCrossingReturnAndTheRest) {
 TEST(SortByTime, SelectionSortOrderAndNoSelectionLeft) {
     Scene scene("R:1 Q:5 P:5");  // walk order, hence the list: P, Q, R
     for (int i = 0; i < scene.start.Count(); ++i) scene.start.SetSelected(i, true);
-    SortByTime(scene.start);
+    scene.start.SortByTime();
     EXPECT_EQ(Names(scene.start), (std::vector<std::string>{"R", "Q", "P"}));
     EXPECT_EQ(SelectedIndexes(scene.start), std::vector<int>{});
 }
 
 TEST(SortByTime, EmptyAndSingleLists) {
     Scene empty("");
-    SortByTime(empty.start);
+    empty.start.SortByTime();
     EXPECT_EQ(empty.start.Count(), 0);
     Scene one("A:4");
     one.start.SetSelected(0, true);
-    SortByTime(one.start);
+    one.start.SortByTime();
     EXPECT_EQ(Names(one.start), std::vector<std::string>{"A"});
     EXPECT_FALSE(one.start.IsSelected(0));
 }

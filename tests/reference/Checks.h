@@ -93,8 +93,8 @@ struct Mirror : EntryListView {
     }
     void EntriesExchanged(int i, int j) override { std::swap(captions[std::size_t(i)], captions[std::size_t(j)]); }
     void EntriesCleared() override { captions.clear(), flags.clear(); }
-    void EntriesChanged(int first, int last) override {
-        for (int i = first; i <= last; ++i) captions[std::size_t(i)] = list.CaptionAt(i);
+    void EntriesChanged(std::span<const int> rows) override {
+        for (int i : rows) captions[std::size_t(i)] = list.CaptionAt(i);
     }
     void SelectionChanged(int i) override { flags[std::size_t(i)] = list.IsSelected(i); }
 };
@@ -107,6 +107,7 @@ inline std::string CheckEntryList(const std::uint8_t* data, std::size_t size) {
     Mirror mirror(list);
     list.SetView(&mirror);
     static TOsoba people[8];
+    for (int k = 0; k < 8; ++k) people[k].Time = k % 4 - 1;  // ties, 0 and below
     struct Model {
         std::string caption;
         TOsoba* person;
@@ -118,7 +119,7 @@ inline std::string CheckEntryList(const std::uint8_t* data, std::size_t size) {
         const std::uint8_t op = in.Next();
         const int n = int(model.size());
         const int i = n ? in.Next() % n : 0, j = n ? in.Next() % n : 0;
-        switch (op % 7) {
+        switch (op % 8) {
         case 0: {
             const std::string caption = std::to_string(appended++);
             TOsoba* person = &people[appended % 8];
@@ -157,6 +158,17 @@ inline std::string CheckEntryList(const std::uint8_t* data, std::size_t size) {
             for (int k = 0; k < n; ++k) model[std::size_t(k)].selected = flags[std::size_t(k)];
             break;
         }
+        case 6:
+            // The plain selection sort: at each place the first of the smallest times from there on.
+            list.SortByTime();
+            for (int k = 0; k < n; ++k) {
+                int best = k;
+                for (int m = k; m < n; ++m)
+                    if (model[std::size_t(m)].person->Time < model[std::size_t(best)].person->Time) best = m;
+                std::swap(model[std::size_t(k)], model[std::size_t(best)]);
+            }
+            for (Model& m : model) m.selected = false;
+            break;
         default: break;  // reads only
         }
         if (list.Count() != int(model.size())) return "count " + std::to_string(list.Count());
@@ -222,10 +234,15 @@ inline std::string Differs(const TRun& run, const Shown& window, const Run& plai
 
 // A roster and the user's doings through whole runs: ticks, selections in any of the three lists,
 // and new runs started in the middle; after every tick the program's run and the plain one agree.
-inline std::string CheckRun(const std::uint8_t* data, std::size_t size) {
+// Rosters have up to largest persons (two bytes give the number beyond 8).
+inline std::string CheckRunOfUpTo(int largest, const std::uint8_t* data, std::size_t size) {
     Bytes in(data, size);
     const std::uint8_t head = in.Next();
-    const int n = head % 9;
+    int n = head % 9;
+    if (largest > 8) {
+        const unsigned low = in.Next();
+        n = int((low | unsigned(in.Next()) << 8) % unsigned(largest + 1));
+    }
     TRoster roster;
     std::vector<Person> people;
     for (int i = 0; i < n; ++i) {
@@ -275,5 +292,8 @@ inline std::string CheckRun(const std::uint8_t* data, std::size_t size) {
     }
     return {};
 }
+
+inline std::string CheckRun(const std::uint8_t* data, std::size_t size) { return CheckRunOfUpTo(8, data, size); }
+inline std::string CheckLargeRun(const std::uint8_t* data, std::size_t size) { return CheckRunOfUpTo(300, data, size); }
 
 }  // namespace zur::reference
