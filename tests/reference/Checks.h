@@ -245,8 +245,11 @@ inline std::string CheckRunOfUpTo(int largest, const std::uint8_t* data, std::si
     }
     TRoster roster;
     std::vector<Person> people;
+    // Half the large rosters have only times above 0, as most rosters do, with many ties.
+    const bool positive = largest > 8 && head & 0x40;
     for (int i = 0; i < n; ++i) {
-        const std::int32_t time = in.NextTime();
+        std::int32_t time = in.NextTime();
+        if (positive) time = 1 + int(std::uint32_t(time) % 40);
         roster.AddPerson(std::to_string(i), time);
         people.insert(people.begin(), Person{time, std::to_string(i)});
     }
