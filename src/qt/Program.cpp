@@ -3,8 +3,11 @@
 
 #include <QMessageBox>
 
+#include <fontconfig/fontconfig.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 
 #include "core/Assert.h"
 #include "qt/Application.h"
@@ -38,9 +41,13 @@ void StartupMessage(QtMsgType type, const QMessageLogContext&, const QString&) {
 }  // namespace
 
 int RunProgram(int argc, char** argv) {
+    // Reading the font configuration is the longest part of a start, and the toolkit needs it
+    // only for the first text: it is read meanwhile, while the toolkit connects to the display.
+    std::thread fontConfiguration([] { FcInit(); });
     qInstallMessageHandler(StartupMessage);
     TApplication application(argc, argv);
     qInstallMessageHandler(nullptr);
+    fontConfiguration.join();
     QApplication::setStyle("Fusion");
     zur::SetAssertionReporter([](const char* report) {
         QMessageBox box(QMessageBox::Critical, ApplicationTitle(), QString::fromUtf8(report), QMessageBox::Ok);
