@@ -73,6 +73,19 @@ std::vector<int> SelectionSortOrder(const std::vector<std::int32_t>& times) {
 }  // namespace
 
 void EntryList::Append(std::string caption, TOsoba* person) {
+    AppendQuietly(std::move(caption), person);
+    if (view_) view_->EntryAppended(Count() - 1);
+}
+
+void EntryList::AppendAll(std::vector<PersonEntry> entries) {
+    if (entries.empty()) return;
+    const int first = Count();
+    places_.reserve(places_.size() + entries.size());
+    for (PersonEntry& entry : entries) AppendQuietly(std::move(entry.Caption), entry.Person);
+    if (view_) view_->EntriesAppended(first, Count() - 1);
+}
+
+void EntryList::AppendQuietly(std::string caption, TOsoba* person) {
     const std::int32_t time = person ? person->Time : 0;
     std::uint32_t entry = std::uint32_t(entries_.size());
     if (unused_.empty()) {
@@ -84,7 +97,6 @@ void EntryList::Append(std::string caption, TOsoba* person) {
     }
     places_.push_back({time, entry});
     timeSum_ += time;
-    if (view_) view_->EntryAppended(Count() - 1);
 }
 
 void EntryList::DeleteAt(int i) {
@@ -182,7 +194,9 @@ void EntryList::ApplySelection(const std::vector<bool>& flags) {
 
 void EntryList::ReplaceWith(const EntryList& other) {
     Clear();
-    for (int i = 0; i < other.Count(); ++i) Append(other.CaptionAt(i), other.PersonAt(i));
+    std::vector<PersonEntry> entries;
+    for (int i = 0; i < other.Count(); ++i) entries.push_back({other.CaptionAt(i), other.PersonAt(i)});
+    AppendAll(std::move(entries));
     for (int i = 0; i < other.Count(); ++i)
         if (other.IsSelected(i)) SetFlag(i, true);
     sorted_ = other.sorted_;

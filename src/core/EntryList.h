@@ -26,6 +26,10 @@ struct PersonEntry {
 class EntryListView {
 public:
     virtual void EntryAppended(int index) = 0;
+    // The entries first to last were appended at once.
+    virtual void EntriesAppended(int first, int last) {
+        for (int i = first; i <= last; ++i) EntryAppended(i);
+    }
     virtual void EntryDeleted(int index) = 0;
     virtual void EntriesExchanged(int i, int j) = 0;  // captions of i and j swapped
     virtual void EntriesCleared() = 0;
@@ -66,6 +70,8 @@ public:
 
     // The new entry starts unselected; the current entry stays current.
     void Append(std::string caption, TOsoba* person);
+    // Appends entries in their order, as Append does, and reports them as one change.
+    void AppendAll(std::vector<PersonEntry> entries);
     // The entries behind move up and keep their flags; deleting the current entry leaves none.
     void DeleteAt(int i);
     // Swaps caption and person; both entries end unselected, also when i equals j.
@@ -114,6 +120,7 @@ private:
     }
     PersonEntry& EntryAt(int i) { return entries_[places_[Position(i)].Entry]; }
     const PersonEntry& EntryAt(int i) const { return entries_[places_[Position(i)].Entry]; }
+    void AppendQuietly(std::string caption, TOsoba* person);
     // Sets one flag and tells whether it changed; reports the change unless report is false.
     bool SetFlag(int i, bool flag, bool report = true);
     // Clears every flag unreported and gives the range of the entries that had one set.

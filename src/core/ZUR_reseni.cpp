@@ -147,11 +147,14 @@ void TRun::Begin(const RunPersons& persons, bool fast) {
     far_.Clear();
     group_.Clear();
     runList_ = persons;
+    std::vector<PersonEntry> entries;
+    entries.reserve(runList_.size());
     for (const auto& p : runList_) {
         p->Side = sdBefore;
         p->TrialSide = sdBefore;
-        start_.Append(PersonCaption(*p), p.get());
+        entries.push_back({PersonCaption(*p), p.get()});
     }
+    start_.AppendAll(std::move(entries));
     fast_ = fast;
     paused_ = false;
     completed_ = false;

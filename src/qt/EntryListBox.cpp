@@ -41,6 +41,12 @@ public:
         captions_.append(QString::fromStdString(caption));
         endInsertRows();
     }
+    void AppendAll(int first, int last, const zur::EntryList& entries) {
+        beginInsertRows({}, first, last);
+        captions_.reserve(last + 1);
+        for (int row = first; row <= last; ++row) captions_.append(QString::fromStdString(entries.CaptionAt(row)));
+        endInsertRows();
+    }
     void Remove(int row) {
         beginRemoveRows({}, row, row);
         captions_.removeAt(row);
@@ -112,6 +118,8 @@ QItemSelectionModel::SelectionFlags EntryListBox::selectionCommand(const QModelI
 }
 
 void EntryListBox::EntryAppended(int index) { model_->Append(entries_.CaptionAt(index)); }
+
+void EntryListBox::EntriesAppended(int first, int last) { model_->AppendAll(first, last, entries_); }
 
 void EntryListBox::EntryDeleted(int index) {
     const QScopedValueRollback mirroring(syncing_, true);

@@ -26,6 +26,7 @@ protected:
 
 private:
     void EntryAppended(int index) override;
+    void EntriesAppended(int first, int last) override;
     void EntryDeleted(int index) override;
     void EntriesExchanged(int i, int j) override;
     void EntriesCleared() override;

@@ -35,6 +35,15 @@ void ListBoxView::Insert(int index) {
 
 void ListBoxView::EntryAppended(int index) { Insert(index); }
 
+void ListBoxView::EntriesAppended(int first, int last) {
+    // One repaint for all of them, and room for all made at once.
+    SendMessageW(box_, WM_SETREDRAW, FALSE, 0);
+    SendMessageW(box_, LB_INITSTORAGE, WPARAM(last - first + 1), LPARAM(32 * (last - first + 1)));
+    for (int row = first; row <= last; ++row) Insert(row);
+    SendMessageW(box_, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(box_, nullptr, TRUE);
+}
+
 void ListBoxView::EntryDeleted(int index) { SendMessageW(box_, LB_DELETESTRING, WPARAM(index), 0); }
 
 void ListBoxView::EntriesExchanged(int i, int j) {

@@ -21,6 +21,7 @@ public:
 
 private:
     void EntryAppended(int index) override;
+    void EntriesAppended(int first, int last) override;
     void EntryDeleted(int index) override;
     void EntriesExchanged(int i, int j) override;
     void EntriesCleared() override;

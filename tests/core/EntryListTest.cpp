@@ -101,7 +101,7 @@ struct Log : EntryListView {
     void EntriesCleared() override { events.push_back("clear"); }
     void EntriesChanged(std::span<const int> rows) override {
         std::string event = "changed";
-        for (int i : rows) event += " " + std::to_string(i);
+        for (int i : rows) (event += ' ') += std::to_string(i);
         events.push_back(event);
     }
     void SelectionsChanged(int first, int last) override {
