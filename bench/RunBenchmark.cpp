@@ -94,15 +94,26 @@ void BM_PlanningStepPlain(benchmark::State& state) {
 }
 
 // A return step in the middle of a run: the far list sorted but for the two who just arrived.
+// Between two steps the run plays on, unmeasured, to its next return step.
 void BM_ReturnStep(benchmark::State& state) {
     zur::TRoster roster;
     FillRoster(roster, Times(int(state.range(0)), state.range(1)));
     NullWindow window;
     zur::TRun run(window);
-    run.StartRun(roster.RosterHead(), true);
-    while (run.FarList().Count() < int(state.range(0)) / 2) run.MoveWithGroup();
-    while (run.Phase() != zur::phPlanReturn) run.MoveWithGroup();
-    for (auto _ : state) run.BehindTunnelStep(zur::skPrepare);
+    auto toTheMiddle = [&] {
+        run.StartRun(roster.RosterHead(), true);
+        while (run.FarList().Count() < int(state.range(0)) / 2) run.MoveWithGroup();
+    };
+    toTheMiddle();
+    for (auto _ : state) {
+        state.PauseTiming();
+        do {
+            run.MoveWithGroup();
+            if (!window.timerEnabled) toTheMiddle();
+        } while (run.Phase() != zur::phPlanReturn);
+        state.ResumeTiming();
+        run.BehindTunnelStep(zur::skPrepare);
+    }
     state.SetComplexityN(state.range(0));
 }
 

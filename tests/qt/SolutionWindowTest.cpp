@@ -357,6 +357,32 @@ private slots:
         QVERIFY(eighth.bottom() >= window->ListBox1->viewport()->height());
     }
 
+    // The planned pair comes into view wherever it stands in a long list, and the list hears of
+    // the plan's selection as one change.
+    void plannedPairComesIntoView() {
+        Roster({1, 2});
+        for (int i = 0; i < 28; ++i) Roster({100 + i});
+        StartRun(true);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        EntryListBox* box = window->ListBox1;
+        int selectionChanges = 0;
+        connect(box->selectionModel(), &QItemSelectionModel::selectionChanged, [&] { ++selectionChanges; });
+        auto shown = [&](int row) { return box->viewport()->rect().contains(box->visualRect(box->model()->index(row, 0))); };
+        Ticks(1);  // the two fastest, at the top
+        QCOMPARE(SelectedRows(box), QList<int>({0, 1}));
+        QVERIFY(shown(0) && shown(1));
+        QCOMPARE(selectionChanges, 1);
+        Ticks(7);  // across and one back
+        selectionChanges = 0;
+        Ticks(1);  // the next plan: the two slowest, at the bottom
+        QCOMPARE(Run().Phase(), zur::phBoardForward);
+        QCOMPARE(SelectedRows(box), QList<int>({27, 28}));
+        QVERIFY(shown(27) && shown(28));
+        QCOMPARE(box->currentIndex().row(), 27);
+        QCOMPARE(selectionChanges, 1);
+    }
+
     void tabCyclesTheThreeLists() {
         window->ShowInFront();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
