@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -38,7 +39,7 @@ int main(int argc, char** argv) {
     const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &mask);
     // A round trip, so that the server has taken the mask before the program starts.
-    xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
 
     const auto started = std::chrono::steady_clock::now();
     const pid_t pid = fork();
@@ -49,7 +50,7 @@ int main(int argc, char** argv) {
     double mapped = -1;
     while (xcb_generic_event_t* event = xcb_wait_for_event(connection)) {
         const bool isMap = (event->response_type & 0x7f) == XCB_MAP_NOTIFY;
-        free(event);
+        std::free(event);
         if (isMap) {
             mapped = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
             break;

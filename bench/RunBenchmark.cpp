@@ -3,9 +3,9 @@
 // reference written straight from the rules, wherever that finishes in reasonable time.
 #include <benchmark/benchmark.h>
 
-#include <random>
 
 #include "../tests/reference/ReferenceRun.h"
+#include "Figures.h"
 #include "core/ZUR_reseni.h"
 #include "core/ZUR_zadani.h"
 
@@ -25,16 +25,8 @@ public:
     void SetClipboardText(const std::string&) override {}
 };
 
-std::vector<std::int32_t> Times(int n, bool equal) {
-    std::mt19937 random(n);
-    std::vector<std::int32_t> times(static_cast<std::size_t>(n));
-    for (auto& t : times) t = equal ? 5 : 1 + std::int32_t(random() % 1000);
-    return times;
-}
-
-void FillRoster(zur::TRoster& roster, const std::vector<std::int32_t>& times) {
-    for (std::size_t i = 0; i < times.size(); ++i) roster.AddPerson(std::to_string(i), times[i]);
-}
+using bench::FillRoster;
+using bench::Times;
 
 std::vector<zur::reference::Person> People(const std::vector<std::int32_t>& times) {
     std::vector<zur::reference::Person> people;
@@ -42,11 +34,18 @@ std::vector<zur::reference::Person> People(const std::vector<std::int32_t>& time
     return people;
 }
 
-void BM_FastRun(benchmark::State& state) {
+// The roster of a benchmark's persons (its first argument) and times (random or, by its second
+// argument, equal), with a run shown nowhere.
+struct Scene {
     zur::TRoster roster;
-    FillRoster(roster, Times(int(state.range(0)), state.range(1)));
     NullWindow window;
-    zur::TRun run(window);
+    zur::TRun run{window};
+    explicit Scene(const benchmark::State& state) { FillRoster(roster, Times(int(state.range(0)), state.range(1))); }
+};
+
+void BM_FastRun(benchmark::State& state) {
+    Scene scene(state);
+    auto& [roster, window, run] = scene;
     for (auto _ : state) {
         run.StartRun(roster.RosterHead(), true);
         while (window.timerEnabled) run.MoveWithGroup();
@@ -68,10 +67,8 @@ void BM_FastRunPlain(benchmark::State& state) {
 
 // The first planning of a run: the whole start list unsorted.
 void BM_PlanningStep(benchmark::State& state) {
-    zur::TRoster roster;
-    FillRoster(roster, Times(int(state.range(0)), state.range(1)));
-    NullWindow window;
-    zur::TRun run(window);
+    Scene scene(state);
+    auto& [roster, window, run] = scene;
     for (auto _ : state) {
         state.PauseTiming();
         run.StartRun(roster.RosterHead(), true);
@@ -96,10 +93,8 @@ void BM_PlanningStepPlain(benchmark::State& state) {
 // A return step in the middle of a run: the far list sorted but for the two who just arrived.
 // Between two steps the run plays on, unmeasured, to its next return step.
 void BM_ReturnStep(benchmark::State& state) {
-    zur::TRoster roster;
-    FillRoster(roster, Times(int(state.range(0)), state.range(1)));
-    NullWindow window;
-    zur::TRun run(window);
+    Scene scene(state);
+    auto& [roster, window, run] = scene;
     auto toTheMiddle = [&] {
         run.StartRun(roster.RosterHead(), true);
         while (run.FarList().Count() < int(state.range(0)) / 2) run.MoveWithGroup();

@@ -6,28 +6,13 @@
 
 #include <commctrl.h>
 
-#include <algorithm>
-#include <cstdio>
 #include <cstdlib>
-#include <random>
-#include <vector>
 
-#include "core/Program.h"
+#include "../Figures.h"
 #include "win32/Application.h"
 #include "win32/ZUR_reseni.h"
 
 namespace {
-
-double Now() {
-    static const double frequency = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return double(f.QuadPart);
-    }();
-    LARGE_INTEGER t;
-    QueryPerformanceCounter(&t);
-    return double(t.QuadPart) * 1000.0 / frequency;
-}
 
 void ProcessMessages() {
     MSG message;
@@ -35,11 +20,6 @@ void ProcessMessages() {
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
-}
-
-double Percentile(std::vector<double> values, double fraction) {
-    std::sort(values.begin(), values.end());
-    return values[std::min(values.size() - 1, std::size_t(fraction * double(values.size())))];
 }
 
 }  // namespace
@@ -52,35 +32,15 @@ int main(int argc, char** argv) {
     app::Initialize(GetModuleHandleW(nullptr));
 
     zur::TProgram program;
-    std::mt19937 random{unsigned(persons)};
-    for (int i = 0; i < persons; ++i) program.Task.Roster.AddPerson(std::to_string(i), 1 + std::int32_t(random() % 1000));
-    std::vector<double> ticks;
-    double start = 0, run = 0;
+    bench::FillRoster(program.Task.Roster, bench::Times(persons, false));
+    bench::RunFigures figures;
     {
         TFormReseni window(program);
         window.ShowInFront();
         ProcessMessages();
-        double t = Now();
-        program.StartRun(true);
-        ProcessMessages();
-        start = Now() - t;
-        window.SetTimerEnabled(false);  // the ticks come from here, one by one
-        const double whole = Now();
-        while (program.Run.Phase() != zur::phDone && ticks.size() < most) {
-            t = Now();
-            window.MoveWithGroup();
-            ProcessMessages();
-            ticks.push_back(Now() - t);
-        }
-        run = Now() - whole;
+        figures = bench::TimeFastRun(program, ProcessMessages, [&] { window.SetTimerEnabled(false); }, most);
     }
     DestroyWindow(app::Handle());
-    std::printf("persons %d\n", persons);
-    std::printf("StartRun ms %.3f\n", start);
-    std::printf("ticks %zu\n", ticks.size());
-    std::printf("tick median ms %.4f\n", Percentile(ticks, 0.5));
-    std::printf("tick p99 ms %.4f\n", Percentile(ticks, 0.99));
-    std::printf("tick max ms %.4f\n", Percentile(ticks, 1.0));
-    std::printf("ticks ms %.1f\n", run);
+    bench::PrintFigures(persons, figures);
     return 0;
 }

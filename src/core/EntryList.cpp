@@ -80,7 +80,6 @@ void EntryList::Append(std::string caption, TOsoba* person) {
 void EntryList::AppendAll(std::vector<PersonEntry> entries) {
     if (entries.empty()) return;
     const int first = Count();
-    places_.reserve(places_.size() + entries.size());
     for (PersonEntry& entry : entries) AppendQuietly(std::move(entry.Caption), entry.Person);
     if (view_) view_->EntriesAppended(first, Count() - 1);
 }
@@ -256,31 +255,26 @@ void EntryList::SortByTime() {
     for (int k = 0; k < few; ++k) from[std::size_t(k)] = sorted + k;
     Place* const places = places_.data() + front_;
     auto time = [&](int i) { return places[i].Time; };
-    auto smallestOfFew = [&] {
-        int best = 0;
-        for (int k = 1; k < few; ++k)
+    auto smallestOfFew = [&](int first) {  // the first of the smallest times among the few from first on
+        int best = first;
+        for (int k = first + 1; k < few; ++k)
             if (time(sorted + k) < time(sorted + best)) best = k;
         return best;
     };
     // The first place from i on (before the end of the beginning) whose time is above t: the
     // places with equal times pass in growing steps, then a halving search.
     auto firstAbove = [&](int i, std::int32_t t) {
-        int below = i - 1, step = 1;  // time(below) <= t, or below lies before i
-        int above = i;
+        int below = i, above = i, step = 1;  // the places before below are not above t
         while (above < sorted && time(above) <= t) {
-            below = above;
+            below = above + 1;
             above = std::min(sorted, above + step);
             step *= 2;
         }
-        while (above - below > 1) {
-            const int middle = below + (above - below) / 2;
-            (time(middle) <= t ? below : above) = middle;
-        }
-        return above;
+        return int(std::partition_point(places + below, places + above, [t](const Place& p) { return p.Time <= t; }) - places);
     };
     std::vector<int> moved;
     for (int i = 0; few > 0;) {
-        const int k = smallestOfFew();
+        const int k = smallestOfFew(0);
         i = firstAbove(i, time(sorted + k));
         if (i >= sorted) break;
         std::swap(places[i], places[sorted + k]);
@@ -289,9 +283,7 @@ void EntryList::SortByTime() {
         ++i;
     }
     for (int i = 0; i < few; ++i) {  // the few at the end, among themselves
-        int best = i;
-        for (int k = i; k < few; ++k)
-            if (time(sorted + k) < time(sorted + best)) best = k;
+        const int best = smallestOfFew(i);
         std::swap(places[sorted + i], places[sorted + best]);
         std::swap(from[std::size_t(i)], from[std::size_t(best)]);
     }

@@ -47,7 +47,7 @@ protected:
 };
 
 // A multi-select list carries a selected flag per entry; a single-select list has at most one
-// selected entry, its current one. No list sorts itself. Indexes run from 0 to Count() - 1.
+// selected entry, its current one. A list sorts only when told to. Indexes run from 0 to Count() - 1.
 class EntryList {
 public:
     enum class Selection { Single, Multi };

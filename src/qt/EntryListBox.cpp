@@ -35,15 +35,9 @@ public:
         return {};
     }
 
-    void Append(const std::string& caption) {
-        const int row = int(captions_.size());
-        beginInsertRows({}, row, row);
-        captions_.append(QString::fromStdString(caption));
-        endInsertRows();
-    }
-    void AppendAll(int first, int last, const zur::EntryList& entries) {
+    // The rows first to last, which the list has just appended.
+    void Append(int first, int last, const zur::EntryList& entries) {
         beginInsertRows({}, first, last);
-        captions_.reserve(last + 1);
         for (int row = first; row <= last; ++row) captions_.append(QString::fromStdString(entries.CaptionAt(row)));
         endInsertRows();
     }
@@ -87,7 +81,7 @@ EntryListBox::EntryListBox(zur::EntryList& entries, int rowHeight, QWidget* pare
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setSelectionMode(entries.SelectionKind() == zur::EntryList::Selection::Multi ? ExtendedSelection
                                                                                  : SingleSelection);
-    for (int i = 0; i < entries_.Count(); ++i) model_->Append(entries_.CaptionAt(i));
+    if (entries_.Count() > 0) model_->Append(0, entries_.Count() - 1, entries_);
     for (int i = 0; i < entries_.Count(); ++i)
         if (entries_.IsSelected(i)) SelectionChanged(i);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &EntryListBox::TakeUserSelection);
@@ -117,9 +111,9 @@ QItemSelectionModel::SelectionFlags EntryListBox::selectionCommand(const QModelI
     return QListView::selectionCommand(index, event);
 }
 
-void EntryListBox::EntryAppended(int index) { model_->Append(entries_.CaptionAt(index)); }
+void EntryListBox::EntryAppended(int index) { model_->Append(index, index, entries_); }
 
-void EntryListBox::EntriesAppended(int first, int last) { model_->AppendAll(first, last, entries_); }
+void EntryListBox::EntriesAppended(int first, int last) { model_->Append(first, last, entries_); }
 
 void EntryListBox::EntryDeleted(int index) {
     const QScopedValueRollback mirroring(syncing_, true);

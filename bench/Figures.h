@@ -1,0 +1,74 @@
+// What the benchmarks share: the rosters they run, and the timing and figures of a fast run in a
+// real window.
+#pragma once
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/Program.h"
+
+namespace bench {
+
+// The times of a roster of n persons: random from 1 to 1,000 (the same for the same n), or all 5.
+inline std::vector<std::int32_t> Times(int n, bool equal) {
+    std::mt19937 random{unsigned(n)};
+    std::vector<std::int32_t> times(static_cast<std::size_t>(n));
+    for (auto& t : times) t = equal ? 5 : 1 + std::int32_t(random() % 1000);
+    return times;
+}
+
+inline void FillRoster(zur::TRoster& roster, const std::vector<std::int32_t>& times) {
+    for (std::size_t i = 0; i < times.size(); ++i) roster.AddPerson(std::to_string(i), times[i]);
+}
+
+struct RunFigures {
+    double start = 0;           // milliseconds of StartRun and the events that follow it
+    std::vector<double> ticks;  // milliseconds of each tick and the events that follow it
+    double all = 0;             // milliseconds of all the ticks
+};
+
+// Starts a fast run of the program's roster in its shown window and times it: StartRun, then each
+// tick, each with the events that follow, up to the completion box (which would wait for the
+// user) or most ticks. stopTimer stops the window's timer, so that the ticks come from here.
+template <class ProcessEvents, class StopTimer>
+RunFigures TimeFastRun(zur::TProgram& program, ProcessEvents processEvents, StopTimer stopTimer, std::size_t most) {
+    using Clock = std::chrono::steady_clock;
+    auto since = [](Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); };
+    RunFigures figures;
+    Clock::time_point t = Clock::now();
+    program.StartRun(true);
+    processEvents();
+    figures.start = since(t);
+    stopTimer();
+    const Clock::time_point all = Clock::now();
+    while (program.Run.Phase() != zur::phDone && figures.ticks.size() < most) {
+        t = Clock::now();
+        program.Run.MoveWithGroup();
+        processEvents();
+        figures.ticks.push_back(since(t));
+    }
+    figures.all = since(all);
+    return figures;
+}
+
+inline void PrintFigures(int persons, const RunFigures& figures) {
+    auto percentile = [&](double fraction) {
+        std::vector<double> sorted = figures.ticks;
+        std::sort(sorted.begin(), sorted.end());
+        return sorted.empty() ? 0.0 : sorted[std::min(sorted.size() - 1, std::size_t(fraction * double(sorted.size())))];
+    };
+    std::printf("persons %d\n", persons);
+    std::printf("StartRun ms %.3f\n", figures.start);
+    std::printf("ticks %zu\n", figures.ticks.size());
+    std::printf("tick median ms %.4f\n", percentile(0.5));
+    std::printf("tick p99 ms %.4f\n", percentile(0.99));
+    std::printf("tick max ms %.4f\n", percentile(1.0));
+    std::printf("ticks ms %.1f\n", figures.all);
+}
+
+}  // namespace bench
