@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <ranges>
 
 #include "core/Assert.h"
 
@@ -43,9 +42,11 @@ int PositivePair(const EntryList& start, std::int64_t fastestBehind) {
     const int last = start.Count() - GroupSize;
     const std::int32_t largest = start.TimeAt(last);
     if (largest <= fastestBehind) return 0;  // every window is of the first kind
-    const auto windows = std::views::iota(0, last + 1);  // the last one holds it
-    const int atLargest =  // the first window with the largest faster time
-        *std::ranges::partition_point(windows, [&](int w) { return start.TimeAt(w) < largest; });
+    int below = -1, atLargest = last;  // the first window with the largest faster time
+    while (atLargest - below > 1) {
+        const int middle = below + (atLargest - below) / 2;
+        (start.TimeAt(middle) < largest ? below : atLargest) = middle;
+    }
     if (start.TimeAt(0) > fastestBehind) return atLargest;  // every window is of the second kind
     return PairEstimate(start.TimeSum(), fastestBehind, start.TimeAt(0), start.TimeAt(1)) <=
                    PairEstimate(start.TimeSum(), fastestBehind, start.TimeAt(atLargest), start.TimeAt(atLargest + 1))
