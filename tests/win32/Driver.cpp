@@ -114,14 +114,23 @@ Program::Program(const std::wstring& executable) {
     if (!CreateProcessW(executable.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                         &process_))
         throw std::runtime_error("the program did not start");
-    WaitForInputIdle(process_.hProcess, 10000);
+    // The first start in a new wine prefix may take a while: wine sets up its desktop then.
+    WaitForInputIdle(process_.hProcess, 30000);
     WaitFor([&] {
         main_ = TopLevel(process_.dwProcessId, L"TFormMain", true);
         reseni_ = TopLevel(process_.dwProcessId, L"TFormReseni");
         application_ = TopLevel(process_.dwProcessId, L"TApplication");
         return main_ && reseni_ && application_;
-    }, 10000);
-    if (!main_ || !reseni_ || !application_) throw std::runtime_error("the program's windows did not appear");
+    }, 30000);
+    if (!main_ || !reseni_ || !application_) {
+        // No destructor ends a program whose start failed, and one left running would hold the
+        // test's output open.
+        TerminateProcess(process_.hProcess, 99);
+        WaitForSingleObject(process_.hProcess, 5000);
+        CloseHandle(process_.hThread);
+        CloseHandle(process_.hProcess);
+        throw std::runtime_error("the program's windows did not appear");
+    }
 }
 
 Program::~Program() {
