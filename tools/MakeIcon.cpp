@@ -1,5 +1,6 @@
-// Writes the application icon as a Windows .ico file from the core's pixels: the 32 x 32 original
-// and a 16 x 16 reduction, both in the 16 colours of the classic palette with a transparency mask.
+// Writes the application icon as a Windows .ico file from the core's pixels: the 32 x 32 original,
+// a 16 x 16 reduction and enlargements to 48 and 256 pixels for large icon views, all in the 16
+// colours of the classic palette with a transparency mask.
 // Usage: make-icon OUTPUT.ico
 #include <cstdint>
 #include <cstdio>
@@ -62,7 +63,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s OUTPUT.ico\n", argv[0]);
         return 2;
     }
-    const std::vector<zur::IndexedImage> sizes = {zur::IconImage(), zur::ScaledIcon(zur::IconImage(), 16)};
+    const zur::IndexedImage& original = zur::IconImage();
+    const std::vector<zur::IndexedImage> sizes = {original, zur::ScaledIcon(original, 16), zur::ScaledIcon(original, 48),
+                                                  zur::ScaledIcon(original, 256)};
     std::vector<std::vector<std::uint8_t>> images;
     for (const zur::IndexedImage& image : sizes) images.push_back(IconImage(image));
 
@@ -72,7 +75,8 @@ int main(int argc, char** argv) {
     Put16(file, unsigned(images.size()));
     std::uint32_t offset = 6 + 16 * std::uint32_t(images.size());
     for (std::size_t i = 0; i < images.size(); ++i) {
-        file.insert(file.end(), {std::uint8_t(sizes[i].Width), std::uint8_t(sizes[i].Height), 16, 0});
+        // A directory entry writes 256 pixels as 0.
+        file.insert(file.end(), {std::uint8_t(sizes[i].Width % 256), std::uint8_t(sizes[i].Height % 256), 16, 0});
         Put16(file, 1);
         Put16(file, 4);
         Put32(file, std::uint32_t(images[i].size()));

@@ -1,27 +1,74 @@
-// Writes the application icon as PNG files for the desktop's icon theme: the 32 x 32 original and
-// 64, 128 and 256 pixels enlarged pixel by pixel. Usage: make-icon-png FOLDER (writes SIZE/zur-morvalo.png)
+// Writes the application icon for the desktop's icon theme from the core's pixels: PNG files from
+// 16 to 256 pixels (reduced or enlarged pixel by pixel) and a scalable SVG of the 32 x 32 original,
+// one square for each of its pixels. Usage: make-theme-icons FOLDER (writes SIZE/zur-morvalo.png
+// for each size and scalable/zur-morvalo.svg)
 #include <QDir>
+#include <QFile>
 #include <QImage>
 
 #include <cstdio>
 
 #include "core/Pixels.h"
 
+namespace {
+
+constexpr int iconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+
+bool WritePng(const QString& folder, int size) {
+    const zur::IndexedImage icon = zur::ScaledIcon(zur::IconImage(), size);
+    QImage image(size, size, QImage::Format_ARGB32);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const zur::Rgb c = icon.ColourAt(x, y);
+            image.setPixel(x, y, icon.TransparentAt(x, y) ? qRgba(0, 0, 0, 0) : qRgb(c.Red, c.Green, c.Blue));
+        }
+    const QString sized = QString("%1/%2").arg(folder).arg(size);
+    return QDir().mkpath(sized) && image.save(sized + "/zur-morvalo.png", "PNG");
+}
+
+// Each row's runs of one colour become one rectangle; crisp edges keep the pixels square at any size.
+QByteArray Svg(const zur::IndexedImage& icon) {
+    QByteArray svg = QString("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\" viewBox=\"0 0 %1 %2\" "
+                             "shape-rendering=\"crispEdges\">\n")
+                         .arg(icon.Width)
+                         .arg(icon.Height)
+                         .toUtf8();
+    for (int y = 0; y < icon.Height; ++y)
+        for (int x = 0; x < icon.Width;) {
+            if (icon.TransparentAt(x, y)) {
+                ++x;
+                continue;
+            }
+            int end = x + 1;
+            while (end < icon.Width && !icon.TransparentAt(end, y) && icon.IndexAt(end, y) == icon.IndexAt(x, y)) ++end;
+            const zur::Rgb c = icon.ColourAt(x, y);
+            svg += QString("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"1\" fill=\"#%4%5%6\"/>\n")
+                       .arg(x)
+                       .arg(y)
+                       .arg(end - x)
+                       .arg(c.Red, 2, 16, QChar('0'))
+                       .arg(c.Green, 2, 16, QChar('0'))
+                       .arg(c.Blue, 2, 16, QChar('0'))
+                       .toUtf8();
+            x = end;
+        }
+    return svg + "</svg>\n";
+}
+
+bool WriteSvg(const QString& folder) {
+    QFile file(folder + "/scalable/zur-morvalo.svg");
+    return QDir().mkpath(folder + "/scalable") && file.open(QIODevice::WriteOnly) && file.write(Svg(zur::IconImage())) > 0;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
         return 2;
     }
-    for (int size : {32, 64, 128, 256}) {
-        const zur::IndexedImage icon = zur::ScaledIcon(zur::IconImage(), size);
-        QImage image(size, size, QImage::Format_ARGB32);
-        for (int y = 0; y < size; ++y)
-            for (int x = 0; x < size; ++x) {
-                const zur::Rgb c = icon.ColourAt(x, y);
-                image.setPixel(x, y, icon.TransparentAt(x, y) ? qRgba(0, 0, 0, 0) : qRgb(c.Red, c.Green, c.Blue));
-            }
-        const QString folder = QString("%1/%2").arg(argv[1]).arg(size);
-        if (!QDir().mkpath(folder) || !image.save(folder + "/zur-morvalo.png", "PNG")) return 1;
-    }
-    return 0;
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    for (int size : iconSizes)
+        if (!WritePng(folder, size)) return 1;
+    return WriteSvg(folder) ? 0 : 1;
 }

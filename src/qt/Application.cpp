@@ -82,6 +82,9 @@ QAccessibleInterface* WindowAccessible(const QString& className, QObject* object
 TApplication::TApplication(int argc, char** argv)
     : QApplication((toolkitArgv[0] = argc > 0 ? argv[0] : const_cast<char*>("zur-morvalo"), toolkitArgc), toolkitArgv) {
     QAccessible::installFactory(WindowAccessible);
+    // Ties the windows to the installed desktop entry, and so to its launcher and icon, on desktops
+    // that ask the program for it (Wayland's application id) rather than reading WM_CLASS.
+    setDesktopFileName(ZUR_APP_ID);
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
