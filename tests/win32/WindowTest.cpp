@@ -101,23 +101,27 @@ TEST_F(WindowTest, StartsWithTheDesignedWindowsAndAnEmptyRoster) {
     }
 }
 
-// The icon in its two sizes, the version information and the manifest are built into the program.
+// The icon in its four sizes, the version information with its licence and the manifest, which
+// asks for no more rights than the user's, are built into the program.
 TEST(Resources, IconVersionAndManifest) {
     const HMODULE exe = LoadLibraryExW(executable.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
     ASSERT_TRUE(exe);
     const HRSRC group = FindResourceW(exe, MAKEINTRESOURCEW(1), RT_GROUP_ICON);
     ASSERT_TRUE(group);
     const auto* directory = static_cast<const BYTE*>(LockResource(LoadResource(exe, group)));
-    ASSERT_EQ(directory[4], 2) << "two images";
-    EXPECT_EQ(directory[6], 32);
-    EXPECT_EQ(directory[6 + 14], 16);
-    for (int i = 0; i < 2; ++i) EXPECT_EQ(directory[6 + 14 * i + 2], 16) << "16 colours";
+    ASSERT_EQ(directory[4], 4) << "four images";
+    const int widths[] = {32, 16, 48, 0};  // 0 stands for 256
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(directory[6 + 14 * i], widths[i]);
+        EXPECT_EQ(directory[6 + 14 * i + 2], 16) << "16 colours";
+    }
     const HRSRC manifest = FindResourceW(exe, MAKEINTRESOURCEW(1), RT_MANIFEST);
     ASSERT_TRUE(manifest);
     const std::string text(static_cast<const char*>(LockResource(LoadResource(exe, manifest))), SizeofResource(exe, manifest));
     EXPECT_NE(text.find("Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\""), std::string::npos);
     EXPECT_NE(text.find("PerMonitorV2"), std::string::npos);
     EXPECT_NE(text.find("supportedOS"), std::string::npos);
+    EXPECT_NE(text.find("requestedExecutionLevel level=\"asInvoker\""), std::string::npos);
     FreeLibrary(exe);
 
     std::vector<BYTE> version(GetFileVersionInfoSizeW(executable.c_str(), nullptr));
@@ -127,6 +131,9 @@ TEST(Resources, IconVersionAndManifest) {
     UINT length = 0;
     ASSERT_TRUE(VerQueryValueW(version.data(), L"\\StringFileInfo\\040504B0\\ProductName", reinterpret_cast<void**>(&product), &length));
     EXPECT_EQ(std::wstring(product), L"ZUR Morvalo");
+    wchar_t* copyright = nullptr;
+    ASSERT_TRUE(VerQueryValueW(version.data(), L"\\StringFileInfo\\040504B0\\LegalCopyright", reinterpret_cast<void**>(&copyright), &length));
+    EXPECT_NE(std::wstring(copyright).find(L"MIT License"), std::wstring::npos);
 }
 
 // A screen reader names a control by the label that stands right before it.
