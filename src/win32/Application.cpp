@@ -1,6 +1,7 @@
 // The program's hidden window, its boxes and its event loop.
 #include "win32/Application.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "core/Shell.h"
@@ -12,19 +13,45 @@ namespace {
 
 HINSTANCE instance = nullptr;
 HWND handle = nullptr;
+HWND soloOwner = nullptr;
 HWND mainWindow = nullptr;
 std::wstring title;
-std::vector<HWND> hiddenByMinimize;
+std::vector<HWND> forms;             // the program's windows, in the order they were made
+std::vector<HWND> hiddenByMinimize;  // those that minimising took away, until the entry is restored
+bool minimized = false;
+
+bool IsForm(HWND window) { return std::find(forms.begin(), forms.end(), window) != forms.end(); }
+
+// Brings back what minimising took away, each window in the state it had: a solution window that
+// was minimised by itself comes back minimised. The front one becomes active.
+void Restore() {
+    if (!minimized) return;
+    minimized = false;
+    if (IsIconic(handle)) ShowWindow(handle, SW_RESTORE);
+    HWND front = nullptr;
+    for (HWND form : hiddenByMinimize) {
+        if (!IsWindow(form)) continue;
+        ShowWindow(form, IsIconic(form) ? SW_SHOWNA : SW_SHOW);
+        if (!front && !IsIconic(form)) front = form;
+    }
+    hiddenByMinimize.clear();
+    if (front) SetForegroundWindow(front);
+}
 
 LRESULT CALLBACK ApplicationProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    // Restoring the task-bar entry brings back what minimising took away.
-    if (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_RESTORE) {
-        ShowWindow(window, SW_RESTORE);
-        for (HWND form : hiddenByMinimize)
-            if (IsWindow(form)) ShowWindow(form, SW_SHOW);
-        if (!hiddenByMinimize.empty() && IsWindow(hiddenByMinimize.front())) SetForegroundWindow(hiddenByMinimize.front());
-        hiddenByMinimize.clear();
-        return 0;
+    switch (message) {
+    case WM_SYSCOMMAND:
+        // A window manager may minimise the task-bar entry itself, together with the main window
+        // that belongs to it, and restore it without a word to either window: the entry's own
+        // commands minimise and restore the whole program, whichever window they reach first.
+        if ((wParam & 0xFFF0) == SC_MINIMIZE) return Minimize(), 0;
+        if ((wParam & 0xFFF0) == SC_RESTORE) return Restore(), 0;
+        break;
+    case WM_SIZE:
+        // Restored by a path that sent no command.
+        if (wParam == SIZE_RESTORED && minimized) Restore();
+        break;
+    default: break;
     }
     return DefWindowProcW(window, message, wParam, lParam);
 }
@@ -35,9 +62,9 @@ BOOL CALLBACK CollectEnabledWindow(HWND window, LPARAM list) {
     return TRUE;
 }
 
+// The program's visible windows from the top of the stack down.
 BOOL CALLBACK CollectVisibleForm(HWND window, LPARAM list) {
-    if (IsWindowVisible(window) && GetWindow(window, GW_OWNER) == handle)
-        reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+    if (IsWindowVisible(window) && IsForm(window)) reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
     return TRUE;
 }
 
@@ -85,12 +112,24 @@ void Initialize(HINSTANCE programInstance) {
     SendMessageW(handle, WM_SETICON, ICON_BIG, LPARAM(Icon(true)));
     SendMessageW(handle, WM_SETICON, ICON_SMALL, LPARAM(Icon(false)));
     ShowWindow(handle, SW_SHOWNOACTIVATE);
+    // Never shown: it owns the solution window, which so has no task-bar entry either, but is no
+    // part of the entry's family. A window manager that minimises a window together with what it
+    // is transient for would otherwise take the main window and the entry along.
+    WNDCLASSEXW ownerClass{sizeof ownerClass};
+    ownerClass.lpfnWndProc = DefWindowProcW;
+    ownerClass.hInstance = instance;
+    ownerClass.lpszClassName = L"TSoloOwner";
+    RegisterClassExW(&ownerClass);
+    soloOwner = CreateWindowExW(0, L"TSoloOwner", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, instance, nullptr);
 }
 
 HINSTANCE Instance() { return instance; }
 void SetMainWindow(HWND window) { mainWindow = window; }
 HWND MainWindow() { return mainWindow; }
 HWND Handle() { return handle; }
+HWND SoloOwner() { return soloOwner; }
+void AddForm(HWND window) { forms.push_back(window); }
+void RemoveForm(HWND window) { forms.erase(std::remove(forms.begin(), forms.end(), window), forms.end()); }
 const std::wstring& Title() { return title; }
 
 HICON Icon(bool big) {
@@ -117,6 +156,8 @@ void ShowApplicationError(const std::string& message) {
 }
 
 void Minimize() {
+    if (minimized) return;
+    minimized = true;
     hiddenByMinimize.clear();
     EnumThreadWindows(GetCurrentThreadId(), CollectVisibleForm, LPARAM(&hiddenByMinimize));
     for (HWND form : hiddenByMinimize) ShowWindow(form, SW_HIDE);
@@ -128,7 +169,7 @@ int Run() {
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         // Tab, Shift+Tab and the arrows move through the active window's controls.
         const HWND active = GetActiveWindow();
-        if (active && active != handle && GetWindow(active, GW_OWNER) == handle && IsDialogMessageW(active, &message))
+        if (active && IsForm(active) && IsDialogMessageW(active, &message))
             continue;
         TranslateMessage(&message);
         DispatchMessageW(&message);

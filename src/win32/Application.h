@@ -1,5 +1,5 @@
-// The application shell of the Windows program: the hidden window that stands for the program on
-// the task bar and owns both windows, its title and icon, the program's modal boxes, and the error
+// The application shell of the Windows program: the window of no size that stands for the program
+// on the task bar and owns its main window, its title and icon, the program's modal boxes, and the error
 // display that catches a failure escaping an event handler.
 #pragma once
 
@@ -13,7 +13,11 @@ namespace app {
 // Makes the program's hidden window; its title is the application title.
 void Initialize(HINSTANCE instance);
 HINSTANCE Instance();
-HWND Handle();  // the hidden window, owner of both of the program's windows
+HWND Handle();     // the task-bar window, owner of the main window
+HWND SoloOwner();  // a window never shown, owner of the solution window, which minimises by itself
+// The program's windows, which minimising takes along and whose keys the event loop routes.
+void AddForm(HWND window);
+void RemoveForm(HWND window);
 const std::wstring& Title();
 // The task entry window, which start-up creates first.
 void SetMainWindow(HWND window);
@@ -29,8 +33,8 @@ void ShowProgramBox(const std::wstring& text, const std::wstring& title, UINT ic
 // The error display: the failure's message, titled with the application title, with the error icon.
 void ShowApplicationError(const std::string& message);
 
-// Minimises the whole program to its task-bar entry; restoring the entry brings back the windows
-// that were visible.
+// Minimises the whole program to its task-bar entry, once however many ways ask for it; restoring
+// the entry brings back the windows that were visible.
 void Minimize();
 
 // Runs the event loop until the main window ends it; returns the exit code.

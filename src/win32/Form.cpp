@@ -156,7 +156,7 @@ void RegisterClassOnce(const wchar_t* name, WNDPROC procedure, HICON icon = null
 
 }  // namespace
 
-TForm::TForm(const zur::FormDescription& form, const ListBinding& lists) : form_(form), dpi_(ScreenDpi()) {
+TForm::TForm(const zur::FormDescription& form, const ListBinding& lists, HWND owner) : form_(form), dpi_(ScreenDpi()) {
     const std::wstring className = Wide(form.Name);
     RegisterClassOnce(className.c_str(), WindowProc, app::Icon(true));
     RegisterClassOnce(L"ZurGroupBox", GroupBoxProc);
@@ -166,10 +166,11 @@ TForm::TForm(const zur::FormDescription& form, const ListBinding& lists) : form_
     RECT outer{0, 0, Scaled(form.ClientWidth), Scaled(form.ClientHeight)};
     AdjustWindowRectEx(&outer, kFormStyle, FALSE, WS_EX_CONTROLPARENT);
     CreateWindowExW(WS_EX_CONTROLPARENT, className.c_str(), Wide(form.Caption).c_str(), kFormStyle, Scaled(form.Left),
-                    Scaled(form.Top), outer.right - outer.left, outer.bottom - outer.top, app::Handle(), nullptr,
+                    Scaled(form.Top), outer.right - outer.left, outer.bottom - outer.top, owner, nullptr,
                     app::Instance(), this);
     SendMessageW(window_, WM_SETICON, ICON_BIG, LPARAM(app::Icon(true)));
     SendMessageW(window_, WM_SETICON, ICON_SMALL, LPARAM(app::Icon(false)));
+    app::AddForm(window_);
     CreateControls(lists);
     Layout();
     focus_ = Control(form.StartFocus);
@@ -178,6 +179,7 @@ TForm::TForm(const zur::FormDescription& form, const ListBinding& lists) : form_
 TForm::~TForm() {
     lists_.clear();  // the views let go of their entry lists first
     if (window_) {
+        app::RemoveForm(window_);
         SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
         DestroyWindow(window_);
     }

@@ -21,8 +21,9 @@ using ListBinding = std::function<zur::EntryList&(std::string_view name)>;
 
 class TForm {
 public:
-    // Creates the window hidden, owned by the program's hidden window, with all its controls.
-    TForm(const zur::FormDescription& form, const ListBinding& lists);
+    // Creates the window hidden, owned by owner (so that it has no task-bar entry of its own), with
+    // all its controls.
+    TForm(const zur::FormDescription& form, const ListBinding& lists, HWND owner);
     virtual ~TForm();
     TForm(const TForm&) = delete;
     TForm& operator=(const TForm&) = delete;

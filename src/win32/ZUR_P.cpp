@@ -27,6 +27,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
         exitCode = app::Run();
         // Both windows go here with all their controls, which stops a run without its box.
     }
+    DestroyWindow(app::SoloOwner());
     DestroyWindow(app::Handle());
     return exitCode;
 }

@@ -20,7 +20,8 @@ TFormReseni::TFormReseni(zur::TProgram& program)
                 return name == "ListBox1"   ? program.Run.StartList()
                        : name == "ListBox2" ? program.Run.FarList()
                                             : program.Run.GroupList();
-            }),
+            },
+            app::SoloOwner()),
       program_(program) {
     program_.Run.SetWindow(this);
     FormCreate();

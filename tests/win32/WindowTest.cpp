@@ -50,7 +50,13 @@ void ExpectLayout(const driver::Program& program, HWND form, const zur::FormDesc
     EXPECT_TRUE(style & WS_MINIMIZEBOX);
     EXPECT_FALSE(style & WS_MAXIMIZEBOX);
     EXPECT_FALSE(style & WS_THICKFRAME) << "the user cannot resize the window";
-    EXPECT_EQ(GetWindow(form, GW_OWNER), program.Application()) << "owned by the program: no task-bar entry of its own";
+    // Owned, so that it has no task-bar entry of its own: the main window by the task-bar window, the
+    // solution window by a window never shown, so that it can be minimised by itself.
+    const HWND owner = GetWindow(form, GW_OWNER);
+    if (form == program.Main())
+        EXPECT_EQ(owner, program.Application());
+    else
+        EXPECT_TRUE(owner && owner != program.Application() && !IsWindowVisible(owner));
     for (const zur::ControlDescription& c : description.Controls) {
         SCOPED_TRACE(std::string(c.Name));
         const HWND control = &description == &zur::FormMainForm ? program.MainControl(c.Name) : program.ReseniControl(c.Name);
