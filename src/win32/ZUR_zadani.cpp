@@ -6,7 +6,7 @@
 #include "win32/ZUR_reseni.h"
 
 TFormMain::TFormMain(zur::TProgram& program)
-    : TForm(zur::FormMainForm, [&](std::string_view) -> zur::EntryList& { return program.Task.ListBox; }),
+    : TForm(zur::FormMainForm, [&](std::string_view) -> zur::EntryList& { return program.Task.ListBox; }, app::Handle()),
       program_(program) {
     app::SetMainWindow(Handle());
     program_.Task.SetView(this);
@@ -35,7 +35,10 @@ void TFormMain::ShowPerson(const std::string& name, const std::string& time) {
 
 void TFormMain::SetRemoveEnabled(bool enabled) {
     const HWND button = Control("ButtonRemove");
-    if (!enabled && GetFocus() == button) SendMessageW(Handle(), WM_NEXTDLGCTL, 0, FALSE);  // the focus moves on
+    // A disabled button cannot keep the focus: it moves on to the next control in the tab order,
+    // as Tab would move it, so that the keyboard goes on working.
+    if (!enabled && GetFocus() == button)
+        if (const HWND next = GetNextDlgTabItem(Handle(), button, FALSE); next && next != button) SetFocus(next);
     EnableWindow(button, enabled);
 }
 
