@@ -88,10 +88,35 @@ TimeTextResult ConvertTimeText(std::string_view text) {
     return {0, std::move(error)};
 }
 
+std::string OneLineName(std::string_view typed) {
+    std::string name;
+    name.reserve(typed.size());
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+        const char c = typed[i];
+        if (c == '\r' && i + 1 < typed.size() && typed[i + 1] == '\n') continue;  // CR LF is one break
+        if (c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f') {
+            name += ' ';
+            continue;
+        }
+        // U+0085 (next line), U+2028 (line separator) and U+2029 (paragraph separator) in UTF-8.
+        const auto byte = [&](std::size_t k) { return k < typed.size() ? static_cast<unsigned char>(typed[k]) : 0u; };
+        if (byte(i) == 0xC2 && byte(i + 1) == 0x85) {
+            name += ' ', ++i;
+            continue;
+        }
+        if (byte(i) == 0xE2 && byte(i + 1) == 0x80 && (byte(i + 2) == 0xA8 || byte(i + 2) == 0xA9)) {
+            name += ' ', i += 2;
+            continue;
+        }
+        name += c;
+    }
+    return name;
+}
+
 void TTaskEntry::AddTypedPerson(std::string_view name, std::string_view timeText) {
     TimeTextResult time = ConvertTimeText(timeText);
     if (!time.Ok()) throw std::runtime_error(time.Error);
-    TOsoba& person = Roster.AddPerson(std::string(name), time.Value);
+    TOsoba& person = Roster.AddPerson(OneLineName(name), time.Value);
     ListBox.Append(PersonCaption(person), &person);
 }
 

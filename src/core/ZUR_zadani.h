@@ -66,6 +66,12 @@ protected:
     ~TaskEntryView() = default;
 };
 
+// A name is one line, as a one-line field holds it: each tab and each line break (CR LF, CR, LF,
+// vertical tab, form feed, U+0085, U+2028, U+2029) that a paste brought in becomes one blank, so
+// that a caption never wraps or jumps to a tab stop and always shows its minutes. Nothing else
+// of the name changes.
+std::string OneLineName(std::string_view typed);
+
 // The roster and the list that shows it, oldest person at the top, with the rules of the window's
 // buttons and of a selection in its list.
 class TTaskEntry {

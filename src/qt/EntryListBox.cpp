@@ -118,9 +118,13 @@ void EntryListBox::EntriesAppended(int first, int last) { model_->Append(first, 
 void EntryListBox::EntryDeleted(int index) {
     const QScopedValueRollback mirroring(syncing_, true);
     model_->Remove(index);
-    // A single-selection view selects a neighbour of a removed current row; the list has none.
-    if (entries_.SelectionKind() == zur::EntryList::Selection::Single && entries_.CurrentIndex() < 0)
+    // A single-selection view makes a neighbour of a removed current row current, and selects it;
+    // the list has no current entry then, and neither has the view, so that the first arrow key
+    // makes one current from the top, as the user sees it.
+    if (entries_.SelectionKind() == zur::EntryList::Selection::Single && entries_.CurrentIndex() < 0) {
         selectionModel()->clearSelection();
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    }
 }
 
 void EntryListBox::EntriesExchanged(int i, int j) { model_->Swap(i, j); }

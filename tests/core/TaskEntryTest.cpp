@@ -52,6 +52,34 @@ TEST_F(TaskEntry, AddKeepsTheCurrentEntryAndAcceptsDuplicates) {
     EXPECT_TRUE(fields.removeEnabled) << "adding leaves the Remove button as it was";
 }
 
+// A pasted name keeps every character but its tabs and line breaks, each of which is one blank.
+TEST(OneLineName, TabsAndLineBreaksBecomeBlanks) {
+    struct Case {
+        const char* typed;
+        const char* name;
+    };
+    for (const Case& c : {
+             Case{"A\tB\r\nC", "A B C"},
+             Case{"A\nB\rC\r\rD", "A B C  D"},
+             Case{"\r\n\r\n", "  "},
+             Case{"A\vB\fC", "A B C"},
+             Case{"A\u0085B\u2028C\u2029D", "A B C D"},
+             Case{"  Žluťoučký kůň 漢字  ", "  Žluťoučký kůň 漢字  "},
+             Case{"A\u2027B\u00A0C", "A\u2027B\u00A0C"},  // neighbours of the separators stay
+             Case{"A\xE2\x80", "A\xE2\x80"},              // a cut sequence at the end is no separator
+             Case{"", ""},
+         }) {
+        EXPECT_EQ(OneLineName(c.typed), c.name) << c.typed;
+    }
+}
+
+TEST_F(TaskEntry, APastedNameIsOneLineAndItsCaptionShowsTheMinutes) {
+    task.AddTypedPerson("A\tB\r\nC", "5");
+    EXPECT_EQ(task.ListBox.CaptionAt(0), "A B C (5 minut)");
+    Click(0);
+    EXPECT_EQ(fields.name, "A B C");
+}
+
 TEST_F(TaskEntry, RefusedTimeIsThrownAndChangesNothing) {
     task.AddTypedPerson("A", "1");
     Click(0);

@@ -1,5 +1,6 @@
 // The whole Linux program driven through its windows: the roster, the error display, runs
 // started from the main window, and the shell's rules for closing and minimising.
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -210,6 +211,39 @@ private slots:
         QTest::mouseClick(main->ButtonRemove, Qt::LeftButton);
         QCOMPARE(Task().ListBox.CurrentIndex(), -1);
         QVERIFY(!main->ButtonRemove->isEnabled());
+    }
+
+    // After Remove no entry is current, on screen either: the first arrow key in the list makes
+    // one current and fills the fields, as a click would.
+    void afterRemoveTheFirstArrowKeyMakesAnEntryCurrent() {
+        Show();
+        Add("b", "1");
+        Add("c", "2");
+        Add("d", "3");
+        ClickRow(1);
+        QTest::mouseClick(main->ButtonRemove, Qt::LeftButton);
+        QCOMPARE(Task().ListBox.CurrentIndex(), -1);
+        QVERIFY(!main->ListBox->currentIndex().isValid());
+        main->ListBox->setFocus();
+        QTest::keyClick(main->ListBox, Qt::Key_Down);
+        QCOMPARE(Task().ListBox.CurrentIndex(), 0);
+        QCOMPARE(main->ListBox->currentIndex().row(), 0);
+        QCOMPARE(main->EditOsobaJmeno->text(), QString("b"));
+        QVERIFY(main->ButtonRemove->isEnabled());
+        QTest::keyClick(main->ListBox, Qt::Key_Down);
+        QCOMPARE(main->EditOsobaJmeno->text(), QString("d"));
+    }
+
+    // A pasted name with a tab and a line break is one line; its caption shows its minutes.
+    void aPastedNameIsOneLine() {
+        Show();
+        main->EditOsobaJmeno->clear();
+        main->EditOsobaJmeno->setFocus();
+        QApplication::clipboard()->setText("A\tB\r\nC");
+        QTest::keyClick(main->EditOsobaJmeno, Qt::Key_V, Qt::ControlModifier);
+        main->Edit->setText("5");
+        QTest::mouseClick(main->ButtonAdd, Qt::LeftButton);
+        QCOMPARE(Rows(main->ListBox), QStringList({"A B C (5 minut)"}));
     }
 
     void boxesAreCentredByTheirFrame() {
