@@ -83,6 +83,8 @@ QColor ToQColor(zur::Rgb colour) { return {colour.Red, colour.Green, colour.Blue
 FormControls BuildForm(QWidget* window, const zur::FormDescription& form, const ListBinding& lists) {
     window->setObjectName(Utf8(form.Name));
     window->setWindowTitle(Utf8(form.Caption));
+    // A minimised window is named by its icon text, on the desktop and to a screen reader alike.
+    window->setWindowIconText(Utf8(form.Caption));
     window->setFixedSize(form.ClientWidth, form.ClientHeight);
     window->move(form.Left, form.Top);
     window->setFont(DesignFont(form.FontHeight));

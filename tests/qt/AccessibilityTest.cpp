@@ -125,6 +125,19 @@ private slots:
         QCOMPARE(main->LabelOsobaCas->buddy(), static_cast<QWidget*>(main->Edit));
     }
 
+    // Minimised, a window keeps its caption as its name.
+    void aMinimisedWindowKeepsItsName() {
+        main->show();
+        reseni->ShowInFront();
+        for (QWidget* window : {static_cast<QWidget*>(main), static_cast<QWidget*>(reseni)}) {
+            const QString caption = window->windowTitle();
+            window->setWindowState(Qt::WindowMinimized);
+            QTRY_VERIFY(window->isMinimized());
+            QCOMPARE(Name(window), caption);
+            window->setWindowState(Qt::WindowNoState);
+        }
+    }
+
     void theRunsStatusAndCompletionAreAnnounced() {
         Add("A", "3");
         Add("B", "4");

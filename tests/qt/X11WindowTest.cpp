@@ -56,6 +56,12 @@ private slots:
         QCOMPARE(Property(forms->FormReseni.get(), XCB_ATOM_WM_CLASS, XCB_ATOM_STRING), expected);
     }
 
+    // The name a task bar shows for a minimised window is its caption.
+    void bothWindowsAreNamedByTheirCaptionWhenMinimised() {
+        for (QWidget* window : {static_cast<QWidget*>(forms->FormMain.get()), static_cast<QWidget*>(forms->FormReseni.get())})
+            QCOMPARE(QString::fromUtf8(Property(window, Atom("_NET_WM_ICON_NAME"), Atom("UTF8_STRING"))), window->windowTitle());
+    }
+
     void onlyTheMainWindowHasATaskBarEntry() {
         forms->FormMain->show();
         forms->FormReseni->ShowInFront();
