@@ -89,6 +89,37 @@ LRESULT CALLBACK CentreBox(int code, WPARAM wParam, LPARAM lParam) {
     return CallNextHookEx(centringHook, code, wParam, lParam);
 }
 
+// The text with a line break put into every stretch without blanks that is wider than width in
+// the boxes' font. The box wraps a line at its blanks by itself, but widens to fit a longer word;
+// so no word reaches beyond the screen, and the text still reads whole, character by character.
+std::wstring BreakLongWords(const std::wstring& text, int width) {
+    NONCLIENTMETRICSW metrics{sizeof metrics};
+    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+    const HFONT font = CreateFontIndirectW(&metrics.lfMessageFont);
+    const HDC dc = GetDC(nullptr);
+    const HGDIOBJ old = SelectObject(dc, font);
+    std::wstring broken;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find_first_of(L" \n", start), text.size());
+        // One word: as many characters on each line as fit.
+        for (std::size_t at = start; at < end;) {
+            int fit = 0;
+            SIZE size;
+            GetTextExtentExPointW(dc, text.c_str() + at, int(end - at), width, &fit, nullptr, &size);
+            const std::size_t count = std::max<std::size_t>(1, std::size_t(fit));
+            broken.append(text, at, count);
+            at += count;
+            if (at < end) broken += L'\n';
+        }
+        if (end < text.size()) broken += text[end];
+        start = end + 1;
+    }
+    SelectObject(dc, old);
+    ReleaseDC(nullptr, dc);
+    DeleteObject(font);
+    return broken;
+}
+
 }  // namespace
 
 void Initialize(HINSTANCE programInstance) {
@@ -143,7 +174,11 @@ void ShowProgramBox(const std::wstring& text, const std::wstring& boxTitle, UINT
     const HWND active = GetActiveWindow();
     for (HWND window : disabled) EnableWindow(window, FALSE);
     centringHook = SetWindowsHookExW(WH_CBT, CentreBox, nullptr, GetCurrentThreadId());
-    MessageBoxW(handle, text.c_str(), boxTitle.c_str(), MB_OK | icon);
+    // Half the screen's work area leaves room for the icon, the margins and the frame.
+    MONITORINFO monitor{sizeof monitor};
+    GetMonitorInfoW(MonitorFromWindow(mainWindow ? mainWindow : handle, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    const std::wstring shown = BreakLongWords(text, (monitor.rcWork.right - monitor.rcWork.left) / 2);
+    MessageBoxW(handle, shown.c_str(), boxTitle.c_str(), MB_OK | icon);
     if (centringHook) UnhookWindowsHookEx(centringHook), centringHook = nullptr;
     for (HWND window : disabled)
         if (IsWindow(window)) EnableWindow(window, TRUE);

@@ -284,7 +284,8 @@ SeenBox CloseBox(const Program& program, DWORD milliseconds) {
         EnumChildWindows(box, ReadBoxPart, LPARAM(&parts));
         return !parts.text.empty();
     }, 2000);
-    SeenBox seen{Text(box), parts.text, parts.buttons, !IsWindowEnabled(program.Main())};
+    SeenBox seen{Text(box), parts.text, parts.buttons, !IsWindowEnabled(program.Main()), {}};
+    GetWindowRect(box, &seen.frame);
     SendNotifyMessageW(parts.ok ? parts.ok : box, parts.ok ? BM_CLICK : WM_CLOSE, 0, 0);
     WaitFor([&] { return !IsWindow(box); }, 5000);
     program.Sync();

@@ -71,6 +71,7 @@ struct SeenBox {
     std::wstring title, text;
     int buttons = 0;
     bool ownerDisabled = false;  // the program's main window was disabled while it was open
+    RECT frame{};                // where it stood on the screen, frame and all
 };
 // Waits up to the time for the program's message box, reads it and closes it; empty title if none came.
 SeenBox CloseBox(const Program& program, DWORD milliseconds);

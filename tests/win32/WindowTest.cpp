@@ -213,6 +213,57 @@ TEST_F(WindowTest, TheKeyboardAloneAddsAPerson) {
     EXPECT_EQ(Rows(Main("ListBox")).size(), 2u);
 }
 
+// With real key input, through the system's input queue to the foreground window as a keyboard
+// gives it: Remove hands the focus on to the next control, Tab and Shift+Tab go on from there,
+// and in the list, which then has no current entry, the first arrow key makes one current.
+TEST_F(WindowTest, AfterRemoveTheKeyboardGoesOn) {
+    Add(L"b", L"1");
+    Add(L"c", L"2");
+    Add(L"d", L"3");
+    auto focus = [&] {
+        GUITHREADINFO info{sizeof info};
+        GetGUIThreadInfo(program.ThreadId(), &info);
+        return info.hwndFocus;
+    };
+    auto press = [&](WORD key, bool shift = false) {
+        std::vector<INPUT> input;
+        auto add = [&](WORD k, bool up) {
+            INPUT i{INPUT_KEYBOARD};
+            i.ki.wVk = k;
+            i.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+            input.push_back(i);
+        };
+        if (shift) add(VK_SHIFT, false);
+        add(key, false);
+        add(key, true);
+        if (shift) add(VK_SHIFT, true);
+        SendInput(UINT(input.size()), input.data(), sizeof(INPUT));
+        driver::WaitFor([] { return false; }, 100);
+        program.Sync();
+    };
+    SetForegroundWindow(program.Main());
+    ASSERT_TRUE(driver::WaitFor([&] { return GetForegroundWindow() == program.Main(); }, 3000));
+    ClickRow(program, Main("ListBox"), 1);
+    ASSERT_TRUE(driver::WaitFor([&] { return focus() == Main("ListBox"); }, 3000));
+    for (int i = 0; i < 3; ++i) press(VK_TAB);
+    ASSERT_EQ(focus(), Main("ButtonRemove"));
+    press(VK_SPACE);
+    EXPECT_EQ(Rows(Main("ListBox")), (std::vector<std::wstring>{L"b (1 minut)", L"d (3 minut)"}));
+    EXPECT_FALSE(IsWindowEnabled(Main("ButtonRemove")));
+    EXPECT_EQ(focus(), Main("EditOsobaJmeno")) << "the next control in the tab order";
+    press(VK_TAB, true);
+    EXPECT_EQ(focus(), Main("ButtonAdd")) << "Shift+Tab passes the disabled button";
+    press(VK_TAB, true);
+    press(VK_TAB, true);
+    ASSERT_EQ(focus(), Main("ListBox"));
+    EXPECT_TRUE(SelectedRows(Main("ListBox")).empty());
+    press(VK_DOWN);
+    ASSERT_EQ(SelectedRows(Main("ListBox")).size(), 1u) << "the arrow key makes an entry current";
+    const int row = SelectedRows(Main("ListBox"))[0];
+    EXPECT_EQ(Text(Main("EditOsobaJmeno")), row == 0 ? L"b" : L"d") << "and fills the fields, as a click would";
+    EXPECT_TRUE(IsWindowEnabled(Main("ButtonRemove")));
+}
+
 TEST_F(WindowTest, AddsWithCaptionsAndRefusesABadTime) {
     Click(program, Main("ButtonAdd"));
     Add(L"", L"$a");
@@ -233,6 +284,22 @@ TEST_F(WindowTest, AddsWithCaptionsAndRefusesABadTime) {
     EXPECT_EQ(Text(Main("Edit")), L"7 ");
     Add(L"C", L"4");  // and the program goes on
     EXPECT_EQ(Rows(Main("ListBox")).size(), 4u);
+}
+
+// A box for a time text of 5,000 nines stays within the screen: its one long word is broken into
+// lines, and read without the breaks it is the whole message.
+TEST_F(WindowTest, ABoxNeverReachesBeyondTheScreen) {
+    const std::wstring nines(5000, L'9');
+    driver::SetText(Main("Edit"), nines);
+    Click(program, Main("ButtonAdd"));
+    const driver::SeenBox box = driver::CloseBox(program, 5000);
+    MONITORINFO monitor{sizeof monitor};
+    GetMonitorInfoW(MonitorFromWindow(program.Main(), MONITOR_DEFAULTTOPRIMARY), &monitor);
+    EXPECT_GE(box.frame.left, monitor.rcWork.left);
+    EXPECT_LE(box.frame.right, monitor.rcWork.right);
+    std::wstring whole = box.text;
+    whole.erase(std::remove_if(whole.begin(), whole.end(), [](wchar_t c) { return c == L'\r' || c == L'\n'; }), whole.end());
+    EXPECT_EQ(whole, L"'" + nines + L"' is not a valid integer value.");
 }
 
 TEST_F(WindowTest, SelectFillsTheFieldsAndRemoveTakesThatPerson) {
