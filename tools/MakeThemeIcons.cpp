@@ -1,29 +1,22 @@
-// Writes the application icon for the desktop's icon theme from the core's pixels: PNG files from
-// 16 to 256 pixels (reduced or enlarged pixel by pixel) and a scalable SVG of the 32 x 32 original,
-// one square for each of its pixels. Usage: make-theme-icons FOLDER (writes SIZE/zur-morvalo.png
-// for each size and scalable/zur-morvalo.svg)
+// Writes the application icon for the desktop's icon theme from the core's pixels: a PNG file at
+// each size asked for (reduced or enlarged pixel by pixel) and a scalable SVG of the 32 x 32
+// original, one square for each of its pixels.
+// Usage: make-theme-icons FOLDER SIZE... (writes SIZE/zur-morvalo.png and scalable/zur-morvalo.svg)
 #include <QDir>
 #include <QFile>
-#include <QImage>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "core/Pixels.h"
+#include "qt/Picture.h"
 
 namespace {
 
-constexpr int iconSizes[] = {16, 24, 32, 48, 64, 128, 256};
-
 bool WritePng(const QString& folder, int size) {
-    const zur::IndexedImage icon = zur::ScaledIcon(zur::IconImage(), size);
-    QImage image(size, size, QImage::Format_ARGB32);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            const zur::Rgb c = icon.ColourAt(x, y);
-            image.setPixel(x, y, icon.TransparentAt(x, y) ? qRgba(0, 0, 0, 0) : qRgb(c.Red, c.Green, c.Blue));
-        }
     const QString sized = QString("%1/%2").arg(folder).arg(size);
-    return QDir().mkpath(sized) && image.save(sized + "/zur-morvalo.png", "PNG");
+    return QDir().mkpath(sized) &&
+           ToQImage(zur::ScaledIcon(zur::IconImage(), size)).save(sized + "/zur-morvalo.png", "PNG");
 }
 
 // Each row's runs of one colour become one rectangle; crisp edges keep the pixels square at any size.
@@ -63,12 +56,12 @@ bool WriteSvg(const QString& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s FOLDER SIZE...\n", argv[0]);
         return 2;
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
-    for (int size : iconSizes)
-        if (!WritePng(folder, size)) return 1;
+    for (int i = 2; i < argc; ++i)
+        if (!WritePng(folder, std::atoi(argv[i]))) return 1;
     return WriteSvg(folder) ? 0 : 1;
 }

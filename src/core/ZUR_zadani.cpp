@@ -1,6 +1,7 @@
 // Roster operations, the time-text rule and the rules of the task entry window's controls.
 #include "core/ZUR_zadani.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -89,26 +90,18 @@ TimeTextResult ConvertTimeText(std::string_view text) {
 }
 
 std::string OneLineName(std::string_view typed) {
+    // Tabs and line breaks; those beyond ASCII in UTF-8: U+0085 (next line), U+2028 and U+2029 (line
+    // and paragraph separators). CR LF stands before CR, so that it is one break.
+    static constexpr std::string_view breaks[] = {"\r\n", "\r", "\n", "\t", "\v", "\f",
+                                                  "\xC2\x85", "\xE2\x80\xA8", "\xE2\x80\xA9"};
     std::string name;
     name.reserve(typed.size());
-    for (std::size_t i = 0; i < typed.size(); ++i) {
-        const char c = typed[i];
-        if (c == '\r' && i + 1 < typed.size() && typed[i + 1] == '\n') continue;  // CR LF is one break
-        if (c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f') {
-            name += ' ';
-            continue;
-        }
-        // U+0085 (next line), U+2028 (line separator) and U+2029 (paragraph separator) in UTF-8.
-        const auto byte = [&](std::size_t k) { return k < typed.size() ? static_cast<unsigned char>(typed[k]) : 0u; };
-        if (byte(i) == 0xC2 && byte(i + 1) == 0x85) {
-            name += ' ', ++i;
-            continue;
-        }
-        if (byte(i) == 0xE2 && byte(i + 1) == 0x80 && (byte(i + 2) == 0xA8 || byte(i + 2) == 0xA9)) {
-            name += ' ', i += 2;
-            continue;
-        }
-        name += c;
+    while (!typed.empty()) {
+        const auto found = std::find_if(std::begin(breaks), std::end(breaks),
+                                        [&](std::string_view b) { return typed.starts_with(b); });
+        const bool isBreak = found != std::end(breaks);
+        name += isBreak ? ' ' : typed.front();
+        typed.remove_prefix(isBreak ? found->size() : 1);
     }
     return name;
 }

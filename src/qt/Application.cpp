@@ -3,13 +3,13 @@
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
-#include <QImage>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
 
 #include "core/Pixels.h"
 #include "core/Shell.h"
+#include "qt/Picture.h"
 
 QString ApplicationTitle() {
     static const QString title = QString::fromStdString(
@@ -17,16 +17,7 @@ QString ApplicationTitle() {
     return title;
 }
 
-QIcon ApplicationIcon() {
-    const zur::IndexedImage& icon = zur::IconImage();
-    QImage image(icon.Width, icon.Height, QImage::Format_ARGB32);
-    for (int y = 0; y < icon.Height; ++y)
-        for (int x = 0; x < icon.Width; ++x) {
-            const zur::Rgb c = icon.ColourAt(x, y);
-            image.setPixel(x, y, icon.TransparentAt(x, y) ? qRgba(0, 0, 0, 0) : qRgb(c.Red, c.Green, c.Blue));
-        }
-    return QIcon(QPixmap::fromImage(image));
-}
+QIcon ApplicationIcon() { return QIcon(QPixmap::fromImage(ToQImage(zur::IconImage()))); }
 
 void ExecProgramModal(QMessageBox& box) {
     // Owned by the program's active window, so that it takes no task-bar entry of its own.

@@ -146,12 +146,7 @@ void Initialize(HINSTANCE programInstance) {
     // Never shown: it owns the solution window, which so has no task-bar entry either, but is no
     // part of the entry's family. A window manager that minimises a window together with what it
     // is transient for would otherwise take the main window and the entry along.
-    WNDCLASSEXW ownerClass{sizeof ownerClass};
-    ownerClass.lpfnWndProc = DefWindowProcW;
-    ownerClass.hInstance = instance;
-    ownerClass.lpszClassName = L"TSoloOwner";
-    RegisterClassExW(&ownerClass);
-    soloOwner = CreateWindowExW(0, L"TSoloOwner", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, instance, nullptr);
+    soloOwner = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, instance, nullptr);
 }
 
 HINSTANCE Instance() { return instance; }

@@ -35,6 +35,12 @@ protected:
         Click(program, Main("ButtonAdd"));
     }
     std::wstring Panel(int i) const { return driver::PanelText(program, Reseni("StatusBar1"), i); }
+    // The control of the program that has the keyboard focus.
+    HWND Focus() const {
+        GUITHREADINFO info{sizeof info};
+        GetGUIThreadInfo(program.ThreadId(), &info);
+        return info.hwndFocus;
+    }
 };
 
 void ExpectLayout(const driver::Program& program, HWND form, const zur::FormDescription& description) {
@@ -186,27 +192,22 @@ TEST_F(WindowTest, TheStatusTextIsAnnounced) {
 
 // Tab moves through the controls in their order, and Enter presses the focused button.
 TEST_F(WindowTest, TheKeyboardAloneAddsAPerson) {
-    auto focus = [&] {
-        GUITHREADINFO info{sizeof info};
-        GetGUIThreadInfo(program.ThreadId(), &info);
-        return info.hwndFocus;
-    };
     auto key = [&](UINT virtualKey) {
-        const HWND target = focus();
+        const HWND target = Focus();
         PostMessageW(target, WM_KEYDOWN, virtualKey, 1);
         PostMessageW(target, WM_KEYUP, virtualKey, 0xC0000001);
         program.Sync();
         driver::WaitFor([] { return false; }, 50);
     };
-    ASSERT_TRUE(driver::WaitFor([&] { return focus() == Main("ListBox"); }, 3000)) << "the list has the focus at start";
+    ASSERT_TRUE(driver::WaitFor([&] { return Focus() == Main("ListBox"); }, 3000)) << "the list has the focus at start";
     const std::vector<const char*> chain = {"Edit", "ButtonAdd", "EditOsobaJmeno", "ButtonGo", "ButtonGoFast", "ListBox"};
     for (const char* next : chain) {
         key(VK_TAB);
-        EXPECT_EQ(focus(), Main(next)) << next;
+        EXPECT_EQ(Focus(), Main(next)) << next;
     }
     key(VK_TAB);
     key(VK_TAB);  // the Add button
-    ASSERT_EQ(focus(), Main("ButtonAdd"));
+    ASSERT_EQ(Focus(), Main("ButtonAdd"));
     key(VK_RETURN);
     EXPECT_EQ(Rows(Main("ListBox")), std::vector<std::wstring>{L"osoba1 (10 minut)"});
     key(VK_SPACE);
@@ -220,11 +221,6 @@ TEST_F(WindowTest, AfterRemoveTheKeyboardGoesOn) {
     Add(L"b", L"1");
     Add(L"c", L"2");
     Add(L"d", L"3");
-    auto focus = [&] {
-        GUITHREADINFO info{sizeof info};
-        GetGUIThreadInfo(program.ThreadId(), &info);
-        return info.hwndFocus;
-    };
     auto press = [&](WORD key, bool shift = false) {
         std::vector<INPUT> input;
         auto add = [&](WORD k, bool up) {
@@ -244,18 +240,18 @@ TEST_F(WindowTest, AfterRemoveTheKeyboardGoesOn) {
     SetForegroundWindow(program.Main());
     ASSERT_TRUE(driver::WaitFor([&] { return GetForegroundWindow() == program.Main(); }, 3000));
     ClickRow(program, Main("ListBox"), 1);
-    ASSERT_TRUE(driver::WaitFor([&] { return focus() == Main("ListBox"); }, 3000));
+    ASSERT_TRUE(driver::WaitFor([&] { return Focus() == Main("ListBox"); }, 3000));
     for (int i = 0; i < 3; ++i) press(VK_TAB);
-    ASSERT_EQ(focus(), Main("ButtonRemove"));
+    ASSERT_EQ(Focus(), Main("ButtonRemove"));
     press(VK_SPACE);
     EXPECT_EQ(Rows(Main("ListBox")), (std::vector<std::wstring>{L"b (1 minut)", L"d (3 minut)"}));
     EXPECT_FALSE(IsWindowEnabled(Main("ButtonRemove")));
-    EXPECT_EQ(focus(), Main("EditOsobaJmeno")) << "the next control in the tab order";
+    EXPECT_EQ(Focus(), Main("EditOsobaJmeno")) << "the next control in the tab order";
     press(VK_TAB, true);
-    EXPECT_EQ(focus(), Main("ButtonAdd")) << "Shift+Tab passes the disabled button";
+    EXPECT_EQ(Focus(), Main("ButtonAdd")) << "Shift+Tab passes the disabled button";
     press(VK_TAB, true);
     press(VK_TAB, true);
-    ASSERT_EQ(focus(), Main("ListBox"));
+    ASSERT_EQ(Focus(), Main("ListBox"));
     EXPECT_TRUE(SelectedRows(Main("ListBox")).empty());
     press(VK_DOWN);
     ASSERT_EQ(SelectedRows(Main("ListBox")).size(), 1u) << "the arrow key makes an entry current";
