@@ -40,6 +40,7 @@ struct ControlDescription {
     std::string_view Text = {};  // caption or initial text
     int TabOrder = NoTabStop;    // within the parent
     int FontHeight = 0;          // character height in pixels; 0 takes the window's font
+    int LineHeight = 0;          // pixels from one line of its text to the next, with that font
     bool Bold = false;
     std::optional<Rgb> Colour = std::nullopt;      // the fill; none takes the window's or the platform's
     std::optional<Rgb> TextColour = std::nullopt;  // none takes the system's window text
@@ -63,11 +64,17 @@ struct FormDescription {
     int Left, Top;                  // the outer top-left corner on the screen when first shown
     int ClientWidth, ClientHeight;  // fixed: the user cannot resize the window
     int FontHeight;                 // "MS Sans Serif" at this character height, regular
+    int LineHeight;                 // pixels from one line of text to the next in that font
     std::optional<Rgb> Colour;      // none: the system's button face
     std::span<const ControlDescription> Controls;  // in creation order, parents before their children
     std::span<const StatusPanelDescription> StatusPanels;
     std::string_view StartFocus;  // the control that has the focus when the window first becomes active
 };
+
+// The line height of the control's font at the design's size.
+constexpr int LineHeightOf(const FormDescription& form, const ControlDescription& control) {
+    return control.FontHeight ? control.LineHeight : form.LineHeight;
+}
 
 // The control of that name; the name must be one of the window's.
 constexpr const ControlDescription& Control(const FormDescription& form, std::string_view name) {

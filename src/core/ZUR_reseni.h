@@ -78,7 +78,7 @@ inline constexpr ControlDescription FormReseniControls[] = {
     {.Kind = ControlKind::Label, .Name = "LabelTunel", .Parent = {}, .Bounds = {208, 8, 27, 13}, .Text = "Tunel",
      .AutoSize = true},
     {.Kind = ControlKind::Label, .Name = "LabelTime", .Parent = {}, .Bounds = {228, 48, 95, 37}, .Text = "0 min.",
-     .FontHeight = 32, .Bold = true, .Colour = clMaroon, .TextColour = clWhite, .AutoSize = true},
+     .FontHeight = 32, .LineHeight = 37, .Bold = true, .Colour = clMaroon, .TextColour = clWhite, .AutoSize = true},
     {.Kind = ControlKind::ListBox, .Name = "ListBox1", .Parent = {}, .Bounds = {16, 24, 153, 105}, .TabOrder = 0,
      .MultiSelect = true, .RowHeight = 13, .LabelledBy = "LabelPredTunelem"},
     {.Kind = ControlKind::ListBox, .Name = "ListBox2", .Parent = {}, .Bounds = {424, 24, 153, 105}, .TabOrder = 1,
@@ -102,6 +102,7 @@ inline constexpr FormDescription FormReseniForm = {
     .ClientWidth = 590,
     .ClientHeight = 299,
     .FontHeight = 11,
+    .LineHeight = 13,
     // The classic button face, fixed so that the labels and the frame meet the backdrop's fields.
     .Colour = clSilver,
     .Controls = FormReseniControls,

@@ -140,6 +140,7 @@ inline constexpr FormDescription FormMainForm = {
     .ClientWidth = 346,
     .ClientHeight = 391,
     .FontHeight = 11,
+    .LineHeight = 13,
     .Colour = std::nullopt,
     .Controls = FormMainControls,
     .StatusPanels = {},

@@ -37,26 +37,57 @@ int CALLBACK NoteFace(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM seen) {
     return 0;
 }
 
-// The first installed face of those the layouts were drawn for.
-const wchar_t* DesignFace() {
-    static const wchar_t* face = [] {
-        const HDC screen = GetDC(nullptr);
-        const wchar_t* found = L"MS Shell Dlg";
-        for (const wchar_t* candidate : {L"MS Sans Serif", L"Tahoma", L"Segoe UI"}) {
-            LOGFONTW wanted{};
-            wanted.lfCharSet = DEFAULT_CHARSET;
-            wcsncpy(wanted.lfFaceName, candidate, LF_FACESIZE - 1);
-            bool exists = false;
-            EnumFontFamiliesExW(screen, &wanted, NoteFace, LPARAM(&exists), 0);
-            if (exists) {
-                found = candidate;
-                break;
-            }
-        }
-        ReleaseDC(nullptr, screen);
-        return found;
+bool Installed(const wchar_t* face) {
+    const HDC screen = GetDC(nullptr);
+    LOGFONTW wanted{};
+    wanted.lfCharSet = DEFAULT_CHARSET;
+    wcsncpy(wanted.lfFaceName, face, LF_FACESIZE - 1);
+    bool exists = false;
+    EnumFontFamiliesExW(screen, &wanted, NoteFace, LPARAM(&exists), 0);
+    ReleaseDC(nullptr, screen);
+    return exists;
+}
+
+HFONT CreateFace(const wchar_t* face, int height, bool bold) {
+    return CreateFontW(height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, face);
+}
+
+int LineHeightOf(HFONT font) {
+    const HDC screen = GetDC(nullptr);
+    const HGDIOBJ old = SelectObject(screen, font);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(screen, &metrics);
+    SelectObject(screen, old);
+    ReleaseDC(nullptr, screen);
+    return int(metrics.tmHeight);
+}
+
+// The layouts were drawn for "MS Sans Serif"; the others follow in the order in which their widths
+// come close to it. Where one is missing, GDI would silently draw another face under its name.
+const std::vector<const wchar_t*>& InstalledDesignFaces() {
+    static const std::vector<const wchar_t*> faces = [] {
+        std::vector<const wchar_t*> installed;
+        for (const wchar_t* face : {L"MS Sans Serif", L"Microsoft Sans Serif", L"Tahoma", L"Liberation Sans", L"Arial",
+                                    L"DejaVu Sans Condensed", L"Nimbus Sans"})
+            if (Installed(face)) installed.push_back(face);
+        return installed;
     }();
-    return face;
+    return faces;
+}
+
+// The first installed face of the design whose lines are the designed distance apart, asked for
+// at the character height or, where its rounding gives other lines, at the line height itself.
+// Where none is, the first installed face at the character height.
+HFONT DesignFont(int height, int lineHeight, bool bold) {
+    const std::vector<const wchar_t*>& faces = InstalledDesignFaces();
+    for (const wchar_t* face : faces)
+        for (const int asked : {-height, lineHeight}) {
+            const HFONT font = CreateFace(face, asked, bold);
+            if (LineHeightOf(font) == lineHeight) return font;
+            DeleteObject(font);
+        }
+    return CreateFace(faces.empty() ? L"MS Shell Dlg" : faces.front(), -height, bold);
 }
 
 HWND Root(HWND window) { return GetAncestor(window, GA_ROOT); }
@@ -258,10 +289,7 @@ void TForm::CreateControls(const ListBinding& lists) {
 HFONT TForm::FontFor(const zur::ControlDescription& control) {
     const int height = control.FontHeight ? control.FontHeight : form_.FontHeight;
     HFONT& font = fonts_[{height, control.Bold}];
-    if (!font)
-        font = CreateFontW(-Scaled(height), 0, 0, 0, control.Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
-                           DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                           DEFAULT_PITCH | FF_SWISS, DesignFace());
+    if (!font) font = DesignFont(Scaled(height), Scaled(zur::LineHeightOf(form_, control)), control.Bold);
     return font;
 }
 

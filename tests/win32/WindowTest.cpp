@@ -80,6 +80,13 @@ void ExpectLayout(const driver::Program& program, HWND form, const zur::FormDesc
                               : c.Parent.empty()             ? description.ClientWidth
                                                              : zur::Control(description, c.Parent).Bounds.Width - 2;
             EXPECT_LE(rect.right, limit);
+            // Whatever face stands in for the design's, its lines are the designed distance apart.
+            const std::wstring text = Text(control);
+            const int lines = 1 + int(std::count(text.begin(), text.end(), L'\n'));
+            EXPECT_EQ(rect.bottom - rect.top, lines * zur::LineHeightOf(description, c)) << lines << " lines";
+            if (c.Name != "LabelZadani") {
+                EXPECT_NEAR(rect.right - rect.left, c.Bounds.Width, c.Bounds.Width / 10);
+            }
         } else {
             EXPECT_EQ(rect.right - rect.left, c.Bounds.Width);
             EXPECT_EQ(rect.bottom - rect.top, c.Bounds.Height);
