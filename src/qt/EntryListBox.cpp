@@ -103,9 +103,40 @@ void EntryListBox::paintEvent(QPaintEvent* event) {
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
 }
 
+void EntryListBox::focusInEvent(QFocusEvent* event) {
+    if (unfocusedCurrent_.isValid()) {
+        // The row comes back where it was, without scrolling the list to it.
+        const bool scrolls = hasAutoScroll();
+        setAutoScroll(false);
+        selectionModel()->setCurrentIndex(unfocusedCurrent_, QItemSelectionModel::NoUpdate);
+        setAutoScroll(scrolls);
+        unfocusedCurrent_ = QPersistentModelIndex();
+    } else if (!currentIndex().isValid()) {
+        // Qt would make the first row current, unseen, on a keyboard focus, and the first arrow
+        // key would then skip it: the view is told that having no current row is meant.
+        setCurrentIndex(QModelIndex());
+    }
+    QListView::focusInEvent(event);
+}
+
+void EntryListBox::focusOutEvent(QFocusEvent* event) {
+    QListView::focusOutEvent(event);
+    if (!currentIndex().isValid()) return;
+    unfocusedCurrent_ = currentIndex();
+    selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+}
+
+void EntryListBox::MakeCurrent(const QModelIndex& row) {
+    if (hasFocus())
+        selectionModel()->setCurrentIndex(row, QItemSelectionModel::NoUpdate);
+    else
+        unfocusedCurrent_ = row;
+}
+
 QItemSelectionModel::SelectionFlags EntryListBox::selectionCommand(const QModelIndex& index, const QEvent* event) const {
     // A single-select list has a current entry that the user moves but cannot clear: a click
     // beside the entries, Ctrl with a click or with Space leave it where it is.
+    if (!index.isValid() && !event) return QItemSelectionModel::NoUpdate;  // the view clears its current row
     if (entries_.SelectionKind() == zur::EntryList::Selection::Single)
         return index.isValid() ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::NoUpdate;
     return QListView::selectionCommand(index, event);
@@ -124,6 +155,7 @@ void EntryListBox::EntryDeleted(int index) {
     if (entries_.SelectionKind() == zur::EntryList::Selection::Single && entries_.CurrentIndex() < 0) {
         selectionModel()->clearSelection();
         selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+        unfocusedCurrent_ = QPersistentModelIndex();
     }
 }
 
@@ -146,7 +178,7 @@ void EntryListBox::SelectionsChanged(int first, int last) {
     if (firstSelected < 0) return;
     // The first of the selected rows becomes current, and all of them come into view as far as
     // they fit, the first one at least.
-    selectionModel()->setCurrentIndex(model_->index(firstSelected), QItemSelectionModel::NoUpdate);
+    MakeCurrent(model_->index(firstSelected));
     scrollTo(model_->index(lastSelected));
     scrollTo(model_->index(firstSelected));
 }
@@ -163,7 +195,7 @@ void EntryListBox::SelectionChanged(int index) {
     const QScopedValueRollback mirroring(syncing_, true);
     selectionModel()->select(row, selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect);
     if (selected) {
-        selectionModel()->setCurrentIndex(row, QItemSelectionModel::NoUpdate);
+        MakeCurrent(row);
         scrollTo(row);
     }
 }

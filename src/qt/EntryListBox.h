@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QListView>
+#include <QPersistentModelIndex>
 
 #include "core/EntryList.h"
 
@@ -22,6 +23,8 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* event) const override;
 
 private:
@@ -35,9 +38,13 @@ private:
     void SelectionChanged(int index) override;
 
     void TakeUserSelection();
+    void MakeCurrent(const QModelIndex& row);
 
     zur::EntryList& entries_;
     EntryListModel* model_;
     int rowHeight_;
     bool syncing_ = false;  // set while the box mirrors the core, so the change is not sent back
+    // Only the control with the keyboard focus has a current row, since that is what assistive
+    // technology announces as focused: the row is kept here while the focus is elsewhere.
+    QPersistentModelIndex unfocusedCurrent_;
 };

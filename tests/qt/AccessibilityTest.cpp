@@ -216,6 +216,40 @@ private slots:
         for (int i = 0; i < 3; ++i) selected += forms->Program->Run.StartList().IsSelected(i);
         QCOMPARE(selected, 2);
     }
+
+    // Only the list with the keyboard focus reports an entry as focused; one that gets the focus
+    // back goes on from the entry that was current, without moving the user's selection.
+    void onlyTheFocusedListReportsAFocusedEntry() {
+        Add("A", "3");
+        Add("B", "4");
+        Add("C", "5");
+        main->ButtonGoFast->click();
+        QVERIFY(QTest::qWaitForWindowActive(reseni));
+        reseni->Timer1->stop();  // the test delivers the ticks
+        reseni->MoveWithGroup();  // the plan selects the two fastest in the start list
+        auto focusedRows = [](QWidget* list) {
+            QList<int> rows;
+            QAccessibleInterface* view = QAccessible::queryAccessibleInterface(list);
+            for (int i = 0; i < view->childCount(); ++i)
+                if (view->child(i)->state().focused) rows.append(i);
+            return rows;
+        };
+        const zur::EntryList& start = forms->Program->Run.StartList();
+        QVERIFY(start.IsSelected(0) && start.IsSelected(1));
+        reseni->ListBox1->setFocus();
+        QTRY_VERIFY(reseni->ListBox1->hasFocus());
+        QCOMPARE(focusedRows(reseni->ListBox1), QList<int>({0}));
+        reseni->ListBox2->setFocus();
+        QTRY_VERIFY(reseni->ListBox2->hasFocus());
+        QCOMPARE(focusedRows(reseni->ListBox1), QList<int>());
+        QVERIFY(start.IsSelected(0) && start.IsSelected(1) && !start.IsSelected(2));
+        reseni->ListBox1->setFocus();
+        QTRY_VERIFY(reseni->ListBox1->hasFocus());
+        QCOMPARE(focusedRows(reseni->ListBox1), QList<int>({0}));
+        QTest::keyClick(reseni->ListBox1, Qt::Key_Down);
+        QCOMPARE(focusedRows(reseni->ListBox1), QList<int>({1}));
+        QVERIFY(start.IsSelected(1) && !start.IsSelected(0));
+    }
 };
 
 int main(int argc, char** argv) {
