@@ -94,27 +94,21 @@ void EntryList::AppendQuietly(std::string caption, TOsoba* person) {
         unused_.pop_back();
         entries_[entry] = {std::move(caption), person, false};
     }
-    places_.push_back({time, entry});
+    tail_.push_back({time, entry});
     timeSum_ += time;
 }
 
 void EntryList::DeleteAt(int i) {
-    const Place place = places_[Position(i)];
+    const TimedEntry place = PlaceAt(i);
     PersonEntry& entry = entries_[place.Entry];
     if (entry.Selected) --selectedCount_;
     entry = {};
     unused_.push_back(place.Entry);
     timeSum_ -= place.Time;
-    if (i == 0) {
-        ++front_;
-        if (front_ > 64 && front_ * 2 > places_.size()) {
-            places_.erase(places_.begin(), places_.begin() + std::ptrdiff_t(front_));
-            front_ = 0;
-        }
-    } else {
-        places_.erase(places_.begin() + static_cast<std::ptrdiff_t>(Position(i)));
-    }
-    if (i < sorted_) --sorted_;
+    if (i < runs_.Count())
+        runs_.Erase(i);
+    else
+        tail_.erase(tail_.begin() + std::ptrdiff_t(i - runs_.Count()));
     if (i < selectedFirst_) --selectedFirst_;
     if (i <= selectedLast_) --selectedLast_;
     if (current_ == i)
@@ -127,9 +121,10 @@ void EntryList::DeleteAt(int i) {
 void EntryList::Exchange(int i, int j) {
     if (i != j) {
         // The captions and persons change places; the flags stay with the rows until cleared.
-        std::swap(places_[Position(i)], places_[Position(j)]);
+        ZUR_ASSERT(i >= 0 && j >= 0 && i < Count() && j < Count());
+        Unsort();
+        std::swap(tail_[std::size_t(i)], tail_[std::size_t(j)]);
         std::swap(EntryAt(i).Selected, EntryAt(j).Selected);
-        sorted_ = std::min({sorted_, i, j});
         if (view_) view_->EntriesExchanged(i, j);
     }
     SetFlag(i, false);
@@ -138,13 +133,12 @@ void EntryList::Exchange(int i, int j) {
 
 void EntryList::Clear() {
     if (Count() == 0) return;
-    places_.clear();
-    front_ = 0;
+    runs_.Clear();
+    tail_.clear();
     entries_.clear();
     unused_.clear();
     current_ = -1;
     selectedCount_ = 0;
-    sorted_ = 0;
     timeSum_ = 0;
     if (view_) view_->EntriesCleared();
 }
@@ -152,8 +146,15 @@ void EntryList::Clear() {
 std::optional<std::int32_t> EntryList::SmallestTime() const {
     if (Count() == 0) return std::nullopt;
     std::int32_t smallest = TimeAt(0);  // the smallest of the sorted beginning
-    for (int i = std::max(sorted_, 1); i < Count(); ++i) smallest = std::min(smallest, TimeAt(i));
+    for (const TimedEntry& place : tail_) smallest = std::min(smallest, place.Time);
     return smallest;
+}
+
+int EntryList::FirstOfTime(int i) const {
+    const std::int32_t time = TimeAt(i);
+    while (i > runs_.Count() && TimeAt(i - 1) == time) --i;
+    if (i == runs_.Count() && i > 0 && TimeAt(i - 1) == time) --i;
+    return i < runs_.Count() ? runs_.RunStart(i) : i;
 }
 
 int EntryList::NextSelected(int from) const {
@@ -164,7 +165,7 @@ int EntryList::NextSelected(int from) const {
 }
 
 void EntryList::SetSelected(int i, bool flag) {
-    Position(i);
+    PlaceAt(i);
     if (selection_ == Selection::Single && flag && current_ != i && current_ >= 0) SetFlag(current_, false);
     SetFlag(i, flag);
 }
@@ -198,12 +199,16 @@ void EntryList::ReplaceWith(const EntryList& other) {
     AppendAll(std::move(entries));
     for (int i = 0; i < other.Count(); ++i)
         if (other.IsSelected(i)) SetFlag(i, true);
-    sorted_ = other.sorted_;
+    // The sorted beginning stays known as such.
+    const std::size_t sorted = std::size_t(other.runs_.Count());
+    runs_.Assign(std::span(tail_).first(sorted));
+    tail_.erase(tail_.begin(), tail_.begin() + std::ptrdiff_t(sorted));
 }
 
 void EntryList::Rearrange(int first, const std::vector<int>& order) {
     ZUR_ASSERT(first >= 0 && std::size_t(first) + order.size() == std::size_t(Count()));
     const auto [firstSelected, lastSelected] = ClearFlagsQuietly();
+    Unsort();
     std::vector<int> moved;
     for (int i = first; i < Count(); ++i)
         if (order[std::size_t(i - first)] != i) moved.push_back(i);
@@ -211,86 +216,62 @@ void EntryList::Rearrange(int first, const std::vector<int>& order) {
     std::vector<bool> placed(moved.empty() ? 0 : std::size_t(moved.back() - moved.front() + 1));
     for (int start : moved) {
         if (placed[std::size_t(start - moved.front())]) continue;
-        const Place held = places_[Position(start)];
+        const TimedEntry held = tail_[std::size_t(start)];
         int place = start;
         for (;;) {
             placed[std::size_t(place - moved.front())] = true;
             const int from = order[std::size_t(place - first)];
             if (from == start) break;
-            places_[Position(place)] = places_[Position(from)];
+            tail_[std::size_t(place)] = tail_[std::size_t(from)];
             place = from;
         }
-        places_[Position(place)] = held;
+        tail_[std::size_t(place)] = held;
     }
-    if (!moved.empty()) sorted_ = std::min(sorted_, moved.front());
     Report(moved, firstSelected, lastSelected);
-}
-
-int EntryList::SortedLength() const {
-    const int n = Count();
-    int sorted = std::clamp(sorted_, std::min(n, 1), n);
-    while (sorted < n && TimeAt(sorted - 1) <= TimeAt(sorted)) ++sorted;
-    return sorted;
 }
 
 void EntryList::SortByTime() {
-    const int n = Count();
-    const int sorted = SortedLength();
-    constexpr int fewAtTheEnd = 8;
-    if (n - sorted > fewAtTheEnd) {
-        std::vector<std::int32_t> times(static_cast<std::size_t>(n));
-        for (int i = 0; i < n; ++i) times[std::size_t(i)] = TimeAt(i);
-        Rearrange(0, SelectionSortOrder(times));
-        sorted_ = n;
-        return;
+    // The places behind the sorted beginning that are already in order join it.
+    std::size_t ordered = 0;
+    for (; ordered < tail_.size(); ++ordered) {
+        const std::int32_t before = ordered > 0 ? tail_[ordered - 1].Time : runs_.Count() > 0 ? runs_.LastTime() : tail_[0].Time;
+        if (tail_[ordered].Time < before) break;
     }
-    // A sorted beginning and a few entries after it, which the sort carries along as it passes
-    // the beginning: at each place, the first of the smallest times among the few comes in when
-    // it is smaller than the place's own, and the entry it replaces joins the few. A place whose
-    // time is not above the few's smallest keeps its entry, so the sort goes from one exchange to
-    // the next by a search, and its cost follows the exchanges, not the list's length.
+    for (std::size_t k = 0; k < ordered; ++k) runs_.PushBack(tail_[k]);
+    tail_.erase(tail_.begin(), tail_.begin() + std::ptrdiff_t(ordered));
     const auto [firstSelected, lastSelected] = ClearFlagsQuietly();
-    const int few = n - sorted;
-    std::array<int, fewAtTheEnd> from{};  // the place each of the few entries started from
-    for (int k = 0; k < few; ++k) from[std::size_t(k)] = sorted + k;
-    Place* const places = places_.data() + front_;
-    auto time = [&](int i) { return places[i].Time; };
-    auto smallestOfFew = [&](int first) {  // the first of the smallest times among the few from first on
-        int best = first;
-        for (int k = first + 1; k < few; ++k)
-            if (time(sorted + k) < time(sorted + best)) best = k;
-        return best;
-    };
-    // The first place from i on (before the end of the beginning) whose time is above t: the
-    // places with equal times pass in growing steps, then a halving search.
-    auto firstAbove = [&](int i, std::int32_t t) {
-        int below = i, above = i, step = 1;  // the places before below are not above t
-        while (above < sorted && time(above) <= t) {
-            below = above + 1;
-            above = std::min(sorted, above + step);
-            step *= 2;
-        }
-        return int(std::partition_point(places + below, places + above, [t](const Place& p) { return p.Time <= t; }) - places);
-    };
     std::vector<int> moved;
-    for (int i = 0; few > 0;) {
-        const int k = smallestOfFew(0);
-        i = firstAbove(i, time(sorted + k));
-        if (i >= sorted) break;
-        std::swap(places[i], places[sorted + k]);
-        moved.push_back(i);
-        from[std::size_t(k)] = i;
-        ++i;
+    std::vector<int>* rows = view_ ? &moved : nullptr;
+    if (tail_.size() == 1) {
+        runs_.SortInOne(tail_[0], rows);
+    } else if (tail_.size() == 2) {
+        runs_.SortInTwo(tail_[0], tail_[1], rows);
+    } else if (!tail_.empty()) {
+        // Many places out of order: the whole list in one, in a logarithm per place.
+        std::vector<TimedEntry> places;
+        runs_.AppendTo(places);
+        places.insert(places.end(), tail_.begin(), tail_.end());
+        std::vector<std::int32_t> times(places.size());
+        for (std::size_t k = 0; k < places.size(); ++k) times[k] = places[k].Time;
+        const std::vector<int> order = SelectionSortOrder(times);
+        std::vector<TimedEntry> sorted(places.size());
+        for (std::size_t k = 0; k < places.size(); ++k) {
+            sorted[k] = places[std::size_t(order[k])];
+            if (order[k] != int(k)) moved.push_back(int(k));
+        }
+        runs_.Assign(sorted);
     }
-    for (int i = 0; i < few; ++i) {  // the few at the end, among themselves
-        const int best = smallestOfFew(i);
-        std::swap(places[sorted + i], places[sorted + best]);
-        std::swap(from[std::size_t(i)], from[std::size_t(best)]);
-    }
-    for (int k = 0; k < few; ++k)
-        if (from[std::size_t(k)] != sorted + k) moved.push_back(sorted + k);
-    sorted_ = n;
+    tail_.clear();
     Report(moved, firstSelected, lastSelected);
+}
+
+void EntryList::Unsort() {
+    if (runs_.Count() == 0) return;
+    std::vector<TimedEntry> places;
+    runs_.AppendTo(places);
+    places.insert(places.end(), tail_.begin(), tail_.end());
+    tail_.swap(places);
+    runs_.Clear();
 }
 
 std::pair<int, int> EntryList::ClearFlagsQuietly() {

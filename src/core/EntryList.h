@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/Assert.h"
+#include "core/TimeRuns.h"
 #include "core/ZUR_definice.h"
 
 namespace zur {
@@ -56,15 +57,17 @@ public:
     EntryList(const EntryList&) = delete;
     EntryList& operator=(const EntryList&) = delete;
 
-    int Count() const { return static_cast<int>(places_.size() - front_); }
+    int Count() const { return runs_.Count() + static_cast<int>(tail_.size()); }
     const std::string& CaptionAt(int i) const { return EntryAt(i).Caption; }
     TOsoba* PersonAt(int i) const { return EntryAt(i).Person; }
     bool IsSelected(int i) const { return EntryAt(i).Selected; }
-    std::int32_t TimeAt(int i) const { return places_[Position(i)].Time; }
+    std::int32_t TimeAt(int i) const { return PlaceAt(i).Time; }
     Selection SelectionKind() const { return selection_; }
     // The sum of all entries' times, and the smallest of them (none in an empty list).
     std::int64_t TimeSum() const { return timeSum_; }
     std::optional<std::int32_t> SmallestTime() const;
+    // The first of the neighbouring entries before and at index i that have its time.
+    int FirstOfTime(int i) const;
     // The first selected entry from index from on, or -1 when there is none.
     int NextSelected(int from) const;
 
@@ -105,36 +108,30 @@ public:
     void SetView(EntryListView* view) { view_ = view; }
 
 private:
-    // One place of the list: the time of the entry there, kept beside it for the sorts (a
-    // person's time never changes), and the entry's number in entries_. Sorts move places, which
-    // are small, and leave the entries where they are.
-    struct Place {
-        std::int32_t Time;
-        std::uint32_t Entry;
-    };
-
-    // The place of index i in places_; an index outside the list stops the program.
-    std::size_t Position(int i) const {
+    // The place of index i: its entry's time, kept beside it for the sorts (a person's time never
+    // changes), and the entry's number in entries_. Sorts move places and leave the entries where
+    // they are. An index outside the list stops the program.
+    TimedEntry PlaceAt(int i) const {
         ZUR_ASSERT(i >= 0 && i < Count());
-        return front_ + static_cast<std::size_t>(i);
+        return i < runs_.Count() ? runs_.At(i) : tail_[std::size_t(i - runs_.Count())];
     }
-    PersonEntry& EntryAt(int i) { return entries_[places_[Position(i)].Entry]; }
-    const PersonEntry& EntryAt(int i) const { return entries_[places_[Position(i)].Entry]; }
+    PersonEntry& EntryAt(int i) { return entries_[PlaceAt(i).Entry]; }
+    const PersonEntry& EntryAt(int i) const { return entries_[PlaceAt(i).Entry]; }
     void AppendQuietly(std::string caption, TOsoba* person);
     // Sets one flag and tells whether it changed; reports the change unless report is false.
     bool SetFlag(int i, bool flag, bool report = true);
     // Clears every flag unreported and gives the range of the entries that had one set.
     std::pair<int, int> ClearFlagsQuietly();
     void Report(std::span<const int> movedRows, int firstSelected, int lastSelected);
-    // The length of the beginning that is in ascending order of time, looked for from what the
-    // list already knows of it.
-    int SortedLength() const;
+    // Puts every place into tail_, for the operations that may leave the list unsorted.
+    void Unsort();
 
     Selection selection_;
-    // The places from front_ on; the run takes entries from the front as often as it appends,
-    // so those go by moving front_, and the room before it is given back now and then.
-    std::vector<Place> places_;
-    std::size_t front_ = 0;
+    // The list is its sorted beginning, as runs of equal times, and the places after it in
+    // their order: those that came since the last sort, or every place after an operation that
+    // may leave the list unsorted.
+    TimeRuns runs_;
+    std::vector<TimedEntry> tail_;
     std::vector<PersonEntry> entries_;  // the entries of the places, and unused ones
     std::vector<std::uint32_t> unused_;   // the numbers of the unused entries
     int current_ = -1;  // single-select lists only
@@ -142,9 +139,6 @@ private:
     // Every selected entry lies in selectedFirst_..selectedLast_ while any is selected, so that
     // finding and clearing them does not walk the whole list.
     int selectedFirst_ = 0, selectedLast_ = -1;
-    // The first sorted_ entries are known to be in ascending order of time: a sort starts from
-    // there, as the run's lists are sorted but for the few entries that came since.
-    int sorted_ = 0;
     std::int64_t timeSum_ = 0;
     EntryListView* view_ = nullptr;
     std::function<void(const std::vector<bool>&)> userSelectionHook_;

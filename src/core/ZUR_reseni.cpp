@@ -42,11 +42,7 @@ int PositivePair(const EntryList& start, std::int64_t fastestBehind) {
     const int last = start.Count() - GroupSize;
     const std::int32_t largest = start.TimeAt(last);
     if (largest <= fastestBehind) return 0;  // every window is of the first kind
-    int below = -1, atLargest = last;  // the first window with the largest faster time
-    while (atLargest - below > 1) {
-        const int middle = below + (atLargest - below) / 2;
-        (start.TimeAt(middle) < largest ? below : atLargest) = middle;
-    }
+    const int atLargest = start.FirstOfTime(last);  // the first window with the largest faster time
     if (start.TimeAt(0) > fastestBehind) return atLargest;  // every window is of the second kind
     return PairEstimate(start.TimeSum(), fastestBehind, start.TimeAt(0), start.TimeAt(1)) <=
                    PairEstimate(start.TimeSum(), fastestBehind, start.TimeAt(atLargest), start.TimeAt(atLargest + 1))

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <cctype>
 #include <random>
 
 #include "../reference/Checks.h"
@@ -77,6 +78,144 @@ TEST(Differential, SortByTimeArrangesAsTheSelectionSortDoes) {
             ASSERT_EQ(list.CaptionAt(i), std::to_string(entries[std::size_t(i)].person)) << "round " << round << " place " << i;
     }
 }
+
+
+// The selection sort by exchanges, literally: at each place in turn the first of the smallest
+// times from there on comes in by an exchange, and every flag is cleared. A tournament tree over
+// the places finds that one, so that lists of thousands can be sorted at every step.
+struct Literal {
+    TOsoba* person;
+    bool selected = false;
+};
+
+void LiteralSelectionSort(std::vector<Literal>& list) {
+    const std::size_t n = list.size();
+    std::size_t leaves = 1;
+    while (leaves < n) leaves *= 2;
+    std::vector<std::size_t> winner(2 * leaves, n);  // the first place of the smallest time below each node
+    auto better = [&](std::size_t a, std::size_t b) {
+        if (a == n) return b;
+        if (b == n) return a;
+        return list[b].person->Time < list[a].person->Time ? b : a;  // a stands first
+    };
+    auto update = [&](std::size_t place) {
+        std::size_t node = leaves + place;
+        winner[node] = place;
+        for (node /= 2; node > 0; node /= 2) winner[node] = better(winner[2 * node], winner[2 * node + 1]);
+    };
+    for (std::size_t p = 0; p < n; ++p) update(p);
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t best = winner[1];
+        std::swap(list[i].person, list[best].person);
+        list[i].selected = list[best].selected = false;
+        // Place i is done: it leaves the tournament, and place best holds another time now.
+        winner[leaves + i] = n;
+        for (std::size_t node = (leaves + i) / 2; node > 0; node /= 2) winner[node] = better(winner[2 * node], winner[2 * node + 1]);
+        if (best != i) update(best);
+    }
+}
+
+// The traffic of a whole run between the two side lists of thousands of persons: the two fastest,
+// the two slowest or any two that the user picked go over and are sorted in, the fastest or any
+// one comes back and is sorted in, and the user changes the selections between the steps. After
+// every step both lists agree with the literal sort, and so do their views.
+struct Shape {
+    const char* name;
+    int persons;
+    std::int32_t (*time)(std::mt19937& random, int i, int n);
+};
+
+const Shape shapes[] = {
+    {"times 1 to 100", 2000, [](std::mt19937& r, int, int) { return std::int32_t(1 + r() % 100); }},
+    {"times 1 to 1,000", 3000, [](std::mt19937& r, int, int) { return std::int32_t(1 + r() % 1000); }},
+    {"every time different", 2000, [](std::mt19937&, int i, int n) { return std::int32_t((i * 7919) % n + 1); }},
+    {"all times equal", 3000, [](std::mt19937&, int, int) { return std::int32_t(5); }},
+    // Runs of one and of two entries mixed, where the newcomers' entries swap in their runs.
+    {"times once or twice", 2000, [](std::mt19937& r, int i, int) { return std::int32_t(i / 3 * 2 + (r() % 3 == 0)); }},
+    {"negative, zero and ties", 1000, [](std::mt19937& r, int, int) { return std::int32_t(r() % 7) - 3; }},
+};
+
+class LongRuns : public testing::TestWithParam<Shape> {};
+
+TEST_P(LongRuns, AgreeWithTheLiteralSortAtEveryStep) {
+    const Shape& shape = GetParam();
+    std::mt19937 random(unsigned(shape.persons));
+    std::vector<TOsoba> persons(std::size_t(shape.persons));
+    for (int i = 0; i < shape.persons; ++i) persons[std::size_t(i)].Time = shape.time(random, i, shape.persons);
+    EntryList start(EntryList::Selection::Multi), far(EntryList::Selection::Multi);
+    reference::Mirror startView(start), farView(far);
+    start.SetView(&startView);
+    far.SetView(&farView);
+    std::vector<std::string> captions;
+    for (std::size_t i = 0; i < persons.size(); ++i) captions.push_back(std::to_string(i));
+    auto caption = [&](const Literal& e) -> const std::string& { return captions[std::size_t(e.person - persons.data())]; };
+    std::vector<Literal> startModel, farModel;
+    for (TOsoba& p : persons) {
+        start.Append(captions[std::size_t(&p - persons.data())], &p);
+        startModel.push_back({&p});
+    }
+    auto agree = [&](const EntryList& list, const std::vector<Literal>& model, const reference::Mirror& view) {
+        if (list.Count() != int(model.size()) || view.captions.size() != model.size()) return std::string("count");
+        for (int i = 0; i < list.Count(); ++i) {
+            const Literal& e = model[std::size_t(i)];
+            if (list.PersonAt(i) != e.person || list.IsSelected(i) != e.selected) return "entry " + std::to_string(i);
+            if (list.TimeAt(i) != e.person->Time || list.CaptionAt(i) != caption(e)) return "time or caption " + std::to_string(i);
+            if (view.captions[std::size_t(i)] != caption(e) || view.flags[std::size_t(i)] != e.selected)
+                return "the view at " + std::to_string(i);
+        }
+        return std::string();
+    };
+    // Moves the entries at these places (ascending) from one list to the end of the other.
+    auto move = [&](EntryList& from, std::vector<Literal>& fromModel, EntryList& to, std::vector<Literal>& toModel,
+                    std::vector<int> places) {
+        for (int i : places) {
+            to.Append(from.CaptionAt(i), from.PersonAt(i));
+            toModel.push_back({fromModel[std::size_t(i)].person});
+        }
+        for (auto i = places.rbegin(); i != places.rend(); ++i) {
+            from.DeleteAt(*i);
+            fromModel.erase(fromModel.begin() + *i);
+        }
+    };
+    auto userSelects = [&](EntryList& list, std::vector<Literal>& model) {
+        std::vector<bool> flags(model.size());
+        for (std::size_t k = 0; k < flags.size(); ++k) flags[k] = random() % 50 == 0;
+        list.ApplySelection(flags);
+        for (std::size_t k = 0; k < flags.size(); ++k) model[k].selected = flags[k];
+    };
+    start.SortByTime();
+    LiteralSelectionSort(startModel);
+    ASSERT_EQ(agree(start, startModel, startView), "");
+    for (int step = 0; start.Count() > 1; ++step) {
+        SCOPED_TRACE(step);
+        if (random() % 4 == 0) userSelects(start, startModel);
+        const int n = start.Count();
+        const unsigned kind = random() % 8;
+        const int a = kind < 4 ? 0 : kind < 7 ? n - 2 : int(random() % unsigned(n - 1));
+        const int b = kind < 7 ? a + 1 : a + 1 + int(random() % unsigned(n - 1 - a));
+        move(start, startModel, far, farModel, {a, b});
+        far.SortByTime();
+        LiteralSelectionSort(farModel);
+        ASSERT_EQ(agree(far, farModel, farView), "") << "after a crossing";
+        ASSERT_EQ(agree(start, startModel, startView), "") << "after a crossing";
+        if (start.Count() == 0) break;
+        if (random() % 4 == 0) userSelects(far, farModel);
+        move(far, farModel, start, startModel, {random() % 3 == 0 ? int(random() % unsigned(far.Count())) : 0});
+        start.SortByTime();
+        LiteralSelectionSort(startModel);
+        ASSERT_EQ(agree(start, startModel, startView), "") << "after a return";
+        ASSERT_EQ(agree(far, farModel, farView), "") << "after a return";
+    }
+    start.SetView(nullptr);
+    far.SetView(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, LongRuns, testing::ValuesIn(shapes), [](const auto& test) {
+    std::string name;
+    for (const char* c = test.param.name; *c; ++c)
+        if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+    return name;
+});
 
 }  // namespace
 }  // namespace zur

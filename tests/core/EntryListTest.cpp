@@ -195,5 +195,53 @@ TEST(EntryList, SingleSelectionNotifiesBothEntriesWhenCurrentMoves) {
     EXPECT_EQ(log.events, (std::vector<std::string>{"select 1", "select 2"}));
 }
 
+// Newcomers sorted into a sorted list, written as time and caption ("3b"), as the selection sort
+// by exchanges places them: what each rule of the sorted runs looks like on a few entries.
+struct NewcomerCase {
+    const char* name;
+    const char* sorted;
+    const char* newcomers;
+    const char* after;
+    const char* changedRows;
+};
+
+class Newcomers : public testing::TestWithParam<NewcomerCase> {};
+
+TEST_P(Newcomers, AreSortedInAsTheSelectionSortDoes) {
+    const NewcomerCase& c = GetParam();
+    std::vector<TOsoba> persons(16);
+    std::size_t used = 0;
+    EntryList list(Multi);
+    auto append = [&](std::string_view words) {
+        std::istringstream in{std::string(words)};
+        for (std::string word; in >> word; ++used) {
+            persons[used].Time = std::stoi(word);
+            list.Append(word.substr(word.size() - 1), &persons[used]);
+        }
+    };
+    append(c.sorted);
+    list.SortByTime();
+    append(c.newcomers);
+    Log log;
+    list.SetView(&log);
+    list.SortByTime();
+    EXPECT_EQ(State(list), c.after);
+    EXPECT_EQ(log.events, (std::vector<std::string>{std::string("changed ") + c.changedRows}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SortedRuns, Newcomers,
+    testing::Values(
+        NewcomerCase{"OneTurnsEachLongerRunAboveIt", "1a 3b 3c 3d 5e 5f", "2x", "a x c d b f e", "1 4 6"},
+        NewcomerCase{"OneEndsBehindItsEquals", "1a 2b 2c 4d", "2x", "a b c x d", "3 4"},
+        NewcomerCase{"TwoInOrderTurnTheRunsAboveBothByTwo", "1a 5b 5c 5d", "2y 3z", "a y z d b c", "1 2 4 5"},
+        NewcomerCase{"TheSmallerSecondSwapsTheTwoThatMove", "1a 5b 5c 5d", "3y 2z", "a z y d c b", "1 2 4 5"},
+        NewcomerCase{"ARunOfOneFlipsTheSwap", "1a 4b 5c 5d 5e", "3y 2z", "a z y b e c d", "1 2 3 5 6"},
+        NewcomerCase{"ALongerRunClearsIt", "1a 4b 4c 5d 5e 5f", "3y 2z", "a z y c b f d e", "1 2 3 4 6 7"},
+        NewcomerCase{"RunsBetweenTheTwoTurnByOne", "1a 3b 3c 7d 7e", "2y 5z", "a y c b z d e", "1 3 4 5 6"},
+        NewcomerCase{"TheLargerBeforeTheTurnedEntryOfItsTime", "1a 3b 3c 5d 5e", "5y 2z", "a z c b e y d", "1 3 6"},
+        NewcomerCase{"EqualNewcomersKeepTheirOrder", "1a 4b 4c", "2y 2z", "a y z b c", "1 2 3 4"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
 }  // namespace
 }  // namespace zur

@@ -169,7 +169,13 @@ inline std::string CheckEntryList(const std::uint8_t* data, std::size_t size) {
             }
             for (Model& m : model) m.selected = false;
             break;
-        default: break;  // reads only
+        default:  // reads only
+            if (n) {
+                int first = i;
+                while (first > 0 && model[std::size_t(first - 1)].person->Time == model[std::size_t(i)].person->Time) --first;
+                if (list.FirstOfTime(i) != first) return "first of the time at " + std::to_string(i);
+            }
+            break;
         }
         if (list.Count() != int(model.size())) return "count " + std::to_string(list.Count());
         int current = -1;

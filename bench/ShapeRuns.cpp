@@ -1,0 +1,116 @@
+// Whole headless fast runs for rosters of four shapes, from 1,000 to 100,000 persons: the best of
+// five runs of each, the growth exponent from 10,000 to 100,000, and the peak resident size of a
+// run of 100,000. Each roster runs in a process of its own, so that its peak is its own. Beside
+// them stand the figures of the exchange walk that the sorted runs replaced.
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/ZUR_reseni.h"
+#include "core/ZUR_zadani.h"
+
+namespace {
+
+class NullWindow : public zur::TRunWindow {
+public:
+    bool timerEnabled = false;
+    void SetIndicatorBevel(zur::PanelBevel) override {}
+    void SetTimeText(const std::string&) override {}
+    void SetStatusText(const std::string&) override {}
+    void SetLabelTime(const std::string&) override {}
+    void SetGroupLeft(int) override {}
+    void SetTimerEnabled(bool on) override { timerEnabled = on; }
+    void ShowCompletion(const std::string&) override {}
+    void SetClipboardText(const std::string&) override {}
+};
+
+struct Shape {
+    const char* name;
+    int spread;  // times from 1 to spread; 0: every time different, 1 to n shuffled; -1: all equal
+    double before[3];  // seconds at 1,000, 10,000 and 100,000 persons with the exchange walk
+};
+
+constexpr Shape shapes[] = {
+    {"times 1 to 100", 100, {0.006, 0.069, 0.63}},
+    {"times 1 to 1,000", 1000, {0.007, 0.177, 3.1}},
+    {"every time different", 0, {0.007, 1.04, 64.6}},
+    {"all times equal", -1, {0, 0, 0}},
+};
+constexpr int sizes[] = {1000, 10000, 100000};
+
+std::vector<std::int32_t> Times(const Shape& shape, int n) {
+    std::mt19937 random{unsigned(n)};
+    std::vector<std::int32_t> times(std::size_t(n), 5);
+    if (shape.spread > 0)
+        for (auto& t : times) t = 1 + std::int32_t(random() % unsigned(shape.spread));
+    if (shape.spread == 0) {
+        for (int i = 0; i < n; ++i) times[std::size_t(i)] = i + 1;
+        std::shuffle(times.begin(), times.end(), random);
+    }
+    return times;
+}
+
+double SecondsOfRun(const std::vector<std::int32_t>& times) {
+    zur::TRoster roster;
+    for (std::size_t i = 0; i < times.size(); ++i) roster.AddPerson(std::to_string(i), times[i]);
+    NullWindow window;
+    zur::TRun run{window};
+    const auto start = std::chrono::steady_clock::now();
+    run.StartRun(roster.RosterHead(), true);
+    while (window.timerEnabled) run.MoveWithGroup();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The best of five runs, and the peak resident kilobytes of one, each in a child process.
+std::pair<double, long> Measure(const Shape& shape, int n) {
+    const std::vector<std::int32_t> times = Times(shape, n);
+    double best = 1e9;
+    long peak = 0;
+    for (int round = 0; round < 5; ++round) {
+        int pipe_[2];
+        if (pipe(pipe_) != 0) return {0, 0};
+        const pid_t child = fork();
+        if (child == 0) {
+            const double seconds = SecondsOfRun(times);
+            [[maybe_unused]] const auto written = write(pipe_[1], &seconds, sizeof seconds);
+            _exit(0);
+        }
+        close(pipe_[1]);
+        double seconds = 0;
+        [[maybe_unused]] const auto read_ = read(pipe_[0], &seconds, sizeof seconds);
+        close(pipe_[0]);
+        int status = 0;
+        rusage usage{};
+        wait4(child, &status, 0, &usage);
+        best = std::min(best, seconds);
+        peak = std::max(peak, usage.ru_maxrss);
+    }
+    return {best, peak};
+}
+
+}  // namespace
+
+int main() {
+    std::printf("%-22s %8s %12s %12s\n", "roster", "persons", "seconds", "before");
+    for (const Shape& shape : shapes) {
+        double seconds[3] = {};
+        long peak = 0;
+        for (int k = 0; k < 3; ++k) {
+            std::tie(seconds[k], peak) = Measure(shape, sizes[k]);
+            if (shape.before[k] > 0)
+                std::printf("%-22s %8d %12.4f %12.3f\n", shape.name, sizes[k], seconds[k], shape.before[k]);
+            else
+                std::printf("%-22s %8d %12.4f %12s\n", shape.name, sizes[k], seconds[k], "-");
+        }
+        std::printf("%-22s growth exponent from 10,000 to 100,000: %.2f; peak resident size at 100,000: %.1f MB\n",
+                    shape.name, std::log10(seconds[2] / seconds[1]), double(peak) / 1024);
+    }
+}
