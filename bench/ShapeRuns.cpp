@@ -1,5 +1,5 @@
-// Whole headless fast runs for rosters of four shapes, from 1,000 to 100,000 persons: the best of
-// five runs of each, the growth exponent from 10,000 to 100,000, and the peak resident size of a
+// Whole headless fast runs for rosters of six shapes, from 1,000 to 100,000 persons: the best of
+// five runs of each (of one for the slow shapes), the growth exponent from 10,000 to 100,000, and the peak resident size of a
 // run of 100,000. Each roster runs in a process of its own, so that its peak is its own. Beside
 // them stand the figures of the exchange walk that the sorted runs replaced.
 #include <sys/resource.h>
@@ -32,29 +32,42 @@ public:
     void SetClipboardText(const std::string&) override {}
 };
 
+enum class Spread { UpTo, Different, Equal, UpToPersons, OnceOrTwice };
+
 struct Shape {
     const char* name;
-    int spread;  // times from 1 to spread; 0: every time different, 1 to n shuffled; -1: all equal
+    Spread spread;
+    int largest;       // Spread::UpTo: times from 1 to largest
     double before[3];  // seconds at 1,000, 10,000 and 100,000 persons with the exchange walk
+    int rounds;        // runs of each size, the best of which counts
 };
 
 constexpr Shape shapes[] = {
-    {"times 1 to 100", 100, {0.006, 0.069, 0.63}},
-    {"times 1 to 1,000", 1000, {0.007, 0.177, 3.1}},
-    {"every time different", 0, {0.007, 1.04, 64.6}},
-    {"all times equal", -1, {0, 0, 0}},
+    {"times 1 to 100", Spread::UpTo, 100, {0.006, 0.069, 0.63}, 5},
+    {"times 1 to 1,000", Spread::UpTo, 1000, {0.007, 0.177, 3.1}, 5},
+    {"every time different", Spread::Different, 0, {0.007, 1.04, 64.6}, 5},
+    {"all times equal", Spread::Equal, 0, {0.002, 0.022, 0.224}, 5},
+    // Many runs of one entry between runs of two or more: the far list's sorts swap entries in
+    // a share of all runs at every step, which still grows as n^2.
+    {"times 1 to n", Spread::UpToPersons, 0, {0.012, 0.66, 68.2}, 1},
+    {"times once or twice", Spread::OnceOrTwice, 0, {0.006, 0.531, 61.0}, 1},
 };
 constexpr int sizes[] = {1000, 10000, 100000};
 
 std::vector<std::int32_t> Times(const Shape& shape, int n) {
     std::mt19937 random{unsigned(n)};
     std::vector<std::int32_t> times(std::size_t(n), 5);
-    if (shape.spread > 0)
-        for (auto& t : times) t = 1 + std::int32_t(random() % unsigned(shape.spread));
-    if (shape.spread == 0) {
-        for (int i = 0; i < n; ++i) times[std::size_t(i)] = i + 1;
-        std::shuffle(times.begin(), times.end(), random);
+    for (int i = 0; i < n; ++i) {
+        std::int32_t& t = times[std::size_t(i)];
+        switch (shape.spread) {
+        case Spread::UpTo: t = 1 + std::int32_t(random() % unsigned(shape.largest)); break;
+        case Spread::Different: t = i + 1; break;
+        case Spread::Equal: break;
+        case Spread::UpToPersons: t = 1 + std::int32_t(random() % unsigned(n)); break;
+        case Spread::OnceOrTwice: t = 1 + i / 3 * 2 + (random() % 3 == 0); break;  // twice, then once
+        }
     }
+    if (shape.spread == Spread::Different) std::shuffle(times.begin(), times.end(), random);
     return times;
 }
 
@@ -69,12 +82,12 @@ double SecondsOfRun(const std::vector<std::int32_t>& times) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The best of five runs, and the peak resident kilobytes of one, each in a child process.
+// The best of the shape's runs, and the peak resident kilobytes of one, each in a child process.
 std::pair<double, long> Measure(const Shape& shape, int n) {
     const std::vector<std::int32_t> times = Times(shape, n);
     double best = 1e9;
     long peak = 0;
-    for (int round = 0; round < 5; ++round) {
+    for (int round = 0; round < shape.rounds; ++round) {
         int pipe_[2];
         if (pipe(pipe_) != 0) return {0, 0};
         const pid_t child = fork();
@@ -105,10 +118,7 @@ int main() {
         long peak = 0;
         for (int k = 0; k < 3; ++k) {
             std::tie(seconds[k], peak) = Measure(shape, sizes[k]);
-            if (shape.before[k] > 0)
-                std::printf("%-22s %8d %12.4f %12.3f\n", shape.name, sizes[k], seconds[k], shape.before[k]);
-            else
-                std::printf("%-22s %8d %12.4f %12s\n", shape.name, sizes[k], seconds[k], "-");
+            std::printf("%-22s %8d %12.4f %12.3f\n", shape.name, sizes[k], seconds[k], shape.before[k]);
         }
         std::printf("%-22s growth exponent from 10,000 to 100,000: %.2f; peak resident size at 100,000: %.1f MB\n",
                     shape.name, std::log10(seconds[2] / seconds[1]), double(peak) / 1024);

@@ -150,6 +150,20 @@ std::optional<std::int32_t> EntryList::SmallestTime() const {
     return smallest;
 }
 
+std::vector<TimedEntry> EntryList::AllPlaces() const {
+    std::vector<TimedEntry> places;
+    runs_.AppendTo(places);
+    places.insert(places.end(), tail_.begin(), tail_.end());
+    return places;
+}
+
+std::vector<std::int32_t> EntryList::Times() const {
+    const std::vector<TimedEntry> places = AllPlaces();
+    std::vector<std::int32_t> times(places.size());
+    for (std::size_t k = 0; k < places.size(); ++k) times[k] = places[k].Time;
+    return times;
+}
+
 int EntryList::FirstOfTime(int i) const {
     const std::int32_t time = TimeAt(i);
     while (i > runs_.Count() && TimeAt(i - 1) == time) --i;
@@ -248,12 +262,8 @@ void EntryList::SortByTime() {
         runs_.SortInTwo(tail_[0], tail_[1], rows);
     } else if (!tail_.empty()) {
         // Many places out of order: the whole list in one, in a logarithm per place.
-        std::vector<TimedEntry> places;
-        runs_.AppendTo(places);
-        places.insert(places.end(), tail_.begin(), tail_.end());
-        std::vector<std::int32_t> times(places.size());
-        for (std::size_t k = 0; k < places.size(); ++k) times[k] = places[k].Time;
-        const std::vector<int> order = SelectionSortOrder(times);
+        const std::vector<TimedEntry> places = AllPlaces();
+        const std::vector<int> order = SelectionSortOrder(Times());
         std::vector<TimedEntry> sorted(places.size());
         for (std::size_t k = 0; k < places.size(); ++k) {
             sorted[k] = places[std::size_t(order[k])];
@@ -267,10 +277,7 @@ void EntryList::SortByTime() {
 
 void EntryList::Unsort() {
     if (runs_.Count() == 0) return;
-    std::vector<TimedEntry> places;
-    runs_.AppendTo(places);
-    places.insert(places.end(), tail_.begin(), tail_.end());
-    tail_.swap(places);
+    tail_ = AllPlaces();
     runs_.Clear();
 }
 

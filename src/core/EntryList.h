@@ -66,6 +66,8 @@ public:
     // The sum of all entries' times, and the smallest of them (none in an empty list).
     std::int64_t TimeSum() const { return timeSum_; }
     std::optional<std::int32_t> SmallestTime() const;
+    // The times of all entries, in list order.
+    std::vector<std::int32_t> Times() const;
     // The first of the neighbouring entries before and at index i that have its time.
     int FirstOfTime(int i) const;
     // The first selected entry from index from on, or -1 when there is none.
@@ -123,6 +125,7 @@ private:
     // Clears every flag unreported and gives the range of the entries that had one set.
     std::pair<int, int> ClearFlagsQuietly();
     void Report(std::span<const int> movedRows, int firstSelected, int lastSelected);
+    std::vector<TimedEntry> AllPlaces() const;  // in list order
     // Puts every place into tail_, for the operations that may leave the list unsorted.
     void Unsort();
 

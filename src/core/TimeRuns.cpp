@@ -49,7 +49,7 @@ void TimeRuns::Ring::Turn(std::size_t r) {
     }
 }
 
-void TimeRuns::Ring::SwapLastTwo() { std::swap(Slot(count_ - 2), Slot(count_ - 1)); }
+void TimeRuns::Ring::Swap(std::size_t i, std::size_t j) { std::swap(Slot(i), Slot(j)); }
 
 TimedEntry TimeRuns::At(int i) const {
     ZUR_ASSERT(i >= 0 && i < Count());
@@ -179,7 +179,7 @@ void TimeRuns::SortInTwo(TimedEntry first, TimedEntry second, std::vector<int>* 
                      }());
     Owe(between, 1);
     Owe(high, 2);
-    ApplySwaps(high, bit);
+    ApplySwaps(high, bit, 0);
     low = AppendTo(low, smaller);
     if (larger.Time == smaller.Time) {
         low = AppendTo(low, larger);
@@ -189,7 +189,8 @@ void TimeRuns::SortInTwo(TimedEntry first, TimedEntry second, std::vector<int>* 
         if (same >= 0) {  // a lone run of the larger newcomer's time
             Settle(same);
             Node(same).Entries.PushBack(larger.Entry);
-            if (secondSmaller) Node(same).Entries.SwapLastTwo();
+            Ring& entries = Node(same).Entries;
+            if (secondSmaller) entries.Swap(entries.Size() - 2, entries.Size() - 1);
             Pull(same);
         } else {
             same = NewRun(larger);
@@ -332,21 +333,23 @@ int TimeRuns::AppendTo(int t, TimedEntry place) {
     return Merge(below, same);
 }
 
-bool TimeRuns::ApplySwaps(int t, bool bit) {
+bool TimeRuns::ApplySwaps(int t, bool bit, std::int64_t owedAbove) {
     if (t < 0) return bit;
-    if (!Node(t).Swaps[bit]) return Node(t).BitAfter[bit];
-    Push(t);
-    bit = ApplySwaps(Node(t).Left, bit);
-    if (Node(t).Entries.Size() == 1) {
+    Run& run = Node(t);
+    if (!run.Swaps[bit]) return run.BitAfter[bit];
+    // The turns still owed stay owed: the two entries are found where those turns will put them.
+    bit = ApplySwaps(run.Left, bit, owedAbove + run.OwedBelow);
+    const std::size_t size = run.Entries.Size();
+    if (size == 1) {
         bit = !bit;
     } else {
         if (bit) {
-            Settle(t);
-            Node(t).Entries.SwapLastTwo();
+            const std::size_t turns = std::size_t((run.Owed + owedAbove) % std::int64_t(size));
+            run.Entries.Swap((size - 2 + turns) % size, (size - 1 + turns) % size);
         }
         bit = false;
     }
-    return ApplySwaps(Node(t).Right, bit);
+    return ApplySwaps(run.Right, bit, owedAbove + run.OwedBelow);
 }
 
 void TimeRuns::RunStarts(int t, int first, bool seconds, std::vector<int>& rows) const {

@@ -72,7 +72,7 @@ private:
         void Erase(std::size_t j);
         // Turns by r: the first r entries move to the end, in their order.
         void Turn(std::size_t r);
-        void SwapLastTwo();
+        void Swap(std::size_t i, std::size_t j);
 
     private:
         std::uint32_t& Slot(std::size_t j) { return slots_[(head_ + j) % slots_.size()]; }
@@ -105,7 +105,9 @@ private:
     void EraseAt(int& t, int i);
     // Puts place behind every entry of t, whose times are at most its own, and gives the new root.
     int AppendTo(int t, TimedEntry place);
-    bool ApplySwaps(int t, bool bit);
+    // Swaps the two entries that the last turns by two moved, in each run of t whose bit is set,
+    // for the bit entering t, and gives the bit leaving it; owedAbove: the turns owed to t from above.
+    bool ApplySwaps(int t, bool bit, std::int64_t owedAbove);
     // The start of each run of t, counting from first, and the second place of each longer run too.
     void RunStarts(int t, int first, bool seconds, std::vector<int>& rows) const;
 

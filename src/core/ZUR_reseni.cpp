@@ -23,10 +23,11 @@ int FirstBestPair(const EntryList& start, std::int64_t fastestBehind) {
     // happened to be 0: with times of 0 the last window wins, and that choice shows on screen.
     std::int64_t best = 0;
     int taken = -1;
-    for (int w = 0; start.Count() > GroupSize - 1 + w; ++w) {
-        const std::int64_t estimate = PairEstimate(start.TimeSum(), fastestBehind, start.TimeAt(w), start.TimeAt(w + 1));
+    const std::vector<std::int32_t> times = start.Times();
+    for (std::size_t w = 0; times.size() > GroupSize - 1 + w; ++w) {
+        const std::int64_t estimate = PairEstimate(start.TimeSum(), fastestBehind, times[w], times[w + 1]);
         if (estimate < best || best == 0) {
-            taken = w;
+            taken = int(w);
             best = estimate;
         }
     }
