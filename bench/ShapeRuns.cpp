@@ -1,5 +1,5 @@
 // Whole headless fast runs for rosters of six shapes, from 1,000 to 100,000 persons: the best of
-// five runs of each (of one for the slow shapes), the growth exponent from 10,000 to 100,000, and the peak resident size of a
+// five runs of each, the growth exponent from 10,000 to 100,000, and the peak resident size of a
 // run of 100,000. Each roster runs in a process of its own, so that its peak is its own. Beside
 // them stand the figures of the exchange walk that the sorted runs replaced.
 #include <sys/resource.h>
@@ -39,18 +39,17 @@ struct Shape {
     Spread spread;
     int largest;       // Spread::UpTo: times from 1 to largest
     double before[3];  // seconds at 1,000, 10,000 and 100,000 persons with the exchange walk
-    int rounds;        // runs of each size, the best of which counts
 };
 
 constexpr Shape shapes[] = {
-    {"times 1 to 100", Spread::UpTo, 100, {0.006, 0.069, 0.63}, 5},
-    {"times 1 to 1,000", Spread::UpTo, 1000, {0.007, 0.177, 3.1}, 5},
-    {"every time different", Spread::Different, 0, {0.007, 1.04, 64.6}, 5},
-    {"all times equal", Spread::Equal, 0, {0.002, 0.022, 0.224}, 5},
+    {"times 1 to 100", Spread::UpTo, 100, {0.006, 0.069, 0.63}},
+    {"times 1 to 1,000", Spread::UpTo, 1000, {0.007, 0.177, 3.1}},
+    {"every time different", Spread::Different, 0, {0.007, 1.04, 64.6}},
+    {"all times equal", Spread::Equal, 0, {0.002, 0.022, 0.224}},
     // Many runs of one entry between runs of two or more: the far list's sorts swap entries in
     // a share of all runs at every step, which still grows as n^2.
     {"times 1 to n", Spread::UpToPersons, 0, {0.012, 0.66, 68.2}, 1},
-    {"times once or twice", Spread::OnceOrTwice, 0, {0.006, 0.531, 61.0}, 1},
+    {"times once or twice", Spread::OnceOrTwice, 0, {0.006, 0.531, 61.0}},
 };
 constexpr int sizes[] = {1000, 10000, 100000};
 
@@ -82,12 +81,12 @@ double SecondsOfRun(const std::vector<std::int32_t>& times) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The best of the shape's runs, and the peak resident kilobytes of one, each in a child process.
+// The best of five runs, and the peak resident kilobytes of one, each in a child process.
 std::pair<double, long> Measure(const Shape& shape, int n) {
     const std::vector<std::int32_t> times = Times(shape, n);
     double best = 1e9;
     long peak = 0;
-    for (int round = 0; round < shape.rounds; ++round) {
+    for (int round = 0; round < 5; ++round) {
         int pipe_[2];
         if (pipe(pipe_) != 0) return {0, 0};
         const pid_t child = fork();

@@ -51,25 +51,53 @@ void TimeRuns::Ring::Turn(std::size_t r) {
 
 void TimeRuns::Ring::Swap(std::size_t i, std::size_t j) { std::swap(Slot(i), Slot(j)); }
 
-TimedEntry TimeRuns::At(int i) const {
+void TimeRuns::Ring::SwappedTurns(std::int64_t c) {
+    const std::size_t k = count_;
+    if (k < 2 || c <= 0) return;
+    if (std::size_t(c) <= k) {
+        for (; c > 0; --c) {
+            Turn(2);
+            Swap(k - 2, k - 1);
+        }
+        return;
+    }
+    // Many at once: place j ends with the entry of place next^c(j), where next takes each place
+    // to the one its entry comes from in one step; each cycle of next is walked once.
+    auto next = [k](std::size_t j) { return j + 2 < k ? j + 2 : j == k - 2 ? 1 : 0; };
+    std::vector<std::uint32_t> before(k), after(k);
+    for (std::size_t j = 0; j < k; ++j) before[j] = At(j);
+    std::vector<bool> seen(k);
+    std::vector<std::size_t> cycle;
+    for (std::size_t start = 0; start < k; ++start) {
+        if (seen[start]) continue;
+        cycle.clear();
+        for (std::size_t j = start; !seen[j]; j = next(j)) seen[j] = true, cycle.push_back(j);
+        const std::size_t shift = std::size_t(c % std::int64_t(cycle.size()));
+        for (std::size_t m = 0; m < cycle.size(); ++m) after[cycle[m]] = before[cycle[(m + shift) % cycle.size()]];
+    }
+    for (std::size_t j = 0; j < k; ++j) Slot(j) = after[j];
+}
+
+TimedEntry TimeRuns::Read(int i) {
     ZUR_ASSERT(i >= 0 && i < Count());
-    std::int64_t owed = 0;  // by the runs above this one
+    bool bit = false;  // entering the subtree, counted from the list's first run
     for (int t = root_;;) {
-        const Run& run = runs_[std::size_t(t)];
+        Push(t);
+        Run& run = Node(t);
         const int left = Size(run.Left);
         if (i < left) {
-            owed += run.OwedBelow;
             t = run.Left;
             continue;
         }
+        bit = BitAfter(run.Left, bit);
         i -= left;
         const std::size_t size = run.Entries.Size();
         if (std::size_t(i) < size) {
-            const std::size_t turns = std::size_t((run.Owed + owed) % std::int64_t(size));
-            return {run.Time, run.Entries.At((std::size_t(i) + turns) % size)};
+            Settle(t, bit);
+            return {run.Time, run.Entries.At(std::size_t(i))};
         }
         i -= int(size);
-        owed += run.OwedBelow;
+        bit = size == 1 && !bit;
         t = run.Right;
     }
 }
@@ -78,7 +106,7 @@ int TimeRuns::RunStart(int i) const {
     ZUR_ASSERT(i >= 0 && i < Count());
     int start = 0;  // of the subtree
     for (int t = root_;;) {
-        const Run& run = runs_[std::size_t(t)];
+        const Run& run = Node(t);
         const int left = Size(run.Left);
         if (i < left) {
             t = run.Left;
@@ -96,8 +124,8 @@ int TimeRuns::RunStart(int i) const {
 std::int32_t TimeRuns::LastTime() const {
     ZUR_ASSERT(root_ >= 0);
     int t = root_;
-    while (runs_[std::size_t(t)].Right >= 0) t = runs_[std::size_t(t)].Right;
-    return runs_[std::size_t(t)].Time;
+    while (Node(t).Right >= 0) t = Node(t).Right;
+    return Node(t).Time;
 }
 
 void TimeRuns::Clear() {
@@ -117,35 +145,49 @@ void TimeRuns::Assign(std::span<const TimedEntry> sorted) {
 }
 
 void TimeRuns::AppendTo(std::vector<TimedEntry>& out) const {
+    TimeRuns& runs = const_cast<TimeRuns&>(*this);  // paying the debts changes no place
+    runs.SettleMoves(root_, false);
     out.reserve(out.size() + std::size_t(Count()));
     // In order, with the turns owed from above carried down the path.
     std::vector<std::pair<int, std::int64_t>> path;
     int t = root_;
     std::int64_t owed = 0;
     while (t >= 0 || !path.empty()) {
-        for (; t >= 0; t = runs_[std::size_t(t)].Left) {
+        for (; t >= 0; t = Node(t).Left) {
             path.emplace_back(t, owed);
-            owed += runs_[std::size_t(t)].OwedBelow;
+            owed += Node(t).TurnsBelow;
         }
         std::tie(t, owed) = path.back();
         path.pop_back();
-        const Run& run = runs_[std::size_t(t)];
+        const Run& run = Node(t);
         const std::size_t size = run.Entries.Size();
-        const std::size_t turns = std::size_t((run.Owed + owed) % std::int64_t(size));
+        const std::size_t turns = std::size_t((run.Turns + owed) % std::int64_t(size));
         for (std::size_t j = 0; j < size; ++j) out.push_back({run.Time, run.Entries.At((j + turns) % size)});
-        owed += run.OwedBelow;
+        owed += run.TurnsBelow;
         t = run.Right;
     }
 }
 
 void TimeRuns::PushBack(TimedEntry place) {
     ZUR_ASSERT(root_ < 0 || LastTime() <= place.Time);
-    root_ = AppendTo(root_, place);
+    Insert(place, false);
 }
 
 void TimeRuns::Erase(int i) {
-    ZUR_ASSERT(i >= 0 && i < Count());
-    EraseAt(root_, i);
+    const TimedEntry place = At(i);  // its run settled
+    const std::size_t within = std::size_t(i - RunStart(i));
+    const std::size_t size = Node(Find(place.Time)).Entries.Size();
+    // The run becomes one of one entry, or goes: the next longer run is settled with the bit it had.
+    if (size <= 2) SettleNextLong(place.Time);
+    if (size == 1) {
+        RemoveRun(root_, place.Time);
+        return;
+    }
+    const bool bit = BitAt(root_, place.Time, false);
+    AtRun(root_, place.Time, [&](int t) {
+        Settle(t, bit);
+        Node(t).Entries.Erase(within);
+    });
 }
 
 void TimeRuns::SortInOne(TimedEntry newcomer, std::vector<int>* rows) {
@@ -157,8 +199,10 @@ void TimeRuns::SortInOne(TimedEntry newcomer, std::vector<int>* rows) {
         RunStarts(high, Size(low), false, *rows);
         rows->push_back(Size(low) + Size(high));
     }
-    Owe(high, 1);
-    root_ = Merge(AppendTo(low, newcomer), high);
+    SettleMoves(high, BitAfter(low, false));
+    Owe(high, 1, 0);
+    root_ = Merge(low, high);
+    Insert(newcomer, false);
 }
 
 void TimeRuns::SortInTwo(TimedEntry first, TimedEntry second, std::vector<int>* rows) {
@@ -172,38 +216,70 @@ void TimeRuns::SortInTwo(TimedEntry first, TimedEntry second, std::vector<int>* 
         RunStarts(between, Size(low), false, *rows);
         RunStarts(high, Size(low) + Size(between), true, *rows);
     }
-    const bool bit = secondSmaller && (between < 0 || [&] {
-                         int t = between;
-                         while (Node(t).Right >= 0) t = Node(t).Right;
-                         return Node(t).Time < larger.Time;
-                     }());
-    Owe(between, 1);
-    Owe(high, 2);
-    ApplySwaps(high, bit, 0);
-    low = AppendTo(low, smaller);
-    if (larger.Time == smaller.Time) {
-        low = AppendTo(low, larger);
-    } else {
-        int below, same;
-        Split(between, larger.Time, true, below, same);
-        if (same >= 0) {  // a lone run of the larger newcomer's time
-            Settle(same);
-            Node(same).Entries.PushBack(larger.Entry);
-            Ring& entries = Node(same).Entries;
-            if (secondSmaller) entries.Swap(entries.Size() - 2, entries.Size() - 1);
-            Pull(same);
-        } else {
-            same = NewRun(larger);
-        }
-        between = Merge(below, same);
+    bool lastBetweenHasLarger = false;
+    if (between >= 0) {
+        int t = between;
+        while (Node(t).Right >= 0) t = Node(t).Right;
+        lastBetweenHasLarger = Node(t).Time == larger.Time;
+    }
+    // The bit of this sort as it enters the runs above both newcomers, and the bit that the runs
+    // alone give there.
+    const bool bit = secondSmaller && !lastBetweenHasLarger;
+    const bool standing = SettleMoves(between, BitAfter(low, false));
+    Owe(between, 1, 0);
+    // The first longer run above both takes this sort's move at once; every run behind it is owed
+    // one, which it takes by its own bit.
+    if (const int longRun = FirstLong(high); longRun >= 0) {
+        const std::int32_t time = Node(longRun).Time;
+        const bool own = BitAt(high, time, standing), now = BitAt(high, time, bit);
+        int before, run, after;
+        Split(high, time, true, before, run);
+        Split(run, time, false, run, after);
+        Settle(run, own);
+        Ring& entries = Node(run).Entries;
+        entries.Turn(2);
+        if (now) entries.Swap(entries.Size() - 2, entries.Size() - 1);
+        Pull(run);
+        Owe(after, 0, 1);
+        high = Merge(Merge(before, run), after);
     }
     root_ = Merge(Merge(low, between), high);
+    Insert(smaller, false);
+    Insert(larger, secondSmaller && lastBetweenHasLarger);
     if (rows) {
         // The two places behind the list get the last entries carried, in either order.
-        const TimeRuns& sorted = *this;
-        if (sorted.At(behind).Entry != first.Entry) rows->push_back(behind);
-        if (sorted.At(behind + 1).Entry != second.Entry) rows->push_back(behind + 1);
+        if (At(behind).Entry != first.Entry) rows->push_back(behind);
+        if (At(behind + 1).Entry != second.Entry) rows->push_back(behind + 1);
     }
+}
+
+bool TimeRuns::BitAt(int t, std::int32_t time, bool bit) const {
+    for (;;) {
+        const Run& run = Node(t);
+        if (time < run.Time) {
+            t = run.Left;
+            continue;
+        }
+        bit = BitAfter(run.Left, bit);
+        if (time == run.Time) return bit;
+        bit = run.Entries.Size() == 1 && !bit;
+        t = run.Right;
+    }
+}
+
+int TimeRuns::FirstLong(int t) const {
+    while (t >= 0) {
+        const Run& run = Node(t);
+        if (run.Left >= 0 && Node(run.Left).HasLong)
+            t = run.Left;
+        else if (run.Entries.Size() >= 2)
+            return t;
+        else if (run.Right >= 0 && Node(run.Right).HasLong)
+            t = run.Right;
+        else
+            return -1;
+    }
+    return -1;
 }
 
 int TimeRuns::NewRun(TimedEntry place) {
@@ -227,39 +303,106 @@ int TimeRuns::NewRun(TimedEntry place) {
     return t;
 }
 
-void TimeRuns::Owe(int t, std::int64_t turns) {
+void TimeRuns::Owe(int t, std::int64_t turns, std::int64_t moves) {
     if (t < 0) return;
-    Node(t).Owed += turns;
-    Node(t).OwedBelow += turns;
+    Run& run = Node(t);
+    ZUR_ASSERT(turns == 0 || (run.Moves == 0 && run.MovesBelow == 0));  // turns never follow moves
+    run.Turns += turns;
+    run.Moves += moves;
+    run.TurnsBelow += turns;
+    run.MovesBelow += moves;
+    if (moves) run.OwesMoves = true;
 }
 
 void TimeRuns::Push(int t) {
     Run& run = Node(t);
-    if (run.OwedBelow == 0) return;
-    Owe(run.Left, run.OwedBelow);
-    Owe(run.Right, run.OwedBelow);
-    run.OwedBelow = 0;
+    if (run.TurnsBelow == 0 && run.MovesBelow == 0) return;
+    Owe(run.Left, run.TurnsBelow, run.MovesBelow);
+    Owe(run.Right, run.TurnsBelow, run.MovesBelow);
+    run.TurnsBelow = run.MovesBelow = 0;
 }
 
-void TimeRuns::Settle(int t) {
+void TimeRuns::Settle(int t, bool bit) {
     Run& run = Node(t);
-    run.Entries.Turn(std::size_t(run.Owed % std::int64_t(run.Entries.Size())));
-    run.Owed = 0;
+    const std::int64_t size = std::int64_t(run.Entries.Size());
+    run.Entries.Turn(std::size_t(run.Turns % size));
+    if (bit)
+        run.Entries.SwappedTurns(run.Moves);
+    else
+        run.Entries.Turn(std::size_t(2 * run.Moves % size));
+    run.Turns = run.Moves = 0;
+}
+
+bool TimeRuns::SettleMoves(int t, bool bit) {
+    if (t < 0) return bit;
+    if (!Node(t).OwesMoves) return Node(t).BitAfter[bit];
+    Push(t);
+    bit = SettleMoves(Node(t).Left, bit);
+    Settle(t, bit);
+    bit = Node(t).Entries.Size() == 1 && !bit;
+    bit = SettleMoves(Node(t).Right, bit);
+    Pull(t);
+    return bit;
+}
+
+void TimeRuns::SettleNextLong(std::int32_t time) {
+    std::int32_t at;
+    if (!NextLong(time, at)) return;
+    const bool bit = BitAt(root_, at, false);
+    AtRun(root_, at, [&](int t) { Settle(t, bit); });
+}
+
+int TimeRuns::Find(std::int32_t time) const {
+    int t = root_;
+    while (t >= 0 && Node(t).Time != time) t = time < Node(t).Time ? Node(t).Left : Node(t).Right;
+    return t;
+}
+
+bool TimeRuns::NextLong(std::int32_t time, std::int32_t& at) const {
+    // Down the path of time; each node above time where the path turns left is, with its right
+    // subtree, where the answer lies when nothing between them is longer, the deepest first.
+    std::vector<int>& turnedLeft = path_;
+    turnedLeft.clear();
+    for (int t = root_; t >= 0;) {
+        if (Node(t).Time <= time) {
+            t = Node(t).Right;
+        } else {
+            turnedLeft.push_back(t);
+            t = Node(t).Left;
+        }
+    }
+    for (auto k = turnedLeft.rbegin(); k != turnedLeft.rend(); ++k) {
+        const Run& run = Node(*k);
+        const int found = run.Entries.Size() >= 2 ? *k : FirstLong(run.Right);
+        if (found >= 0) {
+            at = Node(found).Time;
+            return true;
+        }
+    }
+    return false;
+}
+
+void TimeRuns::RemoveRun(int& t, std::int32_t time) {
+    Push(t);
+    Run& run = Node(t);
+    if (time == run.Time) {
+        unused_.push_back(t);
+        t = Merge(run.Left, run.Right);
+        return;
+    }
+    RemoveRun(time < run.Time ? run.Left : run.Right, time);
+    Pull(t);
 }
 
 void TimeRuns::Pull(int t) {
     Run& run = Node(t);
-    run.Count = Size(run.Left) + int(run.Entries.Size()) + Size(run.Right);
+    const int left = run.Left, right = run.Right;
     const bool lone = run.Entries.Size() == 1;
-    for (const bool entering : {false, true}) {
-        bool bit = entering, swaps = false;
-        if (run.Left >= 0) swaps = Node(run.Left).Swaps[bit], bit = Node(run.Left).BitAfter[bit];
-        swaps |= !lone && bit;
-        bit = lone && !bit;
-        if (run.Right >= 0) swaps |= Node(run.Right).Swaps[bit], bit = Node(run.Right).BitAfter[bit];
-        run.Swaps[entering] = swaps;
-        run.BitAfter[entering] = bit;
-    }
+    run.Count = Size(left) + int(run.Entries.Size()) + Size(right);
+    for (const bool entering : {false, true}) run.BitAfter[entering] = BitAfter(right, lone && !BitAfter(left, entering));
+    run.HasLong = !lone || (left >= 0 && Node(left).HasLong) || (right >= 0 && Node(right).HasLong);
+    run.OwesMoves = run.Moves != 0 || run.MovesBelow != 0 || (left >= 0 && Node(left).OwesMoves) ||
+                    (right >= 0 && Node(right).OwesMoves);
 }
 
 int TimeRuns::Merge(int left, int right) {
@@ -299,71 +442,37 @@ void TimeRuns::Split(int t, std::int32_t time, bool strictly, int& low, int& hig
     Pull(t);
 }
 
-void TimeRuns::EraseAt(int& t, int i) {
-    Push(t);
-    Run& run = Node(t);
-    const int left = Size(run.Left);
-    if (i < left) {
-        EraseAt(run.Left, i);
-    } else if (std::size_t(i - left) < run.Entries.Size()) {
-        Settle(t);
-        run.Entries.Erase(std::size_t(i - left));
-        if (run.Entries.Size() == 0) {
-            const int gone = t;
-            t = Merge(run.Left, run.Right);
-            unused_.push_back(gone);
-            return;
-        }
-    } else {
-        EraseAt(run.Right, i - left - int(run.Entries.Size()));
+void TimeRuns::Insert(TimedEntry place, bool beforeLast) {
+    const int found = Find(place.Time);
+    // A run of one entry appears or grows: the next longer run is settled with the bit it had.
+    if (found < 0 || Node(found).Entries.Size() == 1) SettleNextLong(place.Time);
+    if (found < 0) {
+        int below, above;
+        Split(root_, place.Time, true, below, above);
+        root_ = Merge(Merge(below, NewRun(place)), above);
+        return;
     }
-    Pull(t);
-}
-
-int TimeRuns::AppendTo(int t, TimedEntry place) {
-    int below, same;
-    Split(t, place.Time, true, below, same);
-    if (same >= 0) {
-        Settle(same);
-        Node(same).Entries.PushBack(place.Entry);
-        Pull(same);
-    } else {
-        same = NewRun(place);
-    }
-    return Merge(below, same);
-}
-
-bool TimeRuns::ApplySwaps(int t, bool bit, std::int64_t owedAbove) {
-    if (t < 0) return bit;
-    Run& run = Node(t);
-    if (!run.Swaps[bit]) return run.BitAfter[bit];
-    // The turns still owed stay owed: the two entries are found where those turns will put them.
-    bit = ApplySwaps(run.Left, bit, owedAbove + run.OwedBelow);
-    const std::size_t size = run.Entries.Size();
-    if (size == 1) {
-        bit = !bit;
-    } else {
-        if (bit) {
-            const std::size_t turns = std::size_t((run.Owed + owedAbove) % std::int64_t(size));
-            run.Entries.Swap((size - 2 + turns) % size, (size - 1 + turns) % size);
-        }
-        bit = false;
-    }
-    return ApplySwaps(run.Right, bit, owedAbove + run.OwedBelow);
+    const bool bit = BitAt(root_, place.Time, false);
+    AtRun(root_, place.Time, [&](int t) {
+        Settle(t, bit);
+        Ring& entries = Node(t).Entries;
+        entries.PushBack(place.Entry);
+        if (beforeLast) entries.Swap(entries.Size() - 2, entries.Size() - 1);
+    });
 }
 
 void TimeRuns::RunStarts(int t, int first, bool seconds, std::vector<int>& rows) const {
     std::vector<int> path;
     int row = first;
     while (t >= 0 || !path.empty()) {
-        for (; t >= 0; t = runs_[std::size_t(t)].Left) path.push_back(t);
+        for (; t >= 0; t = Node(t).Left) path.push_back(t);
         t = path.back();
         path.pop_back();
-        const int size = int(runs_[std::size_t(t)].Entries.Size());
+        const int size = int(Node(t).Entries.Size());
         rows.push_back(row);
         if (seconds && size > 1) rows.push_back(row + 1);
         row += size;
-        t = runs_[std::size_t(t)].Right;
+        t = Node(t).Right;
     }
 }
 

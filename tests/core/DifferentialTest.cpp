@@ -8,6 +8,7 @@
 #include <random>
 
 #include "../reference/Checks.h"
+#include "core/TimeRuns.h"
 
 namespace zur {
 namespace {
@@ -130,10 +131,13 @@ const Shape shapes[] = {
     {"times 1 to 1,000", 3000, [](std::mt19937& r, int, int) { return std::int32_t(1 + r() % 1000); }},
     {"every time different", 2000, [](std::mt19937&, int i, int n) { return std::int32_t((i * 7919) % n + 1); }},
     {"all times equal", 3000, [](std::mt19937&, int, int) { return std::int32_t(5); }},
-    // Runs of one and of two entries mixed, where the newcomers' entries swap in their runs.
+    // Runs of one and of two entries mixed, where the entries that a sort of two newcomers moves
+    // swap in many runs.
     {"times once or twice", 2000, [](std::mt19937& r, int i, int) { return std::int32_t(i / 3 * 2 + (r() % 3 == 0)); }},
     {"negative, zero and ties", 1000, [](std::mt19937& r, int, int) { return std::int32_t(r() % 7) - 3; }},
 };
+
+void PrintTo(const Shape& shape, std::ostream* out) { *out << shape.name; }
 
 class LongRuns : public testing::TestWithParam<Shape> {};
 
@@ -208,6 +212,55 @@ TEST_P(LongRuns, AgreeWithTheLiteralSortAtEveryStep) {
     }
     start.SetView(nullptr);
     far.SetView(nullptr);
+}
+
+// The sorted runs by themselves, sorting in one or two newcomers and losing entries anywhere, and
+// read only now and then, so that what the runs owe piles up between the reads.
+TEST(Differential, SortedRunsAgreeWithTheLiteralSortWhenReadNowAndThen) {
+    std::mt19937 random(11);
+    auto literal = [](std::vector<TimedEntry> list) {
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            std::size_t best = i;
+            for (std::size_t j = i; j < list.size(); ++j)
+                if (list[j].Time < list[best].Time) best = j;
+            std::swap(list[i], list[best]);
+        }
+        return list;
+    };
+    std::uint32_t next = 0;
+    for (int round = 0; round < 1000; ++round) {
+        const unsigned spread = 1 + unsigned(random() % (round % 3 == 0 ? 40 : 8)), twos = unsigned(random() % 4);
+        std::vector<TimedEntry> model;
+        TimeRuns runs;
+        for (int step = 0; step < 200; ++step) {
+            if (random() % 6 == 0 && !model.empty()) {
+                const int i = int(random() % model.size());
+                model.erase(model.begin() + i);
+                runs.Erase(i);
+            } else {
+                std::vector<TimedEntry> all = model;
+                const bool two = random() % 4 < twos;
+                for (int k = 0; k <= int(two); ++k) all.push_back({std::int32_t(random() % spread), next++});
+                std::vector<int> rows, changed;
+                if (two)
+                    runs.SortInTwo(all[all.size() - 2], all.back(), &rows);
+                else
+                    runs.SortInOne(all.back(), &rows);
+                model = literal(all);
+                for (std::size_t k = 0; k < all.size(); ++k)
+                    if (all[k].Entry != model[k].Entry) changed.push_back(int(k));
+                ASSERT_EQ(rows, changed) << "round " << round << " step " << step;
+            }
+            ASSERT_EQ(runs.Count(), int(model.size()));
+            if (random() % 5) continue;
+            std::vector<TimedEntry> read;
+            runs.AppendTo(read);
+            for (std::size_t k = 0; k < model.size(); ++k) {
+                ASSERT_EQ(read[k].Entry, model[k].Entry) << "round " << round << " step " << step << " place " << k;
+                ASSERT_EQ(runs.At(int(k)).Entry, model[k].Entry);
+            }
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, LongRuns, testing::ValuesIn(shapes), [](const auto& test) {
