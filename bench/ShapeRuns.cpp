@@ -46,9 +46,9 @@ constexpr Shape shapes[] = {
     {"times 1 to 1,000", Spread::UpTo, 1000, {0.007, 0.177, 3.1}},
     {"every time different", Spread::Different, 0, {0.007, 1.04, 64.6}},
     {"all times equal", Spread::Equal, 0, {0.002, 0.022, 0.224}},
-    // Many runs of one entry between runs of two or more: the far list's sorts swap entries in
-    // a share of all runs at every step, which still grows as n^2.
-    {"times 1 to n", Spread::UpToPersons, 0, {0.012, 0.66, 68.2}, 1},
+    // Many runs of one entry between runs of two or more: the far list's sorts swap the entries
+    // they move in a share of all runs at every step.
+    {"times 1 to n", Spread::UpToPersons, 0, {0.012, 0.66, 68.2}},
     {"times once or twice", Spread::OnceOrTwice, 0, {0.006, 0.531, 61.0}},
 };
 constexpr int sizes[] = {1000, 10000, 100000};
