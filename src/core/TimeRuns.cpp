@@ -80,7 +80,6 @@ void TimeRuns::Ring::SwappedTurns(std::int64_t c) {
 
 TimedEntry TimeRuns::Read(int i) {
     ZUR_ASSERT(i >= 0 && i < Count());
-    bool bit = false;  // entering the subtree, counted from the list's first run
     for (int t = root_;;) {
         Push(t);
         Run& run = Node(t);
@@ -89,15 +88,18 @@ TimedEntry TimeRuns::Read(int i) {
             t = run.Left;
             continue;
         }
-        bit = BitAfter(run.Left, bit);
         i -= left;
         const std::size_t size = run.Entries.Size();
         if (std::size_t(i) < size) {
-            Settle(t, bit);
+            if (run.Moves != 0 && size > 1) {
+                Settle(t, BitAt(root_, run.Time, false));
+            } else if (run.Turns % std::int64_t(size) != 0) {
+                run.Entries.Turn(std::size_t(run.Turns % std::int64_t(size)));
+                run.Turns = 0;
+            }
             return {run.Time, run.Entries.At(std::size_t(i))};
         }
         i -= int(size);
-        bit = size == 1 && !bit;
         t = run.Right;
     }
 }

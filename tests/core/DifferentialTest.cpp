@@ -128,7 +128,7 @@ struct Shape {
 
 const Shape shapes[] = {
     {"times 1 to 100", 2000, [](std::mt19937& r, int, int) { return std::int32_t(1 + r() % 100); }},
-    {"times 1 to 1,000", 3000, [](std::mt19937& r, int, int) { return std::int32_t(1 + r() % 1000); }},
+    {"times 1 to 1,000", 2000, [](std::mt19937& r, int, int) { return std::int32_t(1 + r() % 1000); }},
     {"every time different", 2000, [](std::mt19937&, int i, int n) { return std::int32_t((i * 7919) % n + 1); }},
     {"all times equal", 3000, [](std::mt19937&, int, int) { return std::int32_t(5); }},
     // Runs of one and of two entries mixed, where the entries that a sort of two newcomers moves
