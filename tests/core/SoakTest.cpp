@@ -59,6 +59,9 @@ TEST(Soak, RandomRunsWithAUserInTheWay) {
         }
         run.StartRun(task.Roster.RosterHead(), random() % 2);
         std::int64_t total = 0;  // the sum of each crossing's slowest time, as the test sees them
+        // The test's total after each step done so far, from its own sums, so that a step back
+        // returns to the total the test counted before that step, not to what the run says.
+        std::vector<std::int64_t> totalAfter{0};
         // Does what it is given, adding a crossing's slowest time if that made the crossing's step.
         auto watched = [&](auto&& what) {
             const int phase = run.Phase();
@@ -67,7 +70,10 @@ TEST(Soak, RandomRunsWithAUserInTheWay) {
                 slowest = std::max<std::int64_t>(slowest, run.GroupList().PersonAt(i)->Time);
             const int steps = run.StepsDone();
             what();
-            if ((phase == phCrossForward || phase == phCrossBack) && run.StepsDone() > steps) total += slowest;
+            if (run.StepsDone() == steps) return;
+            if (phase == phCrossForward || phase == phCrossBack) total += slowest;
+            totalAfter.resize(std::size_t(run.StepsDone()) + 1, total);
+            totalAfter.back() = total;
         };
         auto tick = [&] {
             watched([&] { run.MoveWithGroup(); });
@@ -98,6 +104,7 @@ TEST(Soak, RandomRunsWithAUserInTheWay) {
             case 4:
                 run.StartRun(task.Roster.RosterHead(), random() % 2);
                 total = 0;
+                totalAfter = {0};
                 break;
             case 5:
                 try {
@@ -115,7 +122,10 @@ TEST(Soak, RandomRunsWithAUserInTheWay) {
             case 8: watched([&] { run.Execute(RunCommand::StepForward); }); break;
             case 9:
                 run.Execute(RunCommand::StepBack);
-                total = run.TotalTime();  // the run as it stood before that step
+                ASSERT_LT(std::size_t(run.StepsDone()), totalAfter.size());
+                totalAfter.resize(std::size_t(run.StepsDone()) + 1);
+                total = totalAfter.back();
+                ASSERT_EQ(run.TotalTime(), total) << "after a step back";
                 break;
             }
             ASSERT_TRUE(Consistent(run));
