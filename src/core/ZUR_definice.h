@@ -12,7 +12,7 @@ namespace zur {
 enum : std::uint8_t {
     sdBefore = 1,  // before the tunnel, the start side
     sdBehind = 2,  // behind the tunnel, the far side
-    sdGroup = 3,   // in the group with the torch; while planning, a member of the candidate pair
+    sdGroup = 3,   // in the group with the torch
 };
 
 // One person. The roster links the records newest first through Next and owns them together with
@@ -21,8 +21,6 @@ struct TOsoba {
     std::int32_t Time = 0;  // minutes to pass the tunnel; zero and negative values are taken as they are
     std::string Name;       // UTF-8, may be empty, need not be unique
     std::uint8_t Side = 0;
-    std::uint8_t TrialSide = 0;  // the planner's working copy of Side
-    std::uint8_t PlanMark = 0;   // the planner's mark of the candidate pair
     std::shared_ptr<TOsoba> Next;  // the person added before this one
 };
 

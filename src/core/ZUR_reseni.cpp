@@ -148,7 +148,6 @@ void TRun::Begin(const RunPersons& persons, bool fast) {
     entries.reserve(runList_.size());
     for (const auto& p : runList_) {
         p->Side = sdBefore;
-        p->TrialSide = sdBefore;
         entries.push_back({PersonCaption(*p), p.get()});
     }
     start_.AppendAll(std::move(entries));

@@ -22,8 +22,6 @@ TEST(Roster, GrowsAtTheFrontAndLeavesNewRecordsOutsideAnyRun) {
     const TOsoba& z = *roster.RosterHead();
     EXPECT_EQ(z.Time, 2);
     EXPECT_EQ(z.Side, 0);
-    EXPECT_EQ(z.TrialSide, 0);
-    EXPECT_EQ(z.PlanMark, 0);
 }
 
 TEST(Roster, RemoveUnlinksExactlyThatPerson) {
