@@ -1,12 +1,16 @@
 // The Windows program's solution window at scale, under wine or Windows: how long StartRun takes
 // with a large roster, and how long each tick of a fast run takes in the real window, its list
-// updates and the messages that follow included. Prints its figures.
-// Usage: zur_win32_window_bench [persons [ticks]] (10,000 persons, the first 2,000 ticks).
+// updates and the messages that follow included. Or how long a normal run of 1, 2, 5, 10 takes
+// on the window's own timer, up to its completion box. Prints its figures.
+// Usage: zur_win32_window_bench [persons [ticks]] (10,000 persons, the first 2,000 ticks)
+//        zur_win32_window_bench normal
 #include <windows.h>
 
 #include <commctrl.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "../Figures.h"
 #include "win32/Application.h"
@@ -22,6 +26,40 @@ void ProcessMessages() {
     }
 }
 
+// The moment the completion box came up, seen by a timer that keeps running inside the box's own
+// message loop; the box is then closed as the user would.
+DWORD boxShownAt = 0;
+
+BOOL CALLBACK CloseIfBox(HWND window, LPARAM) {
+    wchar_t name[16] = {};
+    if (!GetClassNameW(window, name, 16) || std::wcscmp(name, L"#32770") != 0 || !IsWindowVisible(window)) return TRUE;
+    if (!boxShownAt) boxShownAt = GetTickCount();
+    PostMessageW(window, WM_COMMAND, IDOK, 0);
+    return FALSE;
+}
+
+void CALLBACK LookForTheBox(HWND, UINT, UINT_PTR, DWORD) { EnumThreadWindows(GetCurrentThreadId(), CloseIfBox, 0); }
+
+int NormalRun() {
+    zur::TProgram program;
+    for (const char* time : {"1", "2", "5", "10"}) program.Task.AddTypedPerson(time, time);
+    const UINT_PTR looking = SetTimer(nullptr, 0, 5, LookForTheBox);
+    {
+        TFormReseni window(program);
+        window.ShowInFront();
+        ProcessMessages();
+        const DWORD start = GetTickCount();
+        program.StartRun(false);
+        for (MSG message; !boxShownAt && GetMessageW(&message, nullptr, 0, 0) > 0;) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+        std::printf("normal run of 1, 2, 5, 10, seconds %.2f\n", (boxShownAt - start) / 1000.0);
+    }
+    KillTimer(nullptr, looking);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -30,6 +68,7 @@ int main(int argc, char** argv) {
     const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
     app::Initialize(GetModuleHandleW(nullptr));
+    if (argc > 1 && std::strcmp(argv[1], "normal") == 0) return NormalRun();
 
     zur::TProgram program;
     bench::FillRoster(program.Task.Roster, bench::Times(persons, false));

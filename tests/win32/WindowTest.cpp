@@ -487,16 +487,6 @@ TEST_F(WindowTest, RandomInputNeverBreaksTheProgram) {
     EXPECT_EQ(program.WaitForExit(5000), 0) << "seed " << seed;
 }
 
-// A figure, not a test: how long a normal run of 1, 2, 5, 10 takes (1071 ticks of 10 ms).
-// Run it with --gtest_also_run_disabled_tests --gtest_filter=*NormalRunTakes*.
-TEST_F(WindowTest, DISABLED_NormalRunTakes) {
-    for (const wchar_t* t : {L"1", L"2", L"5", L"10"}) Add(t, t);
-    const DWORD start = GetTickCount();
-    Click(program, Main("ButtonGo"));
-    ASSERT_TRUE(driver::WaitFor([&] { return program.MessageBoxWindow() != nullptr; }, 60000));
-    printf("a normal run of 1, 2, 5, 10 took %.2f s\n", (GetTickCount() - start) / 1000.0);
-}
-
 TEST_F(WindowTest, ClosingTheMainWindowEndsTheProgramWithCodeZero) {
     SendNotifyMessageW(program.Main(), WM_CLOSE, 0, 0);
     EXPECT_EQ(program.WaitForExit(5000), 0);
