@@ -110,13 +110,13 @@ void TTaskEntry::AddTypedPerson(std::string_view name, std::string_view timeText
     TimeTextResult time = ConvertTimeText(timeText);
     if (!time.Ok()) throw std::runtime_error(time.Error);
     TOsoba& person = Roster.AddPerson(OneLineName(name), time.Value);
-    ListBox.Append(PersonCaption(person), &person);
+    Entries.Append(PersonCaption(person), &person);
 }
 
 void TTaskEntry::RemoveCurrentPerson() {
-    if (const int current = ListBox.CurrentIndex(); current >= 0) {
-        TOsoba* person = ListBox.PersonAt(current);
-        ListBox.DeleteAt(current);
+    if (const int current = Entries.CurrentIndex(); current >= 0) {
+        TOsoba* person = Entries.PersonAt(current);
+        Entries.DeleteAt(current);
         Roster.RemovePerson(person);
     }
     SetRemoveEnabled(false);
@@ -130,8 +130,8 @@ void TTaskEntry::ShowCurrentPerson() {
 }
 
 const TOsoba* TTaskEntry::CurrentPerson() const {
-    const int current = ListBox.CurrentIndex();
-    return current < 0 ? nullptr : ListBox.PersonAt(current);
+    const int current = Entries.CurrentIndex();
+    return current < 0 ? nullptr : Entries.PersonAt(current);
 }
 
 void TTaskEntry::SetRemoveEnabled(bool enabled) {

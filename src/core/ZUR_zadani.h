@@ -77,7 +77,7 @@ std::string OneLineName(std::string_view typed);
 class TTaskEntry {
 public:
     TRoster Roster;
-    EntryList ListBox{EntryList::Selection::Single};
+    EntryList Entries{EntryList::Selection::Single};  // what the window's list shows
 
     // At most one view; nullptr detaches it. The view shows the window's initial state when attached.
     void SetView(TaskEntryView* view) { view_ = view; }

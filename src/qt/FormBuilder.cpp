@@ -57,16 +57,16 @@ QWidget* MakeControl(const zur::ControlDescription& c, const zur::FormDescriptio
     using Kind = zur::ControlKind;
     switch (c.Kind) {
     case Kind::Label: {
-        auto* label = new QLabel(Utf8(c.Text), parent);
+        auto* label = new QLabel(FromUtf8(c.Text), parent);
         label->setTextFormat(Qt::PlainText);
         label->setAutoFillBackground(true);  // opaque: the rectangle takes its colour, then the caption
         return label;
     }
-    case Kind::Edit: return new QLineEdit(Utf8(c.Text), parent);
-    case Kind::Button: return new PushButton(Utf8(c.Text), parent);
+    case Kind::Edit: return new QLineEdit(FromUtf8(c.Text), parent);
+    case Kind::Button: return new PushButton(FromUtf8(c.Text), parent);
     case Kind::ListBox: return new EntryListBox(lists(c.Name), c.RowHeight, parent);
     case Kind::GroupBox: {
-        auto* group = new GroupBox(Utf8(c.Text), parent);
+        auto* group = new GroupBox(FromUtf8(c.Text), parent);
         group->setAutoFillBackground(true);
         return group;
     }
@@ -81,10 +81,10 @@ QWidget* MakeControl(const zur::ControlDescription& c, const zur::FormDescriptio
 QColor ToQColor(zur::Rgb colour) { return {colour.Red, colour.Green, colour.Blue}; }
 
 FormControls BuildForm(QWidget* window, const zur::FormDescription& form, const ListBinding& lists) {
-    window->setObjectName(Utf8(form.Name));
-    window->setWindowTitle(Utf8(form.Caption));
+    window->setObjectName(FromUtf8(form.Name));
+    window->setWindowTitle(FromUtf8(form.Caption));
     // A minimised window is named by its icon text, on the desktop and to a screen reader alike.
-    window->setWindowIconText(Utf8(form.Caption));
+    window->setWindowIconText(FromUtf8(form.Caption));
     window->setFixedSize(form.ClientWidth, form.ClientHeight);
     window->move(form.Left, form.Top);
     window->setFont(DesignFont(form.FontHeight));
@@ -101,7 +101,7 @@ FormControls BuildForm(QWidget* window, const zur::FormDescription& form, const 
     for (const zur::ControlDescription& c : form.Controls) {
         QWidget* parent = c.Parent.empty() ? window : controls.Get<QWidget>(c.Parent);
         QWidget* control = MakeControl(c, form, parent, lists);
-        control->setObjectName(Utf8(c.Name));
+        control->setObjectName(FromUtf8(c.Name));
         if (c.FontHeight) control->setFont(DesignFont(c.FontHeight, c.Bold));
         if (c.Colour || c.TextColour) {
             QPalette colours = control->palette();
@@ -118,7 +118,7 @@ FormControls BuildForm(QWidget* window, const zur::FormDescription& form, const 
     // Each control is named for assistive technology as a sighted user reads it beside or on it.
     for (const zur::ControlDescription& c : form.Controls) {
         QWidget* control = controls.Get<QWidget>(c.Name);
-        if (const std::string_view name = zur::AccessibleNameOf(form, c); !name.empty()) control->setAccessibleName(Utf8(name));
+        if (const std::string_view name = zur::AccessibleNameOf(form, c); !name.empty()) control->setAccessibleName(FromUtf8(name));
         if (!c.LabelledBy.empty())
             if (auto* label = qobject_cast<QLabel*>(controls.Get<QWidget>(c.LabelledBy))) label->setBuddy(control);
     }

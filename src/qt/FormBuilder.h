@@ -33,7 +33,7 @@ private:
 FormControls BuildForm(QWidget* window, const zur::FormDescription& form, const ListBinding& lists);
 
 // Text of the core (UTF-8) for a widget.
-inline QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+inline QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 // A colour of the core for a palette.
 QColor ToQColor(zur::Rgb colour);

@@ -92,7 +92,7 @@ void TFormReseni::SetClipboardText(const std::string& text) {
 
 void TFormReseni::FillRunMenu(QMenu& menu) {
     for (const zur::RunMenuItem& item : program_.Run.MenuItems()) {
-        QAction* action = menu.addAction(Utf8(item.Caption));
+        QAction* action = menu.addAction(FromUtf8(item.Caption));
         action->setEnabled(item.Enabled);
         const zur::RunCommand command = item.Command;
         connect(action, &QAction::triggered, this, Dispatched([this, command] { program_.Run.Execute(command); }));

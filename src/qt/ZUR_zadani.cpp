@@ -15,7 +15,7 @@
 
 TFormMain::TFormMain(zur::TProgram& program) : program_(program) {
     const FormControls c = BuildForm(this, zur::FormMainForm, [&](std::string_view) -> zur::EntryList& {
-        return program_.Task.ListBox;
+        return program_.Task.Entries;
     });
     GroupBoxZadani = c.Get<QGroupBox>("GroupBoxZadani");
     LabelZadani = c.Get<QLabel>("LabelZadani");
@@ -47,7 +47,7 @@ TFormMain::~TFormMain() { program_.Task.SetView(nullptr); }
 void TFormMain::SetDefaults() {
     // The roster starts empty; there is no maximise button.
     setWindowFlags(kFixedWindowFlags);
-    LabelZadani->setText(Utf8(zur::TaskText).replace("\r\n", "\n"));
+    LabelZadani->setText(FromUtf8(zur::TaskText).replace("\r\n", "\n"));
     LabelZadani->adjustSize();
 }
 

@@ -126,7 +126,7 @@ void Initialize(HINSTANCE programInstance) {
     instance = programInstance;
     wchar_t path[MAX_PATH];
     const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
-    title = Wide(zur::ApplicationTitle(Utf8({path, length})));
+    title = Wide(zur::ApplicationTitle(ToUtf8({path, length})));
 
     WNDCLASSEXW windowClass{sizeof windowClass};
     windowClass.lpfnWndProc = ApplicationProc;

@@ -11,7 +11,7 @@ std::wstring Wide(std::string_view utf8) {
     return wide;
 }
 
-std::string Utf8(std::wstring_view wide) {
+std::string ToUtf8(std::wstring_view wide) {
     if (wide.empty()) return {};
     const int length = WideCharToMultiByte(CP_UTF8, 0, wide.data(), int(wide.size()), nullptr, 0, nullptr, nullptr);
     std::string utf8(std::size_t(length), '\0');

@@ -5,4 +5,4 @@
 #include <string_view>
 
 std::wstring Wide(std::string_view utf8);
-std::string Utf8(std::wstring_view wide);
+std::string ToUtf8(std::wstring_view wide);

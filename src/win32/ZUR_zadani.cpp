@@ -6,7 +6,7 @@
 #include "win32/ZUR_reseni.h"
 
 TFormMain::TFormMain(zur::TProgram& program)
-    : TForm(zur::FormMainForm, [&](std::string_view) -> zur::EntryList& { return program.Task.ListBox; }, app::Handle()),
+    : TForm(zur::FormMainForm, [&](std::string_view) -> zur::EntryList& { return program.Task.Entries; }, app::Handle()),
       program_(program) {
     app::SetMainWindow(Handle());
     program_.Task.SetView(this);
@@ -21,7 +21,7 @@ void TFormMain::SetDefaults() {
 }
 
 void TFormMain::ButtonAddClick() {
-    program_.Task.AddTypedPerson(Utf8(TextOf("EditOsobaJmeno")), Utf8(TextOf("Edit")));
+    program_.Task.AddTypedPerson(ToUtf8(TextOf("EditOsobaJmeno")), ToUtf8(TextOf("Edit")));
 }
 
 void TFormMain::ButtonRemoveClick() { program_.Task.RemoveCurrentPerson(); }

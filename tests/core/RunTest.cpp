@@ -218,11 +218,11 @@ TEST_F(WholeRun, RemovalAndAdditionDuringARunLeaveItIntact) {
     Steps(run, window, 4);  // 1 and 2 are behind the tunnel
     std::weak_ptr<TOsoba> ten = task.Roster.RosterHead();
     for (int i : {3, 1}) {  // remove 10, the run's first person, and 2, who is behind the tunnel
-        task.ListBox.SetSelected(i, true);
+        task.Entries.SetSelected(i, true);
         task.RemoveCurrentPerson();
     }
     task.AddTypedPerson("new", "1");
-    EXPECT_EQ(task.ListBox.Count(), 3);
+    EXPECT_EQ(task.Entries.Count(), 3);
     EXPECT_FALSE(ten.expired()) << "the run still holds the record it started with";
     TickWhileTimerOn(run, window);
     EXPECT_EQ(window.completions, std::vector<std::string>{"Úkol splněn v čase 17 minut."});

@@ -113,8 +113,8 @@ TEST(Soak, RandomRunsWithAUserInTheWay) {
                 }
                 break;
             case 6:
-                if (task.ListBox.Count() > 0) {
-                    task.ListBox.SetSelected(int(random() % std::size_t(task.ListBox.Count())), true);
+                if (task.Entries.Count() > 0) {
+                    task.Entries.SetSelected(int(random() % std::size_t(task.Entries.Count())), true);
                     task.RemoveCurrentPerson();
                 }
                 break;

@@ -31,7 +31,7 @@ struct TaskEntryFixture : testing::Test {
     Fields fields;
     TaskEntryFixture() { task.SetView(&fields); }
     void Click(int row) {
-        task.ListBox.SetSelected(row, true);
+        task.Entries.SetSelected(row, true);
         task.ShowCurrentPerson();
     }
 };
@@ -43,12 +43,12 @@ TEST_F(TaskEntry, AddKeepsTheCurrentEntryAndAcceptsDuplicates) {
     Click(0);
     task.AddTypedPerson("osoba1", "10");
     task.AddTypedPerson("", "$a");
-    EXPECT_EQ(task.ListBox.CaptionAt(0), "osoba1 (10 minut)");
-    EXPECT_EQ(task.ListBox.CaptionAt(1), "osoba1 (10 minut)");
-    EXPECT_EQ(task.ListBox.CaptionAt(2), " (10 minut)");
-    EXPECT_EQ(task.ListBox.CurrentIndex(), 0);
-    EXPECT_NE(task.ListBox.PersonAt(0), task.ListBox.PersonAt(1));
-    EXPECT_EQ(task.Roster.RosterHead().get(), task.ListBox.PersonAt(2));
+    EXPECT_EQ(task.Entries.CaptionAt(0), "osoba1 (10 minut)");
+    EXPECT_EQ(task.Entries.CaptionAt(1), "osoba1 (10 minut)");
+    EXPECT_EQ(task.Entries.CaptionAt(2), " (10 minut)");
+    EXPECT_EQ(task.Entries.CurrentIndex(), 0);
+    EXPECT_NE(task.Entries.PersonAt(0), task.Entries.PersonAt(1));
+    EXPECT_EQ(task.Roster.RosterHead().get(), task.Entries.PersonAt(2));
     EXPECT_TRUE(fields.removeEnabled) << "adding leaves the Remove button as it was";
 }
 
@@ -75,7 +75,7 @@ TEST(OneLineName, TabsAndLineBreaksBecomeBlanks) {
 
 TEST_F(TaskEntry, APastedNameIsOneLineAndItsCaptionShowsTheMinutes) {
     task.AddTypedPerson("A\tB\r\nC", "5");
-    EXPECT_EQ(task.ListBox.CaptionAt(0), "A B C (5 minut)");
+    EXPECT_EQ(task.Entries.CaptionAt(0), "A B C (5 minut)");
     Click(0);
     EXPECT_EQ(fields.name, "A B C");
 }
@@ -90,8 +90,8 @@ TEST_F(TaskEntry, RefusedTimeIsThrownAndChangesNothing) {
     } catch (const std::runtime_error& failure) {
         EXPECT_STREQ(failure.what(), "' 7 ' is not a valid integer value");
     }
-    EXPECT_EQ(task.ListBox.Count(), 1);
-    EXPECT_EQ(task.ListBox.CurrentIndex(), 0);
+    EXPECT_EQ(task.Entries.Count(), 1);
+    EXPECT_EQ(task.Entries.CurrentIndex(), 0);
     EXPECT_EQ(task.Roster.RosterHead()->Next, nullptr);
     EXPECT_TRUE(fields.events.empty());
 }
@@ -109,12 +109,12 @@ TEST_F(TaskEntry, SelectionFillsTheFieldsInDecimal) {
 
 TEST_F(TaskEntry, RemoveTakesExactlyTheCurrentEntrysPerson) {
     for (const char* name : {"A", "B", "B", "C"}) task.AddTypedPerson(name, "10");
-    TOsoba* second = task.ListBox.PersonAt(2);
+    TOsoba* second = task.Entries.PersonAt(2);
     Click(1);
     task.RemoveCurrentPerson();
-    EXPECT_EQ(Names(task.ListBox), (std::vector<std::string>{"A", "B", "C"}));
-    EXPECT_EQ(task.ListBox.PersonAt(1), second);
-    EXPECT_EQ(task.ListBox.CurrentIndex(), -1);
+    EXPECT_EQ(Names(task.Entries), (std::vector<std::string>{"A", "B", "C"}));
+    EXPECT_EQ(task.Entries.PersonAt(1), second);
+    EXPECT_EQ(task.Entries.CurrentIndex(), -1);
     EXPECT_FALSE(fields.removeEnabled);
     EXPECT_EQ(fields.name, "B") << "the fields keep the removed person";
     std::vector<std::string> roster;
@@ -125,7 +125,7 @@ TEST_F(TaskEntry, RemoveTakesExactlyTheCurrentEntrysPerson) {
 TEST_F(TaskEntry, RemoveWithNothingCurrentOnlyDisablesTheButton) {
     task.AddTypedPerson("A", "1");
     task.RemoveCurrentPerson();
-    EXPECT_EQ(task.ListBox.Count(), 1);
+    EXPECT_EQ(task.Entries.Count(), 1);
     EXPECT_FALSE(task.RemoveEnabled());
     EXPECT_TRUE(fields.events.empty()) << "it was disabled already";
 }

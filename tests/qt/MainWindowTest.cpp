@@ -105,7 +105,7 @@ private slots:
         QTest::addColumn<QRect>("designed");
         QTest::addColumn<bool>("autoSize");
         for (const zur::ControlDescription& c : zur::FormMainForm.Controls)
-            QTest::newRow(c.Name.data()) << Utf8(c.Name) << (c.Parent.empty() ? QString("window") : Utf8(c.Parent))
+            QTest::newRow(c.Name.data()) << FromUtf8(c.Name) << (c.Parent.empty() ? QString("window") : FromUtf8(c.Parent))
                                          << QRect(c.Bounds.Left, c.Bounds.Top, c.Bounds.Width, c.Bounds.Height)
                                          << c.AutoSize;
     }
@@ -158,7 +158,7 @@ private slots:
         QTest::mouseClick(main->ButtonAdd, Qt::LeftButton);
         QTest::mouseClick(main->ButtonAdd, Qt::LeftButton);
         QCOMPARE(Rows(main->ListBox), QStringList({"osoba1 (10 minut)", "osoba1 (10 minut)"}));
-        QCOMPARE(Task().ListBox.CurrentIndex(), -1);
+        QCOMPARE(Task().Entries.CurrentIndex(), -1);
         Add("", "$a");
         Add("N", "-5");
         QCOMPARE(Rows(main->ListBox).mid(2), QStringList({" (10 minut)", "N (-5 minut)"}));
@@ -174,11 +174,11 @@ private slots:
 
         ClickRow(3);
         QCOMPARE(main->Edit->text(), QString("-5"));
-        const zur::TOsoba* second = Task().ListBox.PersonAt(1);
+        const zur::TOsoba* second = Task().Entries.PersonAt(1);
         ClickRow(0);
         QTest::mouseClick(main->ButtonRemove, Qt::LeftButton);
         QCOMPARE(Rows(main->ListBox), QStringList({"osoba1 (10 minut)", " (10 minut)", "N (-5 minut)", "A (3 minut)"}));
-        QCOMPARE(Task().ListBox.PersonAt(0), second);
+        QCOMPARE(Task().Entries.PersonAt(0), second);
         QCOMPARE(SelectedRows(main->ListBox), QList<int>());
         QVERIFY(!main->ButtonRemove->isEnabled());
         QCOMPARE(main->EditOsobaJmeno->text(), QString("osoba1"));  // the fields keep the removed person
@@ -196,20 +196,20 @@ private slots:
         EntryListBox* box = main->ListBox;
         const QPoint belowTheRows(20, box->viewport()->height() - 5);
         QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, belowTheRows);
-        QCOMPARE(Task().ListBox.CurrentIndex(), 1);
+        QCOMPARE(Task().Entries.CurrentIndex(), 1);
         QTest::mouseClick(box->viewport(), Qt::LeftButton, Qt::ControlModifier,
                           box->visualRect(box->model()->index(1, 0)).center());
-        QCOMPARE(Task().ListBox.CurrentIndex(), 1);
+        QCOMPARE(Task().Entries.CurrentIndex(), 1);
         box->setFocus();
         QTest::keyClick(box, Qt::Key_Space, Qt::ControlModifier);
-        QCOMPARE(Task().ListBox.CurrentIndex(), 1);
+        QCOMPARE(Task().Entries.CurrentIndex(), 1);
         QCOMPARE(SelectedRows(box), QList<int>({1}));
         QVERIFY(main->ButtonRemove->isEnabled());
         QTest::keyClick(box, Qt::Key_Up);  // the user moves it
-        QCOMPARE(Task().ListBox.CurrentIndex(), 0);
+        QCOMPARE(Task().Entries.CurrentIndex(), 0);
         QCOMPARE(main->EditOsobaJmeno->text(), QString("A"));
         QTest::mouseClick(main->ButtonRemove, Qt::LeftButton);
-        QCOMPARE(Task().ListBox.CurrentIndex(), -1);
+        QCOMPARE(Task().Entries.CurrentIndex(), -1);
         QVERIFY(!main->ButtonRemove->isEnabled());
     }
 
@@ -222,11 +222,11 @@ private slots:
         Add("d", "3");
         ClickRow(1);
         QTest::mouseClick(main->ButtonRemove, Qt::LeftButton);
-        QCOMPARE(Task().ListBox.CurrentIndex(), -1);
+        QCOMPARE(Task().Entries.CurrentIndex(), -1);
         QVERIFY(!main->ListBox->currentIndex().isValid());
         main->ListBox->setFocus();
         QTest::keyClick(main->ListBox, Qt::Key_Down);
-        QCOMPARE(Task().ListBox.CurrentIndex(), 0);
+        QCOMPARE(Task().Entries.CurrentIndex(), 0);
         QCOMPARE(main->ListBox->currentIndex().row(), 0);
         QCOMPARE(main->EditOsobaJmeno->text(), QString("b"));
         QVERIFY(main->ButtonRemove->isEnabled());

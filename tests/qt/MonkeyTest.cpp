@@ -77,7 +77,7 @@ private slots:
             person.Time = time.Value;
             expected << QString::fromStdString(zur::PersonCaption(person));
         });
-        connect(main->ButtonRemove, &QPushButton::pressed, [&] { pendingRemoval = forms.Program->Task.ListBox.CurrentIndex(); });
+        connect(main->ButtonRemove, &QPushButton::pressed, [&] { pendingRemoval = forms.Program->Task.Entries.CurrentIndex(); });
         connect(main->ButtonRemove, &QPushButton::clicked, [&] {
             if (pendingRemoval >= 0) expected.removeAt(pendingRemoval);
             pendingRemoval = -2;
