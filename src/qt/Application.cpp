@@ -8,7 +8,7 @@
 #include <QScreen>
 
 #include "core/Pixels.h"
-#include "core/Shell.h"
+#include "core/TitleAndError.h"
 #include "qt/Picture.h"
 
 QString ApplicationTitle() {

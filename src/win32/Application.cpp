@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/Shell.h"
+#include "core/TitleAndError.h"
 #include "win32/Text.h"
 
 namespace app {

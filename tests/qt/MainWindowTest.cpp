@@ -10,11 +10,11 @@
 #include <stdexcept>
 
 #include "WindowTesting.h"
-#include "core/Shell.h"
+#include "core/TitleAndError.h"
 #include "qt/Application.h"
 #include "qt/EntryListBox.h"
 #include "qt/FormBuilder.h"
-#include "qt/Program.h"
+#include "qt/Startup.h"
 #include "qt/StatusBar.h"
 #include "qt/ZUR_reseni.h"
 #include "qt/ZUR_zadani.h"

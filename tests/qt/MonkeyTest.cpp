@@ -18,7 +18,7 @@
 #include "core/ZUR_zadani.h"
 #include "qt/Application.h"
 #include "qt/EntryListBox.h"
-#include "qt/Program.h"
+#include "qt/Startup.h"
 #include "qt/ZUR_reseni.h"
 #include "qt/ZUR_zadani.h"
 

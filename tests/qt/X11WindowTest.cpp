@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 #include "qt/Application.h"
-#include "qt/Program.h"
+#include "qt/Startup.h"
 #include "qt/ZUR_reseni.h"
 #include "qt/ZUR_zadani.h"
 

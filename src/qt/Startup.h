@@ -8,7 +8,8 @@
 class TFormMain;
 class TFormReseni;
 
-// The program's state and its windows; the windows go first, the state they refer to after them.
+// The program's state and its windows. The windows are destroyed first, then the state they
+// refer to.
 struct TForms {
     std::unique_ptr<zur::TProgram> Program;
     std::unique_ptr<TFormMain> FormMain;

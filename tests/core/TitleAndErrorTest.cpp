@@ -1,7 +1,7 @@
 // The application title and the error display's text.
 #include <gtest/gtest.h>
 
-#include "core/Shell.h"
+#include "core/TitleAndError.h"
 
 namespace zur {
 namespace {

@@ -1,5 +1,5 @@
 // Creates the program's state and windows in their order and runs the event loop.
-#include "qt/Program.h"
+#include "qt/Startup.h"
 
 #include <QMessageBox>
 

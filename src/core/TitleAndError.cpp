@@ -1,5 +1,5 @@
 // The application title and the error display's text.
-#include "core/Shell.h"
+#include "core/TitleAndError.h"
 
 namespace zur {
 
