@@ -132,9 +132,9 @@ TRun::TRun() : window_(&noWindow) {
 
 void TRun::SetWindow(TRunWindow* window) { window_ = window ? window : &noWindow; }
 
-void TRun::StartRun(const std::shared_ptr<TOsoba>& list, bool fast) {
+void TRun::StartRun(const std::shared_ptr<TOsoba>& newest, bool fast) {
     RunPersons persons;
-    for (std::shared_ptr<TOsoba> p = list; p; p = p->Next) persons.push_back(p);
+    for (std::shared_ptr<TOsoba> p = newest; p; p = p->Next) persons.push_back(p);
     Begin(persons, fast);
 }
 

@@ -166,8 +166,8 @@ public:
     // nullptr detaches it.
     void SetWindow(TRunWindow* window);
 
-    // Starts over from the roster whose newest person is list (nullptr for an empty roster).
-    void StartRun(const std::shared_ptr<TOsoba>& list, bool fast);
+    // Starts over from the roster whose newest person is newest (nullptr for an empty roster).
+    void StartRun(const std::shared_ptr<TOsoba>& newest, bool fast);
     // One timer tick.
     void MoveWithGroup();
     void BeforeTunnelStep(std::uint8_t kind);

@@ -45,7 +45,7 @@ TFormMain::TFormMain(zur::TProgram& program) : program_(program) {
 TFormMain::~TFormMain() { program_.Task.SetView(nullptr); }
 
 void TFormMain::SetDefaults() {
-    // The roster starts empty; there is no maximise button.
+    // The window can be moved and minimised, not maximised; the task text keeps its line breaks.
     setWindowFlags(kFixedWindowFlags);
     LabelZadani->setText(FromUtf8(zur::TaskText).replace("\r\n", "\n"));
     LabelZadani->adjustSize();

@@ -16,7 +16,7 @@ TFormMain::TFormMain(zur::TProgram& program)
 TFormMain::~TFormMain() { program_.Task.SetView(nullptr); }
 
 void TFormMain::SetDefaults() {
-    // The roster starts empty; the window has no maximise button from its creation on.
+    // The task text; the window has had no maximise button since its creation.
     SetText("LabelZadani", Wide(zur::TaskText));
 }
 
