@@ -1,5 +1,6 @@
-// The solution run: the crossing planner, the tick-driven phase machine that moves persons
-// between the two sides and the group, and the port through which the run shows itself.
+// The solution run: the tick-driven phase machine that moves persons between the two sides and
+// the group, and the port through which the run shows itself. The planner that picks each pair
+// and the solution window's description have files of their own.
 #pragma once
 
 #include <array>
@@ -11,12 +12,12 @@
 #include <vector>
 
 #include "core/EntryList.h"
-#include "core/Forms.h"
+#include "core/Planner.h"
+#include "core/SolutionForm.h"
 #include "core/ZUR_definice.h"
 
 namespace zur {
 
-inline constexpr int GroupSize = 2;       // the most persons that cross together
 inline constexpr int TicksPerPhase = 50;  // a normal run's step comes on the 51st tick of a phase
 inline constexpr int TimerInterval = 10;  // milliseconds between two ticks
 
@@ -50,69 +51,6 @@ inline constexpr std::array<std::string_view, 10> StatusTexts = {
     "Skupina před tunelem",
     "Úkol dokončen.",
 };
-
-// The persons of a run in the order of the roster's walk, newest first. Holding them keeps
-// every record valid for the whole run, whatever happens to the roster meanwhile.
-using RunPersons = std::vector<std::shared_ptr<TOsoba>>;
-using PersonSpan = std::span<const std::shared_ptr<TOsoba>>;
-
-// The estimate for the neighbours faster and slower (faster <= slower) of the sorted start list:
-// their crossing (never below 0), the return of the fastest person then behind the tunnel, and
-// the sum of everybody then before it. before is the sum of the start list's times; fastestBehind
-// the smallest time behind the tunnel, or the largest value when nobody is there.
-std::int64_t PairEstimate(std::int64_t before, std::int64_t fastestBehind, std::int32_t faster, std::int32_t slower);
-// Sorts the start list and leaves the pair to cross selected in it; the persons behind the
-// tunnel are those of persons with that side, or the fastest of them is given.
-void PlanForward(EntryList& start, PersonSpan persons);
-void PlanForward(EntryList& start, std::int64_t fastestBehind);
-
-// The solution window: the tunnel seen from the side, the lists before, behind and inside it,
-// the time label and the status bar.
-inline constexpr ControlDescription FormReseniControls[] = {
-    {.Kind = ControlKind::Image, .Name = "Image1", .Parent = {}, .Bounds = {0, 0, 590, 280},
-     .AccessibleName = "Tunel ve skále"},
-    {.Kind = ControlKind::Label, .Name = "LabelPredTunelem", .Parent = {}, .Bounds = {16, 8, 63, 13},
-     .Text = "Před tunelem", .AutoSize = true},
-    {.Kind = ControlKind::Label, .Name = "LabelZaTunelem", .Parent = {}, .Bounds = {424, 8, 53, 13},
-     .Text = "Za tunelem", .AutoSize = true},
-    {.Kind = ControlKind::Label, .Name = "LabelTunel", .Parent = {}, .Bounds = {208, 8, 27, 13}, .Text = "Tunel",
-     .AutoSize = true},
-    {.Kind = ControlKind::Label, .Name = "LabelTime", .Parent = {}, .Bounds = {228, 48, 95, 37}, .Text = "0 min.",
-     .FontHeight = 32, .LineHeight = 37, .Bold = true, .Colour = clMaroon, .TextColour = clWhite, .AutoSize = true},
-    {.Kind = ControlKind::ListBox, .Name = "ListBox1", .Parent = {}, .Bounds = {16, 24, 153, 105}, .TabOrder = 0,
-     .MultiSelect = true, .RowHeight = 13, .LabelledBy = "LabelPredTunelem"},
-    {.Kind = ControlKind::ListBox, .Name = "ListBox2", .Parent = {}, .Bounds = {424, 24, 153, 105}, .TabOrder = 1,
-     .MultiSelect = true, .RowHeight = 13, .LabelledBy = "LabelZaTunelem"},
-    {.Kind = ControlKind::GroupBox, .Name = "GroupBoxSkupina", .Parent = {}, .Bounds = {8, 144, 169, 113},
-     .Text = " Skupina + Baterka ", .TabOrder = 2},
-    {.Kind = ControlKind::ListBox, .Name = "ListBoxSkupina", .Parent = "GroupBoxSkupina", .Bounds = {8, 16, 153, 89},
-     .TabOrder = 0, .RowHeight = 13, .LabelledBy = "GroupBoxSkupina"},
-    {.Kind = ControlKind::StatusBar, .Name = "StatusBar1", .Parent = {}, .Bounds = {0, 280, 590, 19},
-     .AccessibleName = "Stavový řádek"},
-};
-
-// The indicator shows no text, so it has a name of its own; the other two are named by their texts.
-inline constexpr StatusPanelDescription FormReseniPanels[] = {{0, true, "Ukazatel činnosti"}, {20}, {90}};
-
-inline constexpr FormDescription FormReseniForm = {
-    .Name = "TFormReseni",
-    .Caption = "ZUR Morvalo - řešení",
-    .Left = 211,
-    .Top = 114,
-    .ClientWidth = 590,
-    .ClientHeight = 299,
-    .FontHeight = 11,
-    .LineHeight = 13,
-    // The classic button face, fixed so that the labels and the frame meet the backdrop's fields.
-    .Colour = clSilver,
-    .Controls = FormReseniControls,
-    .StatusPanels = FormReseniPanels,
-    .StartFocus = "ListBox1",
-};
-
-// The length of the group frame's journey: ListBox2's Left minus ListBox1's Left.
-inline constexpr int SideDistance =
-    Control(FormReseniForm, "ListBox2").Bounds.Left - Control(FormReseniForm, "ListBox1").Bounds.Left;
 
 enum class PanelBevel : std::uint8_t { Lowered, Raised };
 
