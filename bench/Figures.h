@@ -1,5 +1,5 @@
-// What the benchmarks share: the rosters they run, and the timing and figures of a fast run in a
-// real window.
+// What the benchmarks share: the rosters they run, a window that shows nothing, and the timing
+// and figures of a fast run in a real window.
 #pragma once
 
 #include <algorithm>
@@ -13,6 +13,20 @@
 #include "core/Program.h"
 
 namespace bench {
+
+// A window that shows nothing, so that only the run's own work is measured.
+class NullWindow : public zur::TRunWindow {
+public:
+    bool timerEnabled = false;
+    void SetIndicatorBevel(zur::PanelBevel) override {}
+    void SetTimeText(const std::string&) override {}
+    void SetStatusText(const std::string&) override {}
+    void SetLabelTime(const std::string&) override {}
+    void SetGroupLeft(int) override {}
+    void SetTimerEnabled(bool on) override { timerEnabled = on; }
+    void ShowCompletion(const std::string&) override {}
+    void SetClipboardText(const std::string&) override {}
+};
 
 // The times of a roster of n persons: random from 1 to 1,000 (the same for the same n), or all 5.
 inline std::vector<std::int32_t> Times(int n, bool equal) {

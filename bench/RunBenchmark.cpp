@@ -11,21 +11,8 @@
 
 namespace {
 
-// A window that shows nothing, so that only the run's own work is measured.
-class NullWindow : public zur::TRunWindow {
-public:
-    bool timerEnabled = false;
-    void SetIndicatorBevel(zur::PanelBevel) override {}
-    void SetTimeText(const std::string&) override {}
-    void SetStatusText(const std::string&) override {}
-    void SetLabelTime(const std::string&) override {}
-    void SetGroupLeft(int) override {}
-    void SetTimerEnabled(bool on) override { timerEnabled = on; }
-    void ShowCompletion(const std::string&) override {}
-    void SetClipboardText(const std::string&) override {}
-};
-
 using bench::FillRoster;
+using bench::NullWindow;
 using bench::Times;
 
 std::vector<zur::reference::Person> People(const std::vector<std::int32_t>& times) {

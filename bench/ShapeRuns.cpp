@@ -14,23 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "Figures.h"
 #include "core/ZUR_reseni.h"
 #include "core/ZUR_zadani.h"
 
 namespace {
-
-class NullWindow : public zur::TRunWindow {
-public:
-    bool timerEnabled = false;
-    void SetIndicatorBevel(zur::PanelBevel) override {}
-    void SetTimeText(const std::string&) override {}
-    void SetStatusText(const std::string&) override {}
-    void SetLabelTime(const std::string&) override {}
-    void SetGroupLeft(int) override {}
-    void SetTimerEnabled(bool on) override { timerEnabled = on; }
-    void ShowCompletion(const std::string&) override {}
-    void SetClipboardText(const std::string&) override {}
-};
 
 enum class Spread { UpTo, Different, Equal, UpToPersons, OnceOrTwice };
 
@@ -73,7 +61,7 @@ std::vector<std::int32_t> Times(const Shape& shape, int n) {
 double SecondsOfRun(const std::vector<std::int32_t>& times) {
     zur::TRoster roster;
     for (std::size_t i = 0; i < times.size(); ++i) roster.AddPerson(std::to_string(i), times[i]);
-    NullWindow window;
+    bench::NullWindow window;
     zur::TRun run{window};
     const auto start = std::chrono::steady_clock::now();
     run.StartRun(roster.RosterHead(), true);

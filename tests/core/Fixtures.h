@@ -1,8 +1,6 @@
-// Compact rosters for tests, a recording run window, readers of entry lists, and the names of
+// Compact rosters for tests, readers of entry lists, a run fixture, and the names of
 // parameterised cases.
 #pragma once
-
-#include "core/Assert.h"
 
 #include <gtest/gtest.h>
 
@@ -12,13 +10,11 @@
 #include <string_view>
 #include <vector>
 
+#include "../Testing.h"
 #include "core/ZUR_reseni.h"
 #include "core/ZUR_zadani.h"
 
 namespace zur::test {
-
-// The tests check every step in full, whatever the build.
-inline const bool fullChecks = (SetFullChecks(true), true);
 
 // Names each case of a parameterised suite after its parameter's name field, so that the list of
 // tests reads as a list of behaviours.
@@ -60,34 +56,6 @@ inline std::vector<int> SelectedIndexes(const EntryList& list) {
         if (list.IsSelected(i)) selected.push_back(i);
     return selected;
 }
-
-// Holds what the run last wrote into its window, and counts steps by the indicator's flips.
-class RecordingWindow : public TRunWindow {
-public:
-    PanelBevel bevel = PanelBevel::Lowered;
-    std::string timeText, statusText, labelTime = "0 min.";
-    int groupLeft = 8;  // the frame's designed place
-    bool timerEnabled = false;
-    int steps = 0;
-    int writes = 0;  // every call of the port
-    std::vector<std::string> texts;  // every text written, as "panel 1: ...", "panel 2: ...", "label: ..."
-    std::vector<std::string> completions;
-    std::string clipboard;
-    std::function<void()> onCompletion;  // runs inside the modal box
-
-    void SetIndicatorBevel(PanelBevel b) override { ++writes, ++steps, bevel = b; }
-    void SetTimeText(const std::string& t) override { ++writes, timeText = t, texts.push_back("panel 1: " + t); }
-    void SetStatusText(const std::string& t) override { ++writes, statusText = t, texts.push_back("panel 2: " + t); }
-    void SetLabelTime(const std::string& t) override { ++writes, labelTime = t, texts.push_back("label: " + t); }
-    void SetGroupLeft(int left) override { ++writes, groupLeft = left; }
-    void SetTimerEnabled(bool on) override { ++writes, timerEnabled = on; }
-    void SetClipboardText(const std::string& text) override { ++writes, clipboard = text; }
-    void ShowCompletion(const std::string& text) override {
-        ++writes;
-        completions.push_back(text);
-        if (onCompletion) onCompletion();
-    }
-};
 
 // A run of its own window and roster, started from a roster written as for AddRoster.
 struct RunFixture : testing::Test {

@@ -1,7 +1,7 @@
 // Helpers for tests that drive the real windows: reading list boxes, closing modal boxes.
 #pragma once
 
-#include "core/Assert.h"
+#include "../Testing.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -11,9 +11,6 @@
 #include <QTimer>
 
 namespace zur::test {
-
-// The tests check every step in full, whatever the build.
-inline const bool fullChecks = (SetFullChecks(true), true);
 
 inline QStringList Rows(const QListView* box) {
     QStringList rows;

@@ -13,15 +13,13 @@
 #include <string_view>
 #include <vector>
 
+#include "../Testing.h"
 #include "ReferenceRun.h"
 #include "core/EntryList.h"
 #include "core/ZUR_reseni.h"
 #include "core/ZUR_zadani.h"
 
 namespace zur::reference {
-
-// The tests check every step in full, whatever the build.
-inline const bool fullChecks = (SetFullChecks(true), true);
 
 // Reads the bytes one at a time; past the end it gives zeros.
 class Bytes {
@@ -194,23 +192,7 @@ inline std::string CheckEntryList(const std::uint8_t* data, std::size_t size) {
     return {};
 }
 
-// The window of the program's run, holding what it shows.
-struct Shown : TRunWindow {
-    bool raised = false, timerOn = false;
-    std::string timeText, statusText, labelTime = "0 min.";
-    int groupLeft = 8;
-    std::vector<std::string> completions;
-    void SetIndicatorBevel(PanelBevel b) override { raised = b == PanelBevel::Raised; }
-    void SetTimeText(const std::string& t) override { timeText = t; }
-    void SetStatusText(const std::string& t) override { statusText = t; }
-    void SetLabelTime(const std::string& t) override { labelTime = t; }
-    void SetGroupLeft(int left) override { groupLeft = left; }
-    void SetTimerEnabled(bool on) override { timerOn = on; }
-    void ShowCompletion(const std::string& text) override { completions.push_back(text); }
-    void SetClipboardText(const std::string&) override {}
-};
-
-inline std::string Differs(const TRun& run, const Shown& window, const Run& plain, const std::vector<TOsoba*>& order) {
+inline std::string Differs(const TRun& run, const test::RecordingWindow& window, const Run& plain, const std::vector<TOsoba*>& order) {
     auto same = [&](const EntryList& list, const std::vector<Entry>& entries, const char* name) -> std::string {
         if (list.Count() != int(entries.size())) return std::string(name) + ": " + std::to_string(list.Count()) + " entries";
         for (int i = 0; i < list.Count(); ++i) {
@@ -232,9 +214,9 @@ inline std::string Differs(const TRun& run, const Shown& window, const Run& plai
     if (window.timeText != plain.timeText || window.statusText != plain.statusText || window.labelTime != plain.labelTime)
         return "texts: " + window.timeText + " | " + window.statusText + " | " + window.labelTime;
     if (window.groupLeft != plain.groupLeft) return "frame at " + std::to_string(window.groupLeft);
-    if (window.raised != plain.raised) return "indicator";
+    if ((window.bevel == PanelBevel::Raised) != plain.raised) return "indicator";
     if (window.completions != plain.completions) return "completion box";
-    if (window.timerOn != plain.timerOn) return "timer";
+    if (window.timerEnabled != plain.timerOn) return "timer";
     return {};
 }
 
@@ -261,14 +243,14 @@ inline std::string CheckRunOfUpTo(int largest, const std::uint8_t* data, std::si
     }
     std::vector<TOsoba*> order;
     for (TOsoba* p = roster.RosterHead().get(); p; p = p->Next.get()) order.push_back(p);
-    Shown window;
+    test::RecordingWindow window;
     TRun run(window);
     Run plain;
     bool fast = head & 0x80;
     run.StartRun(roster.RosterHead(), fast);
     plain.Start(people, fast);
     auto tick = [&]() -> std::string {
-        if (!window.timerOn) return {};
+        if (!window.timerEnabled) return {};
         run.MoveWithGroup();
         plain.Tick();
         return Differs(run, window, plain, order);
@@ -295,7 +277,7 @@ inline std::string CheckRunOfUpTo(int largest, const std::uint8_t* data, std::si
         }
     }
     // Left alone, the run comes to its end.
-    for (long t = 0; window.timerOn; ++t) {
+    for (long t = 0; window.timerEnabled; ++t) {
         if (t > 60L * (8 * n + 16)) return "the run does not end";
         if (auto d = tick(); !d.empty()) return d;
     }

@@ -1,0 +1,46 @@
+// What the tests share whatever they drive: every step checked in full, and a window for the
+// run that records what the run writes into it. No test framework is needed, so that the fuzz
+// targets use them too.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/Assert.h"
+#include "core/ZUR_reseni.h"
+
+namespace zur::test {
+
+// The tests check every step in full, whatever the build.
+inline const bool fullChecks = (SetFullChecks(true), true);
+
+// Holds what the run last wrote into its window, and counts steps by the indicator's flips.
+class RecordingWindow : public TRunWindow {
+public:
+    PanelBevel bevel = PanelBevel::Lowered;
+    std::string timeText, statusText, labelTime = "0 min.";
+    int groupLeft = 8;  // the frame's designed place
+    bool timerEnabled = false;
+    int steps = 0;
+    int writes = 0;  // every call of the port
+    std::vector<std::string> texts;  // every text written, as "panel 1: ...", "panel 2: ...", "label: ..."
+    std::vector<std::string> completions;
+    std::string clipboard;
+    std::function<void()> onCompletion;  // runs inside the modal box
+
+    void SetIndicatorBevel(PanelBevel b) override { ++writes, ++steps, bevel = b; }
+    void SetTimeText(const std::string& t) override { ++writes, timeText = t, texts.push_back("panel 1: " + t); }
+    void SetStatusText(const std::string& t) override { ++writes, statusText = t, texts.push_back("panel 2: " + t); }
+    void SetLabelTime(const std::string& t) override { ++writes, labelTime = t, texts.push_back("label: " + t); }
+    void SetGroupLeft(int left) override { ++writes, groupLeft = left; }
+    void SetTimerEnabled(bool on) override { ++writes, timerEnabled = on; }
+    void SetClipboardText(const std::string& text) override { ++writes, clipboard = text; }
+    void ShowCompletion(const std::string& text) override {
+        ++writes;
+        completions.push_back(text);
+        if (onCompletion) onCompletion();
+    }
+};
+
+}  // namespace zur::test
