@@ -25,6 +25,13 @@ struct CaseName {
     }
 };
 
+// The names of the roster, newest first, as the roster links them.
+inline std::vector<std::string> RosterNames(const TRoster& roster) {
+    std::vector<std::string> names;
+    for (const TOsoba* p = roster.RosterHead().get(); p; p = p->Next.get()) names.push_back(p->Name);
+    return names;
+}
+
 // Adds persons in the order written: "1 2 5 10" (each named by its time) or "A:10 B:5".
 inline std::vector<TOsoba*> AddRoster(TRoster& roster, std::string_view people) {
     std::vector<TOsoba*> added;

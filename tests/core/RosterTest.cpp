@@ -8,11 +8,7 @@ namespace {
 
 using test::AddRoster;
 
-std::vector<std::string> RosterNames(const TRoster& roster) {
-    std::vector<std::string> names;
-    for (const TOsoba* p = roster.RosterHead().get(); p; p = p->Next.get()) names.push_back(p->Name);
-    return names;
-}
+using test::RosterNames;
 
 TEST(Roster, GrowsAtTheFrontAndLeavesNewRecordsOutsideAnyRun) {
     TRoster roster;

@@ -117,9 +117,7 @@ TEST_F(TaskEntry, RemoveTakesExactlyTheCurrentEntrysPerson) {
     EXPECT_EQ(task.Entries.CurrentIndex(), -1);
     EXPECT_FALSE(fields.removeEnabled);
     EXPECT_EQ(fields.name, "B") << "the fields keep the removed person";
-    std::vector<std::string> roster;
-    for (const TOsoba* p = task.Roster.RosterHead().get(); p; p = p->Next.get()) roster.push_back(p->Name);
-    EXPECT_EQ(roster, (std::vector<std::string>{"C", "B", "A"}));
+    EXPECT_EQ(test::RosterNames(task.Roster), (std::vector<std::string>{"C", "B", "A"}));
 }
 
 TEST_F(TaskEntry, RemoveWithNothingCurrentOnlyDisablesTheButton) {

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <random>
-#include <regex>
 
+#include "../reference/Checks.h"
 #include "Fixtures.h"
 
 namespace zur {
@@ -55,25 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         TimeCase{"Comma", "1,5", false, 0}, TimeCase{"ArabicDigit", "٣", false, 0}),
     test::CaseName());
 
-// The rule written the plain way, with patterns and wide arithmetic, to check the fast one against.
-std::optional<std::int64_t> Oracle(const std::string& text) {
-    static const std::regex decimal(R"( *([+-]?)([0-9]+))"), hex(R"( *\$0*([0-9A-Fa-f]{0,8}))"), zeros(R"( *\$0+)");
-    std::smatch m;
-    if (std::regex_match(text, m, decimal)) {
-        std::string digits = m[2].str();
-        digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size() - 1));
-        if (digits.size() > 10) return std::nullopt;
-        const std::int64_t value = std::stoll(digits);
-        if (value > 2147483647) return std::nullopt;
-        return m[1].str() == "-" ? -value : value;
-    }
-    if (std::regex_match(text, m, hex) && (!m[1].str().empty() || std::regex_match(text, zeros))) {
-        const std::uint32_t pattern = m[1].str().empty() ? 0 : std::uint32_t(std::stoul(m[1].str(), nullptr, 16));
-        return std::int32_t(pattern);
-    }
-    return std::nullopt;
-}
-
+// Random texts of the characters that matter, against the plain reading of the rule.
 TEST(TimeText, AgreesWithAPlainReadingOnRandomTexts) {
     std::mt19937 random(7);
     std::string alphabet = "0123456789abcdefABCDEF$+- \t\x80\xff";
@@ -82,15 +64,8 @@ TEST(TimeText, AgreesWithAPlainReadingOnRandomTexts) {
     for (int round = 0; round < 20000; ++round) {
         std::string text(random() % 14, ' ');
         for (char& c : text) c = alphabet[random() % alphabet.size()];
-        const TimeTextResult result = ConvertTimeText(text);
-        const std::optional<std::int64_t> expected = Oracle(text);
-        if (expected) {
-            ++accepted;
-            ASSERT_EQ(result.Error, "") << "'" << text << "'";
-            ASSERT_EQ(result.Value, *expected) << "'" << text << "'";
-        } else {
-            ASSERT_EQ(result.Error, "'" + text + "' is not a valid integer value");
-        }
+        ASSERT_EQ(reference::CheckTimeText(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), "");
+        accepted += ConvertTimeText(text).Ok();
     }
     EXPECT_GT(accepted, 100) << "the random texts must reach the accepting paths too";
 }
