@@ -264,20 +264,10 @@ private slots:
         QVERIFY(main->ButtonRemove->isEnabled());
     }
 
-    void refusedTimeShowsTheErrorBox_data() {
-        QTest::addColumn<QString>("text");
-        QTest::newRow("empty") << "";
-        QTest::newRow("blanks only") << "   ";
-        QTest::newRow("trailing blank") << "7 ";
-        QTest::newRow("signed hex") << "-$1";
-        QTest::newRow("smallest integer") << "-2147483648";
-        QTest::newRow("beyond largest") << "2147483648";
-        QTest::newRow("nine hex digits") << "$100000000";
-        QTest::newRow("leading tab") << "\t7";
-        QTest::newRow("letter") << "x";
-    }
+    // Which texts the rule takes is the core's table; one refused and one accepted text show
+    // that the window hands the field's text to it and shows what it says.
     void refusedTimeShowsTheErrorBox() {
-        QFETCH(QString, text);
+        const QString text = "x";
         Show();
         Add("A", "1");
         ClickRow(0);
@@ -300,25 +290,13 @@ private slots:
         QCOMPARE(Rows(main->ListBox).size(), 2);
     }
 
-    void acceptedTimes_data() {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("leading blank") << " 7" << "7";
-        QTest::newRow("plus") << "+5" << "5";
-        QTest::newRow("minus zero") << "-0" << "0";
-        QTest::newRow("hex") << "$a" << "10";
-        QTest::newRow("hex sign bit") << "$80000000" << "-2147483648";
-        QTest::newRow("largest") << "2147483647" << "2147483647";
-    }
-    void acceptedTimes() {
-        QFETCH(QString, text);
-        QFETCH(QString, shown);
+    void anAcceptedTimeShowsItsValue() {
         Show();
-        Add("P", text);
-        QCOMPARE(Rows(main->ListBox), QStringList({"P (" + shown + " minut)"}));
+        Add("P", "$a");
+        QCOMPARE(Rows(main->ListBox), QStringList({"P (10 minut)"}));
         main->Edit->clear();
         ClickRow(0);
-        QCOMPARE(main->Edit->text(), shown);
+        QCOMPARE(main->Edit->text(), QString("10"));
     }
 
     void fastRunFromTheMainWindow() {
