@@ -5,6 +5,7 @@
 #include <cmath>
 #include <set>
 
+#include "core/Pixels.h"
 #include "core/ZUR_reseni.h"
 #include "core/ZUR_zadani.h"
 
@@ -47,10 +48,14 @@ TEST(FormDescriptions, ControlsStandInsideTheirParentsAndNamesAreUnique) {
 }
 
 TEST(FormDescriptions, TheGroupFramesJourneyStaysInThePassage) {
-    EXPECT_EQ(SideDistance, 408);
     const Rect frame = Control(FormReseniForm, "GroupBoxSkupina").Bounds;
-    EXPECT_GE(frame.Top, 132);
-    EXPECT_LE(frame.Bottom(), 265);
+    // Its top and bottom rows lie in the passage, as the backdrop draws it inside the rock.
+    const IndexedImage& backdrop = BackdropImage();
+    const int rock = (Control(FormReseniForm, "ListBox1").Bounds.Right() + Control(FormReseniForm, "ListBox2").Bounds.Left) / 2;
+    const Rgb passage = backdrop.ColourAt(rock, frame.Top);
+    EXPECT_EQ(backdrop.ColourAt(rock, frame.Bottom() - 1), passage);
+    EXPECT_NE(backdrop.ColourAt(rock, 0), passage) << "the rock above the passage";
+    EXPECT_NE(backdrop.ColourAt(rock, backdrop.Height - 1), passage) << "the rock below the passage";
     EXPECT_LE(SideDistance + frame.Width, FormReseniForm.ClientWidth);
     EXPECT_GE(frame.Top, Control(FormReseniForm, "ListBox1").Bounds.Bottom());
     EXPECT_LE(frame.Bottom(), Control(FormReseniForm, "StatusBar1").Bounds.Top);

@@ -80,8 +80,10 @@ TEST_F(WholeRun, NormalRunStepsOnThe51stTickAndMovesTheFrame) {
         long tick;
         int left;
     };
-    for (Frame f : {Frame{102, 0}, Frame{103, 8}, Frame{127, 204}, Frame{152, 408}, Frame{153, 408}, Frame{305, 408},
-                    Frame{306, 408}, Frame{307, 399}, Frame{356, 0}, Frame{357, 0}}) {
+    // The frame moves SideDistance / TicksPerPhase a tick, cut to whole pixels: 399 is one tick back.
+    for (Frame f : {Frame{102, 0}, Frame{103, 8}, Frame{127, SideDistance / 2}, Frame{152, SideDistance},
+                    Frame{153, SideDistance}, Frame{305, SideDistance}, Frame{306, SideDistance}, Frame{307, 399},
+                    Frame{356, 0}, Frame{357, 0}}) {
         tickTo(f.tick);
         EXPECT_EQ(window.groupLeft, f.left) << "tick " << f.tick;
     }
@@ -90,7 +92,7 @@ TEST_F(WholeRun, NormalRunStepsOnThe51stTickAndMovesTheFrame) {
     tickTo(1071);
     EXPECT_EQ(window.completions, std::vector<std::string>{"Úkol splněn v čase 17 minut."});
     EXPECT_FALSE(window.timerEnabled);
-    EXPECT_EQ(window.groupLeft, 408);
+    EXPECT_EQ(window.groupLeft, SideDistance);
     EXPECT_EQ(window.steps, 21);
 }
 

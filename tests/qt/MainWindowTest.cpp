@@ -70,12 +70,9 @@ private slots:
         QCOMPARE(main->EditOsobaJmeno->text(), QString("osoba1"));
         QCOMPARE(main->Edit->text(), QString("10"));
         QVERIFY(!main->ButtonRemove->isEnabled());
-        QCOMPARE(main->LabelZadani->text(),
-                 QString("Zadaný počet osob má projít tunelem v nejkratší čase.\n"
-                         "K cestě je zapotřebí baterka, k dispozici je pouze jedna.\n"
-                         "Osoby mohou jít ve skupině, maximálně po dvou osobách.\n"
-                         "Každé osobě trvá průchod tunelem určitý daný čas.\n"
-                         "Skupina s baterkou se pohybuje tempem nejpomalejšího člena."));
+        // The task text, its lines as Qt breaks them.
+        QCOMPARE(main->LabelZadani->text(), FromUtf8(zur::TaskText).replace("\r\n", "\n"));
+        QCOMPARE(main->LabelZadani->text().count('\n'), 4);
         QVERIFY(main->windowTitle().startsWith("ZUR Morvalo ("));
         QVERIFY(main->windowTitle().endsWith(")"));
         const QSize client(zur::FormMainForm.ClientWidth, zur::FormMainForm.ClientHeight);

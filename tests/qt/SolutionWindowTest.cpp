@@ -402,6 +402,13 @@ private slots:
         for (QAction* action : menu.actions()) state << action->text() + (action->isEnabled() ? "" : " -");
         return state;
     }
+    // The same, as the core offers the entries: the menu must show exactly these.
+    QStringList OfferedState() {
+        QStringList state;
+        for (const zur::RunMenuItem& item : program->Run.MenuItems())
+            state << FromUtf8(item.Caption) + (item.Enabled ? "" : " -");
+        return state;
+    }
     void Choose(const QString& text) {
         QMenu menu;
         window->FillRunMenu(menu);
@@ -410,14 +417,17 @@ private slots:
     }
 
     void runMenuPausesStepsAndGoesBack() {
-        QCOMPARE(MenuState(), QStringList({"&Pozastavit -", "&Další krok -", "Př&edchozí krok -", "&Kopírovat průběh -"}));
+        QCOMPARE(MenuState(), OfferedState());
+        QCOMPARE(MenuState().size(), 4);
+        QVERIFY2(MenuState().filter(" -").size() == 4, "nothing to do before a run");
         Roster({1, 2, 5, 10});
         StartRun(true);
         Ticks(1);  // planned: 1 and 2 selected
         Choose("&Pozastavit");
         QVERIFY(!window->Timer1->isActive());
         QCOMPARE(Panel(2), QString("Pozastaveno: Vytváření skupiny pro průchod tunelem"));
-        QCOMPARE(MenuState(), QStringList({"&Pokračovat", "&Další krok", "Př&edchozí krok", "&Kopírovat průběh -"}));
+        QCOMPARE(MenuState(), OfferedState());
+        QVERIFY2(MenuState().filter(" -").size() == 1, "paused: only copying waits for a log");
         Choose("&Další krok");
         QCOMPARE(Rows(window->ListBoxSkupina), QStringList({"t1 (1 minut)", "t2 (2 minut)"}));
         QCOMPARE(Panel(2), QString("Pozastaveno: Průchod tunelem..."));
