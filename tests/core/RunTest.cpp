@@ -24,38 +24,60 @@ const std::string kBehind = "Skupina za tunelem";
 const std::string kBefore = "Skupina před tunelem";
 const std::string kDone = "Úkol dokončen.";
 
-TEST_F(WholeRun, OneTwoFiveTenStepByStep) {
-    Start("1 2 5 10", true);
-    EXPECT_EQ(Times(run.StartList()), (std::vector<int>{10, 5, 2, 1}));
-    struct After {
-        std::string status;
-        int total;
-    };
-    const std::vector<After> afterStep = {
-        {kBoard, 0},  {kCross, 0},  {kBehind, 2}, {kPlan, 2},   {kBoard, 2},  {kCross, 2},  {kBefore, 3},
-        {kPlan, 3},   {kBoard, 3},  {kCross, 3},  {kBehind, 13}, {kPlan, 13}, {kBoard, 13}, {kCross, 13},
-        {kBefore, 15}, {kPlan, 15}, {kBoard, 15}, {kCross, 15}, {kBehind, 17}, {kDone, 17}, {kDone, 17},
-    };
-    for (std::size_t step = 0; step < afterStep.size(); ++step) {
-        run.MoveWithGroup();  // a fast run steps on every tick
+// What the window shows after each step of a fast run, which steps on every tick: the phase's
+// status, the total in the label and the time panel, the indicator flipping at every step, and
+// the completion box after the last, with the label already showing the total.
+struct StepTexts {
+    const char* name;
+    const char* roster;
+    std::vector<std::pair<std::string, int>> afterStep;  // the status text and the total
+};
+
+class FastRunSteps : public RunFixture, public testing::WithParamInterface<StepTexts> {};
+
+TEST_P(FastRunSteps, ShowTheirTextsInTurn) {
+    const StepTexts& c = GetParam();
+    Start(c.roster, true);
+    std::string labelInTheBox;
+    window.onCompletion = [&] { labelInTheBox = window.labelTime; };
+    for (std::size_t step = 0; step < c.afterStep.size(); ++step) {
+        run.MoveWithGroup();
         SCOPED_TRACE("after step " + std::to_string(step + 1));
+        const auto& [status, total] = c.afterStep[step];
         EXPECT_EQ(window.steps, static_cast<int>(step + 1));
-        EXPECT_EQ(window.statusText, afterStep[step].status);
-        EXPECT_EQ(window.labelTime, std::to_string(afterStep[step].total) + " min.");
-        EXPECT_EQ(window.timeText, "čas: " + std::to_string(afterStep[step].total));
+        EXPECT_EQ(window.statusText, status);
+        EXPECT_EQ(window.labelTime, std::to_string(total) + " min.");
+        EXPECT_EQ(window.timeText, "čas: " + std::to_string(total));
         EXPECT_EQ(window.bevel, step % 2 == 0 ? PanelBevel::Raised : PanelBevel::Lowered);
-        EXPECT_EQ(window.completions.size(), step == 20 ? 1u : 0u);
-        if (step == 0) {
-            EXPECT_EQ(Times(run.StartList()), (std::vector<int>{1, 2, 5, 10}));
-            EXPECT_EQ(SelectedIndexes(run.StartList()), (std::vector<int>{0, 1}));
-        }
-        if (step == 4) {
-            EXPECT_EQ(SelectedIndexes(run.FarList()), std::vector<int>{0});
-        }
+        EXPECT_EQ(window.completions.size(), step + 1 == c.afterStep.size() ? 1u : 0u);
     }
-    EXPECT_EQ(window.completions, std::vector<std::string>{"Úkol splněn v čase 17 minut."});
+    const int total = c.afterStep.back().second;
+    EXPECT_EQ(window.completions, std::vector<std::string>{"Úkol splněn v čase " + std::to_string(total) + " minut."});
+    EXPECT_EQ(labelInTheBox, std::to_string(total) + " min.");
     EXPECT_FALSE(window.timerEnabled);
     EXPECT_EQ(run.Phase(), phDone);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rosters, FastRunSteps,
+    testing::Values(StepTexts{"OneTwoFiveTen", "1 2 5 10",
+                              {{kBoard, 0},   {kCross, 0},  {kBehind, 2},  {kPlan, 2},   {kBoard, 2},  {kCross, 2},
+                               {kBefore, 3},  {kPlan, 3},   {kBoard, 3},   {kCross, 3},  {kBehind, 13}, {kPlan, 13},
+                               {kBoard, 13},  {kCross, 13}, {kBefore, 15}, {kPlan, 15},  {kBoard, 15}, {kCross, 15},
+                               {kBehind, 17}, {kDone, 17},  {kDone, 17}}},
+                    StepTexts{"TwoPersons", "3 4", {{kBoard, 0}, {kCross, 0}, {kBehind, 4}, {kDone, 4}, {kDone, 4}}}),
+    test::CaseName());
+
+// Who is planned and who crosses in the run of 1, 2, 5, 10, and where everybody ends.
+TEST_F(WholeRun, OneTwoFiveTenPlansAndEnds) {
+    Start("1 2 5 10", true);
+    EXPECT_EQ(Times(run.StartList()), (std::vector<int>{10, 5, 2, 1}));
+    run.MoveWithGroup();
+    EXPECT_EQ(Times(run.StartList()), (std::vector<int>{1, 2, 5, 10}));
+    EXPECT_EQ(SelectedIndexes(run.StartList()), (std::vector<int>{0, 1}));
+    for (int step = 1; step < 5; ++step) run.MoveWithGroup();
+    EXPECT_EQ(SelectedIndexes(run.FarList()), std::vector<int>{0});
+    TickWhileTimerOn(run, window);
     EXPECT_EQ(Times(run.FarList()), (std::vector<int>{5, 10, 1, 2}));
     EXPECT_EQ(run.StartList().Count(), 0);
     EXPECT_EQ(run.GroupList().Count(), 0);
@@ -142,23 +164,6 @@ INSTANTIATE_TEST_SUITE_P(
                     ShortRun{"BeyondThirtyTwoBits", "2147483647 2147483647 2147483647", 13,
                              "Úkol splněn v čase 6442450941 minut."}),
     test::CaseName());
-
-TEST_F(WholeRun, TwoPersonsTextsAfterEachStep) {
-    Start("3 4", true);
-    const std::vector<std::string> status = {kBoard, kCross, kBehind, kDone, kDone};
-    const std::vector<std::string> label = {"0 min.", "0 min.", "4 min.", "4 min.", "4 min."};
-    for (std::size_t step = 0; step < status.size(); ++step) {
-        std::string labelBeforeBox;
-        window.onCompletion = [&] { labelBeforeBox = window.labelTime; };
-        run.MoveWithGroup();
-        EXPECT_EQ(window.statusText, status[step]) << "step " << step + 1;
-        EXPECT_EQ(window.labelTime, label[step]) << "step " << step + 1;
-        if (step == 4) {
-            EXPECT_EQ(labelBeforeBox, "4 min.");
-            EXPECT_FALSE(window.timerEnabled) << "the timer is off before the box opens";
-        }
-    }
-}
 
 TEST_F(WholeRun, TheBoxComesAfterTheTimerIsOff) {
     Start("1", true);
