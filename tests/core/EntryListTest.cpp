@@ -134,6 +134,7 @@ struct SnapshotCase {
     std::vector<bool> flags;
     const char* after;
     std::vector<std::string> events;
+    int current = -1;  // a single-select list's current entry afterwards
 };
 
 void PrintTo(const SnapshotCase& c, std::ostream* os) { *os << c.name; }
@@ -150,6 +151,9 @@ TEST_P(SelectionSnapshot, AppliesAndReportsOnlyRealChanges) {
     list.ApplySelection(c.flags);
     EXPECT_EQ(State(list), c.after);
     EXPECT_EQ(log.events, c.events);
+    if (c.selection == Single) {
+        EXPECT_EQ(list.CurrentIndex(), c.current);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -160,19 +164,12 @@ INSTANTIATE_TEST_SUITE_P(
         SnapshotCase{"RangeReplacesOne", Multi, "a* b c d", {false, true, true, true}, "a b* c* d*",
                      {"select 0", "select 1", "select 2", "select 3"}},
         SnapshotCase{"AllCleared", Multi, "a* b*", {false, false}, "a b", {"select 0", "select 1"}},
-        SnapshotCase{"CurrentMoves", Single, "a b* c", {false, false, true}, "a b c*", {"select 1", "select 2"}},
-        SnapshotCase{"CurrentStays", Single, "a b* c", {false, true, false}, "a b* c", {}},
+        SnapshotCase{"CurrentMoves", Single, "a b* c", {false, false, true}, "a b c*", {"select 1", "select 2"}, 2},
+        SnapshotCase{"CurrentMovesUp", Single, "a b* c", {true, false, false}, "a* b c", {"select 1", "select 0"}, 0},
+        SnapshotCase{"CurrentStays", Single, "a b* c", {false, true, false}, "a b* c", {}, 1},
+        SnapshotCase{"CurrentCleared", Single, "a b* c", {false, false, false}, "a b c", {"select 1"}, -1},
         SnapshotCase{"EmptyList", Multi, "", {}, "", {}}),
     test::CaseName());
-
-TEST(EntryList, SnapshotMovesTheCurrentEntry) {
-    EntryList list(Single);
-    Fill(list, "a b* c");
-    list.ApplySelection({true, false, false});
-    EXPECT_EQ(list.CurrentIndex(), 0);
-    list.ApplySelection({false, false, false});
-    EXPECT_EQ(list.CurrentIndex(), -1);
-}
 
 TEST(EntryList, ARearrangementIsOneChangeOfWhatMoved) {
     EntryList list(Multi);
