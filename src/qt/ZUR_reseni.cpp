@@ -44,7 +44,7 @@ TFormReseni::TFormReseni(zur::TProgram& program) : program_(program) {
 
 TFormReseni::~TFormReseni() { program_.Run.SetWindow(nullptr); }
 
-void TFormReseni::FormCreate() { setWindowFlags(kFixedWindowFlags); }
+void TFormReseni::FormCreate() { setWindowFlags(FixedWindowFlags); }
 
 void TFormReseni::ShowInFront() {
     show();

@@ -46,7 +46,7 @@ TFormMain::~TFormMain() { program_.Task.SetView(nullptr); }
 
 void TFormMain::SetDefaults() {
     // The window can be moved and minimised, not maximised; the task text keeps its line breaks.
-    setWindowFlags(kFixedWindowFlags);
+    setWindowFlags(FixedWindowFlags);
     LabelZadani->setText(FromUtf8(zur::TaskText).replace("\r\n", "\n"));
     LabelZadani->adjustSize();
 }

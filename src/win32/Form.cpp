@@ -15,8 +15,8 @@ namespace {
 
 using zur::ControlKind;
 
-constexpr DWORD kFormStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
-constexpr int kFirstControlId = 100;
+constexpr DWORD FormStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+constexpr int FirstControlId = 100;
 
 COLORREF ToColorRef(zur::Rgb c) { return RGB(c.Red, c.Green, c.Blue); }
 
@@ -195,8 +195,8 @@ TForm::TForm(const zur::FormDescription& form, const ListBinding& lists, HWND ow
     background_ = form.Colour ? CreateSolidBrush(ToColorRef(*form.Colour)) : GetSysColorBrush(COLOR_BTNFACE);
 
     RECT outer{0, 0, Scaled(form.ClientWidth), Scaled(form.ClientHeight)};
-    AdjustWindowRectEx(&outer, kFormStyle, FALSE, WS_EX_CONTROLPARENT);
-    CreateWindowExW(WS_EX_CONTROLPARENT, className.c_str(), Wide(form.Caption).c_str(), kFormStyle, Scaled(form.Left),
+    AdjustWindowRectEx(&outer, FormStyle, FALSE, WS_EX_CONTROLPARENT);
+    CreateWindowExW(WS_EX_CONTROLPARENT, className.c_str(), Wide(form.Caption).c_str(), FormStyle, Scaled(form.Left),
                     Scaled(form.Top), outer.right - outer.left, outer.bottom - outer.top, owner, nullptr,
                     app::Instance(), this);
     SendMessageW(window_, WM_SETICON, ICON_BIG, LPARAM(app::Icon(true)));
@@ -220,7 +220,7 @@ TForm::~TForm() {
 }
 
 void TForm::CreateControls(const ListBinding& lists) {
-    int id = kFirstControlId;
+    int id = FirstControlId;
     for (const zur::ControlDescription& c : form_.Controls) {
         const HWND parent = c.Parent.empty() ? window_ : Control(c.Parent);
         const std::wstring text = Wide(c.Text);

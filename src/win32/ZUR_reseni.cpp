@@ -11,7 +11,7 @@
 #include "win32/Text.h"
 
 namespace {
-constexpr UINT_PTR kTimer1 = 1;
+constexpr UINT_PTR Timer1Id = 1;
 }
 
 TFormReseni::TFormReseni(zur::TProgram& program)
@@ -68,9 +68,9 @@ void TFormReseni::SetTimerEnabled(bool enabled) {
     if (enabled) {
         // Ticks of 10 ms as closely as the system allows: its default clock runs at 15.6 ms.
         timeBeginPeriod(1);
-        SetTimer(Handle(), kTimer1, zur::TimerInterval, nullptr);
+        SetTimer(Handle(), Timer1Id, zur::TimerInterval, nullptr);
     } else {
-        KillTimer(Handle(), kTimer1);
+        KillTimer(Handle(), Timer1Id);
         timeEndPeriod(1);
     }
 }
@@ -99,12 +99,12 @@ void TFormReseni::SetClipboardText(const std::string& text) {
 void TFormReseni::OpenRunMenu(POINT screen) {
     const HMENU menu = CreatePopupMenu();
     for (const zur::RunMenuItem& item : program_.Run.MenuItems())
-        AppendMenuW(menu, MF_STRING | (item.Enabled ? MF_ENABLED : MF_GRAYED), kFirstRunCommand + UINT(item.Command),
+        AppendMenuW(menu, MF_STRING | (item.Enabled ? MF_ENABLED : MF_GRAYED), FirstRunCommand + UINT(item.Command),
                     Wide(item.Caption).c_str());
     const UINT chosen = UINT(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, screen.x, screen.y, 0,
                                             Handle(), nullptr));
     DestroyMenu(menu);
-    if (chosen >= kFirstRunCommand) program_.Run.Execute(zur::RunCommand(chosen - kFirstRunCommand));
+    if (chosen >= FirstRunCommand) program_.Run.Execute(zur::RunCommand(chosen - FirstRunCommand));
 }
 
 LRESULT TFormReseni::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -121,13 +121,13 @@ LRESULT TFormReseni::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     }
     case WM_COMMAND:
-        if (lParam == 0 && LOWORD(wParam) >= kFirstRunCommand && LOWORD(wParam) <= kFirstRunCommand + 3) {
-            program_.Run.Execute(zur::RunCommand(LOWORD(wParam) - kFirstRunCommand));
+        if (lParam == 0 && LOWORD(wParam) >= FirstRunCommand && LOWORD(wParam) <= FirstRunCommand + 3) {
+            program_.Run.Execute(zur::RunCommand(LOWORD(wParam) - FirstRunCommand));
             return 0;
         }
         break;
     case WM_TIMER:
-        if (wParam == kTimer1) MoveWithGroup();
+        if (wParam == Timer1Id) MoveWithGroup();
         return 0;
     case WM_CLOSE: {
         // Closing only hides the window; the run goes on.

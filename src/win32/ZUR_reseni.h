@@ -30,7 +30,7 @@ public:
     void SetClipboardText(const std::string& text) override;
 
     // The context menu's entries carry these command identifiers, RunCommand's order from the first.
-    static constexpr UINT kFirstRunCommand = 1000;
+    static constexpr UINT FirstRunCommand = 1000;
 
 private:
     void ControlEvent(std::string_view, int) override {}

@@ -17,12 +17,12 @@ using RunFixture = test::RunFixture;
 
 using WholeRun = RunFixture;
 
-const std::string kPlan = "Příprava na cestu do tunelu";
-const std::string kBoard = "Vytváření skupiny pro průchod tunelem";
-const std::string kCross = "Průchod tunelem...";
-const std::string kBehind = "Skupina za tunelem";
-const std::string kBefore = "Skupina před tunelem";
-const std::string kDone = "Úkol dokončen.";
+const std::string StatusPlan = "Příprava na cestu do tunelu";
+const std::string StatusBoard = "Vytváření skupiny pro průchod tunelem";
+const std::string StatusCross = "Průchod tunelem...";
+const std::string StatusBehind = "Skupina za tunelem";
+const std::string StatusBefore = "Skupina před tunelem";
+const std::string StatusDone = "Úkol dokončen.";
 
 // What the window shows after each step of a fast run, which steps on every tick: the phase's
 // status, the total in the label and the time panel, the indicator flipping at every step, and
@@ -61,11 +61,14 @@ TEST_P(FastRunSteps, ShowTheirTextsInTurn) {
 INSTANTIATE_TEST_SUITE_P(
     Rosters, FastRunSteps,
     testing::Values(StepTexts{"OneTwoFiveTen", "1 2 5 10",
-                              {{kBoard, 0},   {kCross, 0},  {kBehind, 2},  {kPlan, 2},   {kBoard, 2},  {kCross, 2},
-                               {kBefore, 3},  {kPlan, 3},   {kBoard, 3},   {kCross, 3},  {kBehind, 13}, {kPlan, 13},
-                               {kBoard, 13},  {kCross, 13}, {kBefore, 15}, {kPlan, 15},  {kBoard, 15}, {kCross, 15},
-                               {kBehind, 17}, {kDone, 17},  {kDone, 17}}},
-                    StepTexts{"TwoPersons", "3 4", {{kBoard, 0}, {kCross, 0}, {kBehind, 4}, {kDone, 4}, {kDone, 4}}}),
+                              {{StatusBoard, 0}, {StatusCross, 0}, {StatusBehind, 2}, {StatusPlan, 2},
+                               {StatusBoard, 2}, {StatusCross, 2}, {StatusBefore, 3}, {StatusPlan, 3},
+                               {StatusBoard, 3}, {StatusCross, 3}, {StatusBehind, 13}, {StatusPlan, 13},
+                               {StatusBoard, 13}, {StatusCross, 13}, {StatusBefore, 15}, {StatusPlan, 15},
+                               {StatusBoard, 15}, {StatusCross, 15}, {StatusBehind, 17}, {StatusDone, 17},
+                               {StatusDone, 17}}},
+                    StepTexts{"TwoPersons", "3 4",
+                              {{StatusBoard, 0}, {StatusCross, 0}, {StatusBehind, 4}, {StatusDone, 4}, {StatusDone, 4}}}),
     test::CaseName());
 
 // Who is planned and who crosses in the run of 1, 2, 5, 10, and where everybody ends.
@@ -148,7 +151,7 @@ TEST_P(ShortRuns, EndWithTheirTotal) {
     run.StartRun(roster.RosterHead(), true);
     EXPECT_EQ(TickWhileTimerOn(run, window, 100000), c.steps);
     EXPECT_EQ(window.completions, std::vector<std::string>{c.completion});
-    EXPECT_EQ(window.statusText, kDone);
+    EXPECT_EQ(window.statusText, StatusDone);
     EXPECT_EQ(run.StartList().Count() + run.GroupList().Count(), 0);
 }
 
@@ -212,7 +215,7 @@ TEST_F(WholeRun, AnEmptyGroupCrossesInNoTime) {
     Steps(run, window, 2);
     EXPECT_EQ(window.labelTime, "0 min.");
     Steps(run, window, 1);  // arrival with nobody: the run goes on
-    EXPECT_EQ(window.statusText, kPlan);
+    EXPECT_EQ(window.statusText, StatusPlan);
     Steps(run, window, 3);  // nobody behind the tunnel returns
     EXPECT_EQ(run.GroupList().Count(), 0);
     EXPECT_EQ(run.StartList().Count(), 4);
@@ -267,7 +270,7 @@ TEST_F(WholeRun, TicksDeliveredFromInsideTheBoxPlayTheNewRun) {
     TickWhileTimerOn(run, window);
     EXPECT_EQ(nested, 2);
     EXPECT_EQ(run.Phase(), phDone);
-    EXPECT_EQ(window.statusText, kDone);
+    EXPECT_EQ(window.statusText, StatusDone);
     EXPECT_EQ(window.labelTime, "4 min.");
     EXPECT_EQ(run.FarList().Count(), 2);
     EXPECT_FALSE(window.timerEnabled);
@@ -277,10 +280,10 @@ TEST_F(WholeRun, WritesATextOnlyWhenItChanges) {
     Start("3 4", true);
     TickWhileTimerOn(run, window);
     EXPECT_EQ(window.texts, (std::vector<std::string>{
-                                "panel 1: čas: 0", "panel 2: " + kBoard,  // "0 min." stands already
-                                "panel 2: " + kCross,
-                                "panel 1: čas: 4", "label: 4 min.", "panel 2: " + kBehind,
-                                "panel 2: " + kDone,  // the completion step writes the same texts again
+                                "panel 1: čas: 0", "panel 2: " + StatusBoard,  // "0 min." stands already
+                                "panel 2: " + StatusCross,
+                                "panel 1: čas: 4", "label: 4 min.", "panel 2: " + StatusBehind,
+                                "panel 2: " + StatusDone,  // the completion step writes the same texts again
                             }));
     EXPECT_EQ(window.steps, 5) << "the indicator flips on every step";
 }
