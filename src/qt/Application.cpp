@@ -49,10 +49,15 @@ QPoint CentredFrameTopLeft(QSize box, QMargins frame, QRect available) {
     return outer.topLeft();  // a window's position is that of its frame
 }
 
-void ShowApplicationError(const QString& message) {
-    QMessageBox box(QMessageBox::Critical, ApplicationTitle(),
-                    QString::fromStdString(zur::ErrorDisplayText(message.toStdString())), QMessageBox::Ok);
+void ShowBox(const zur::BoxDescription& description) {
+    const QMessageBox::Icon icon = description.Icon == zur::BoxIcon::Error ? QMessageBox::Critical : QMessageBox::Information;
+    QMessageBox box(icon, QString::fromStdString(description.Title), QString::fromStdString(description.Text),
+                    QMessageBox::Ok);
     ExecProgramModal(box);
+}
+
+void ShowApplicationError(const QString& message) {
+    ShowBox(zur::ErrorBox(ApplicationTitle().toStdString(), message.toStdString()));
 }
 
 namespace {

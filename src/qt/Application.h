@@ -11,6 +11,8 @@
 #include <exception>
 #include <utility>
 
+#include "core/Boxes.h"
+
 // The title derived from the executable's file name.
 QString ApplicationTitle();
 
@@ -32,6 +34,8 @@ QPoint CentredFrameTopLeft(QSize box, QMargins frame, QRect available);
 // whole program, centred on the screen, with one OK button that Enter and Esc press too.
 // Returns when the user has closed it.
 void ExecProgramModal(QMessageBox& box);
+// Shows one of the program's boxes, as ExecProgramModal does.
+void ShowBox(const zur::BoxDescription& description);
 
 // Shows a failure's message in the modal error box, titled with the application title.
 void ShowApplicationError(const QString& message);

@@ -1,7 +1,6 @@
 // Creates the program's state and windows in their order and runs the event loop.
 #include "qt/Startup.h"
 
-#include <QMessageBox>
 
 #include <fontconfig/fontconfig.h>
 
@@ -49,10 +48,8 @@ int RunProgram(int argc, char** argv) {
     qInstallMessageHandler(nullptr);
     fontConfiguration.join();
     QApplication::setStyle("Fusion");
-    zur::SetAssertionReporter([](const char* report) {
-        QMessageBox box(QMessageBox::Critical, ApplicationTitle(), QString::fromUtf8(report), QMessageBox::Ok);
-        ExecProgramModal(box);
-    });
+    zur::SetAssertionReporter(
+        [](const char* report) { ShowBox(zur::AssertionBox(ApplicationTitle().toStdString(), report)); });
     TForms forms = CreateForms();
     forms.FormMain->show();
     return QApplication::exec();

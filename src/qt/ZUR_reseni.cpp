@@ -7,7 +7,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
-#include <QMessageBox>
 #include <QTimer>
 
 #include "qt/Application.h"
@@ -81,10 +80,7 @@ void TFormReseni::SetTimerEnabled(bool enabled) {
         Timer1->start();
 }
 
-void TFormReseni::ShowCompletion(const std::string& text) {
-    QMessageBox box(QMessageBox::Information, "Information", QString::fromStdString(text), QMessageBox::Ok);
-    ExecProgramModal(box);
-}
+void TFormReseni::ShowCompletion(const std::string& text) { ShowBox(zur::CompletionBox(text)); }
 
 void TFormReseni::SetClipboardText(const std::string& text) {
     QGuiApplication::clipboard()->setText(QString::fromStdString(text));

@@ -181,9 +181,12 @@ void ShowProgramBox(const std::wstring& text, const std::wstring& boxTitle, UINT
     if (active && IsWindow(active) && IsWindowVisible(active)) SetActiveWindow(active);
 }
 
-void ShowApplicationError(const std::string& message) {
-    ShowProgramBox(Wide(zur::ErrorDisplayText(message)), title, MB_ICONERROR);
+void ShowBox(const zur::BoxDescription& description) {
+    ShowProgramBox(Wide(description.Text), Wide(description.Title),
+                   description.Icon == zur::BoxIcon::Error ? MB_ICONERROR : MB_ICONINFORMATION);
 }
+
+void ShowApplicationError(const std::string& message) { ShowBox(zur::ErrorBox(ToUtf8(title), message)); }
 
 void Minimize() {
     if (minimized) return;

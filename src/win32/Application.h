@@ -8,6 +8,8 @@
 #include <exception>
 #include <string>
 
+#include "core/Boxes.h"
+
 namespace app {
 
 // Makes the program's hidden window; its title is the application title.
@@ -29,6 +31,9 @@ HICON Icon(bool big);
 // Shows a modal box with one OK button, centred on the screen, owned by the program: all of its
 // windows are disabled while it is open. Returns when the user has closed it.
 void ShowProgramBox(const std::wstring& text, const std::wstring& title, UINT icon);
+
+// Shows one of the program's boxes, as ShowProgramBox does.
+void ShowBox(const zur::BoxDescription& description);
 
 // The error display: the failure's message, titled with the application title, with the error icon.
 void ShowApplicationError(const std::string& message);

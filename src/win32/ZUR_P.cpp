@@ -15,7 +15,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
     app::Initialize(instance);
-    zur::SetAssertionReporter([](const char* report) { app::ShowProgramBox(Wide(report), app::Title(), MB_ICONERROR); });
+    zur::SetAssertionReporter(
+        [](const char* report) { app::ShowBox(zur::AssertionBox(ToUtf8(app::Title()), report)); });
 
     zur::TProgram program;
     int exitCode = 0;

@@ -76,7 +76,7 @@ void TFormReseni::SetTimerEnabled(bool enabled) {
 }
 
 void TFormReseni::ShowCompletion(const std::string& text) {
-    app::ShowProgramBox(Wide(text), L"Information", MB_ICONINFORMATION);
+    app::ShowBox(zur::CompletionBox(text));
 }
 
 void TFormReseni::SetClipboardText(const std::string& text) {

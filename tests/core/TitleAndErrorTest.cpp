@@ -1,6 +1,7 @@
-// The application title and the error display's text.
+// The application title, the error display's text, and the boxes that show them.
 #include <gtest/gtest.h>
 
+#include "core/Boxes.h"
 #include "core/TitleAndError.h"
 
 namespace zur {
@@ -32,6 +33,22 @@ TEST(ErrorDisplayText, AppendsAPeriodAfterLettersAndDigits) {
                           Case{"a/", "a/."}, Case{"7", "7."}, Case{"čas", "čas."}, Case{"", ""}}) {
         EXPECT_EQ(ErrorDisplayText(c.message), c.shown) << c.message;
     }
+}
+
+// The three boxes: the completion box as the description names it, the error display with the
+// application title and its period, and a failed check's report as it stands.
+TEST(Boxes, TitlesIconsAndTexts) {
+    const BoxDescription completion = CompletionBox("Úkol splněn v čase 17 minut.");
+    EXPECT_EQ(completion.Title, "Information");
+    EXPECT_EQ(completion.Icon, BoxIcon::Information);
+    EXPECT_EQ(completion.Text, "Úkol splněn v čase 17 minut.");
+    const BoxDescription error = ErrorBox("Zur_p", "'x' is not a valid integer value");
+    EXPECT_EQ(error.Title, "Zur_p");
+    EXPECT_EQ(error.Icon, BoxIcon::Error);
+    EXPECT_EQ(error.Text, "'x' is not a valid integer value.");
+    const BoxDescription failed = AssertionBox("Zur_p", "Assertion failed (x > 0)");
+    EXPECT_EQ(failed.Icon, BoxIcon::Error);
+    EXPECT_EQ(failed.Text, "Assertion failed (x > 0)");
 }
 
 }  // namespace
