@@ -123,4 +123,15 @@ IndexedImage ScaledIcon(const IndexedImage& image, int size) {
     return scaled;
 }
 
+std::vector<std::uint32_t> ArgbPixels(const IndexedImage& image) {
+    std::vector<std::uint32_t> pixels(std::size_t(image.Width) * std::size_t(image.Height));
+    for (int y = 0; y < image.Height; ++y)
+        for (int x = 0; x < image.Width; ++x) {
+            const Rgb c = image.ColourAt(x, y);
+            pixels[std::size_t(y) * std::size_t(image.Width) + std::size_t(x)] =
+                image.TransparentAt(x, y) ? 0u : 0xff000000u | std::uint32_t(c.Red) << 16 | std::uint32_t(c.Green) << 8 | c.Blue;
+        }
+    return pixels;
+}
+
 }  // namespace zur

@@ -32,4 +32,9 @@ const IndexedImage& IconImage();
 // taking of each block of pixels its most frequent opaque colour, so that thin outlines survive.
 IndexedImage ScaledIcon(const IndexedImage& image, int size);
 
+// The picture's pixels row by row from the top, each as 0xAARRGGBB: opaque in its colour, or 0
+// where the picture is transparent. In memory on a little-endian machine that is B, G, R, A, as
+// both toolkits' 32-bit images hold them.
+std::vector<std::uint32_t> ArgbPixels(const IndexedImage& image);
+
 }  // namespace zur

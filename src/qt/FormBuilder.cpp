@@ -12,17 +12,10 @@
 #include "qt/DesignFont.h"
 #include "qt/EntryListBox.h"
 #include "qt/GroupBox.h"
+#include "qt/Picture.h"
 #include "qt/StatusBar.h"
 
 namespace {
-
-QImage ToQImage(const zur::IndexedImage& picture) {
-    QImage image(picture.Width, picture.Height, QImage::Format_Indexed8);
-    for (const zur::Rgb& c : picture.Palette) image.setColor(image.colorCount(), qRgb(c.Red, c.Green, c.Blue));
-    for (int y = 0; y < picture.Height; ++y)
-        std::copy_n(picture.Indexes.begin() + std::ptrdiff_t(y) * picture.Width, picture.Width, image.scanLine(y));
-    return image;
-}
 
 // The backdrop drawn at its own size from the top-left corner.
 class Backdrop : public QWidget {

@@ -7,11 +7,8 @@
 #include "core/Pixels.h"
 
 inline QImage ToQImage(const zur::IndexedImage& picture) {
-    QImage image(picture.Width, picture.Height, QImage::Format_ARGB32);
-    for (int y = 0; y < picture.Height; ++y)
-        for (int x = 0; x < picture.Width; ++x) {
-            const zur::Rgb c = picture.ColourAt(x, y);
-            image.setPixel(x, y, picture.TransparentAt(x, y) ? qRgba(0, 0, 0, 0) : qRgb(c.Red, c.Green, c.Blue));
-        }
-    return image;
+    const std::vector<std::uint32_t> pixels = zur::ArgbPixels(picture);
+    return QImage(reinterpret_cast<const uchar*>(pixels.data()), picture.Width, picture.Height,
+                  qsizetype(picture.Width) * 4, QImage::Format_ARGB32)
+        .copy();  // the image owns its pixels
 }

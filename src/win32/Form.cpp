@@ -144,30 +144,16 @@ LRESULT CALLBACK GroupBoxProc(HWND group, UINT message, WPARAM wParam, LPARAM lP
 LRESULT CALLBACK BackdropProc(HWND backdrop, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_ERASEBKGND) return 1;
     if (message != WM_PAINT) return DefWindowProcW(backdrop, message, wParam, lParam);
-    static const auto bits = [] {
-        const zur::IndexedImage& picture = zur::BackdropImage();
-        const int stride = (picture.Width + 3) & ~3;  // DIB rows are whole 32-bit words
-        std::vector<BYTE> rows(std::size_t(stride) * std::size_t(picture.Height));
-        for (int y = 0; y < picture.Height; ++y)
-            std::copy_n(picture.Indexes.begin() + std::ptrdiff_t(y) * picture.Width, picture.Width,
-                        rows.begin() + std::ptrdiff_t(y) * stride);
-        return rows;
-    }();
     const zur::IndexedImage& picture = zur::BackdropImage();
-    struct {
-        BITMAPINFOHEADER header;
-        RGBQUAD colours[256];
-    } info{};
-    info.header = {sizeof(BITMAPINFOHEADER), picture.Width, -picture.Height, 1, 8, BI_RGB};
-    info.header.biClrUsed = DWORD(picture.Palette.size());
-    for (std::size_t i = 0; i < picture.Palette.size(); ++i)
-        info.colours[i] = {picture.Palette[i].Blue, picture.Palette[i].Green, picture.Palette[i].Red, 0};
+    static const std::vector<std::uint32_t> bits = zur::ArgbPixels(picture);
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), picture.Width, -picture.Height, 1, 32, BI_RGB};  // top-down
     PAINTSTRUCT paint;
     const HDC dc = BeginPaint(backdrop, &paint);
     RECT area;
     GetClientRect(backdrop, &area);
     StretchDIBits(dc, 0, 0, area.right, area.bottom, 0, 0, picture.Width, picture.Height, bits.data(),
-                  reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS, SRCCOPY);
+                  &info, DIB_RGB_COLORS, SRCCOPY);
     EndPaint(backdrop, &paint);
     return 0;
 }

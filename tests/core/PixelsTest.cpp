@@ -65,5 +65,27 @@ TEST(Icon, ReducedKeepingTheOutline) {
     EXPECT_GT(flame, 8);
 }
 
+// The export that both front ends draw from: each pixel's colour, opaque, and 0 where the picture
+// is transparent.
+TEST(Pixels, ArgbPixelsAreTheColoursAndTheMask) {
+    const IndexedImage& icon = IconImage();
+    const std::vector<std::uint32_t> pixels = ArgbPixels(icon);
+    ASSERT_EQ(pixels.size(), std::size_t(icon.Width * icon.Height));
+    int transparent = 0;
+    for (int y = 0; y < icon.Height; ++y)
+        for (int x = 0; x < icon.Width; ++x) {
+            const std::uint32_t p = pixels[std::size_t(y * icon.Width + x)];
+            const Rgb c = icon.ColourAt(x, y);
+            if (icon.TransparentAt(x, y)) {
+                EXPECT_EQ(p, 0u);
+                ++transparent;
+            } else {
+                EXPECT_EQ(p, 0xff000000u | std::uint32_t(c.Red) << 16 | std::uint32_t(c.Green) << 8 | c.Blue) << x << "," << y;
+            }
+        }
+    EXPECT_GT(transparent, 0);
+    EXPECT_EQ(ArgbPixels(BackdropImage())[0], 0xffc0c0c0u) << "the silver field at the top-left";
+}
+
 }  // namespace
 }  // namespace zur
