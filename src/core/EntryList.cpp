@@ -70,6 +70,12 @@ std::vector<int> SelectionSortOrder(const std::vector<std::int32_t>& times) {
     return order;
 }
 
+std::vector<std::int32_t> TimesOf(const std::vector<TimedEntry>& places) {
+    std::vector<std::int32_t> times(places.size());
+    for (std::size_t k = 0; k < places.size(); ++k) times[k] = places[k].Time;
+    return times;
+}
+
 }  // namespace
 
 void EntryList::Append(std::string caption, TOsoba* person) {
@@ -157,12 +163,7 @@ std::vector<TimedEntry> EntryList::AllPlaces() const {
     return places;
 }
 
-std::vector<std::int32_t> EntryList::Times() const {
-    const std::vector<TimedEntry> places = AllPlaces();
-    std::vector<std::int32_t> times(places.size());
-    for (std::size_t k = 0; k < places.size(); ++k) times[k] = places[k].Time;
-    return times;
-}
+std::vector<std::int32_t> EntryList::Times() const { return TimesOf(AllPlaces()); }
 
 int EntryList::FirstOfTime(int i) const {
     const std::int32_t time = TimeAt(i);
@@ -263,7 +264,7 @@ void EntryList::SortByTime() {
     } else if (!tail_.empty()) {
         // Many places out of order: the whole list in one, in a logarithm per place.
         const std::vector<TimedEntry> places = AllPlaces();
-        const std::vector<int> order = SelectionSortOrder(Times());
+        const std::vector<int> order = SelectionSortOrder(TimesOf(places));
         std::vector<TimedEntry> sorted(places.size());
         for (std::size_t k = 0; k < places.size(); ++k) {
             sorted[k] = places[std::size_t(order[k])];

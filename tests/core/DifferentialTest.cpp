@@ -82,14 +82,10 @@ TEST(Differential, SortByTimeArrangesAsTheSelectionSortDoes) {
 
 
 // The selection sort by exchanges, literally: at each place in turn the first of the smallest
-// times from there on comes in by an exchange, and every flag is cleared. A tournament tree over
-// the places finds that one, so that lists of thousands can be sorted at every step.
-struct Literal {
-    TOsoba* person;
-    bool selected = false;
-};
-
-void LiteralSelectionSort(std::vector<Literal>& list) {
+// times from there on comes in by an exchange. A tournament tree over the places finds that one,
+// so that lists of thousands can be sorted at every step.
+template <class Entry, class TimeOf>
+void LiteralSelectionSort(std::vector<Entry>& list, TimeOf timeOf) {
     const std::size_t n = list.size();
     std::size_t leaves = 1;
     while (leaves < n) leaves *= 2;
@@ -97,7 +93,7 @@ void LiteralSelectionSort(std::vector<Literal>& list) {
     auto better = [&](std::size_t a, std::size_t b) {
         if (a == n) return b;
         if (b == n) return a;
-        return list[b].person->Time < list[a].person->Time ? b : a;  // a stands first
+        return timeOf(list[b]) < timeOf(list[a]) ? b : a;  // a stands first
     };
     auto update = [&](std::size_t place) {
         std::size_t node = leaves + place;
@@ -107,13 +103,23 @@ void LiteralSelectionSort(std::vector<Literal>& list) {
     for (std::size_t p = 0; p < n; ++p) update(p);
     for (std::size_t i = 0; i < n; ++i) {
         const std::size_t best = winner[1];
-        std::swap(list[i].person, list[best].person);
-        list[i].selected = list[best].selected = false;
+        std::swap(list[i], list[best]);
         // Place i is done: it leaves the tournament, and place best holds another time now.
         winner[leaves + i] = n;
         for (std::size_t node = (leaves + i) / 2; node > 0; node /= 2) winner[node] = better(winner[2 * node], winner[2 * node + 1]);
         if (best != i) update(best);
     }
+}
+
+struct Literal {
+    TOsoba* person;
+    bool selected = false;
+};
+
+// The sort as the lists take it: no entry stays selected.
+void SortModel(std::vector<Literal>& list) {
+    LiteralSelectionSort(list, [](const Literal& e) { return e.person->Time; });
+    for (Literal& e : list) e.selected = false;
 }
 
 // The traffic of a whole run between the two side lists of thousands of persons: the two fastest,
@@ -188,7 +194,7 @@ TEST_P(LongRuns, AgreeWithTheLiteralSortAtEveryStep) {
         for (std::size_t k = 0; k < flags.size(); ++k) model[k].selected = flags[k];
     };
     start.SortByTime();
-    LiteralSelectionSort(startModel);
+    SortModel(startModel);
     ASSERT_EQ(agree(start, startModel, startView), "");
     for (int step = 0; start.Count() > 1; ++step) {
         SCOPED_TRACE(step);
@@ -199,14 +205,14 @@ TEST_P(LongRuns, AgreeWithTheLiteralSortAtEveryStep) {
         const int b = kind < 7 ? a + 1 : a + 1 + int(random() % unsigned(n - 1 - a));
         move(start, startModel, far, farModel, {a, b});
         far.SortByTime();
-        LiteralSelectionSort(farModel);
+        SortModel(farModel);
         ASSERT_EQ(agree(far, farModel, farView), "") << "after a crossing";
         ASSERT_EQ(agree(start, startModel, startView), "") << "after a crossing";
         if (start.Count() == 0) break;
         if (random() % 4 == 0) userSelects(far, farModel);
         move(far, farModel, start, startModel, {random() % 3 == 0 ? int(random() % unsigned(far.Count())) : 0});
         start.SortByTime();
-        LiteralSelectionSort(startModel);
+        SortModel(startModel);
         ASSERT_EQ(agree(start, startModel, startView), "") << "after a return";
         ASSERT_EQ(agree(far, farModel, farView), "") << "after a return";
     }
@@ -218,15 +224,6 @@ TEST_P(LongRuns, AgreeWithTheLiteralSortAtEveryStep) {
 // read only now and then, so that what the runs owe piles up between the reads.
 TEST(Differential, SortedRunsAgreeWithTheLiteralSortWhenReadNowAndThen) {
     std::mt19937 random(11);
-    auto literal = [](std::vector<TimedEntry> list) {
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            std::size_t best = i;
-            for (std::size_t j = i; j < list.size(); ++j)
-                if (list[j].Time < list[best].Time) best = j;
-            std::swap(list[i], list[best]);
-        }
-        return list;
-    };
     std::uint32_t next = 0;
     for (int round = 0; round < 1000; ++round) {
         const unsigned spread = 1 + unsigned(random() % (round % 3 == 0 ? 40 : 8)), twos = unsigned(random() % 4);
@@ -246,7 +243,8 @@ TEST(Differential, SortedRunsAgreeWithTheLiteralSortWhenReadNowAndThen) {
                     runs.SortInTwo(all[all.size() - 2], all.back(), &rows);
                 else
                     runs.SortInOne(all.back(), &rows);
-                model = literal(all);
+                model = all;
+                LiteralSelectionSort(model, [](const TimedEntry& e) { return e.Time; });
                 for (std::size_t k = 0; k < all.size(); ++k)
                     if (all[k].Entry != model[k].Entry) changed.push_back(int(k));
                 ASSERT_EQ(rows, changed) << "round " << round << " step " << step;
