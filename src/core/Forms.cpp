@@ -1,4 +1,4 @@
-// The window-wide tab sequence derived from each parent's tab order.
+// The window-wide tab sequence derived from each parent's tab order, and the reading order built on it.
 #include "core/Forms.h"
 
 #include <algorithm>
@@ -35,6 +35,23 @@ std::vector<const ControlDescription*> FocusChain(const FormDescription& form) {
     std::vector<const ControlDescription*> chain;
     AppendChildren(form, {}, chain);
     return chain;
+}
+
+std::vector<const ControlDescription*> ReadingOrder(const FormDescription& form) {
+    std::vector<const ControlDescription*> order;
+    for (const ControlDescription* c : FocusChain(form)) {
+        if (!c->LabelledBy.empty() && Control(form, c->LabelledBy).Kind == ControlKind::Label)
+            order.push_back(&Control(form, c->LabelledBy));
+        order.push_back(c);
+    }
+    for (const ControlDescription& c : form.Controls)
+        if (c.Kind == ControlKind::GroupBox)
+            order.insert(std::find_if(order.begin(), order.end(), [&](auto* o) { return o->Parent == c.Name; }), &c);
+    for (const ControlDescription& c : form.Controls)
+        if (std::find(order.begin(), order.end(), &c) == order.end() && c.Kind != ControlKind::Image) order.push_back(&c);
+    for (const ControlDescription& c : form.Controls)
+        if (c.Kind == ControlKind::Image) order.push_back(&c);
+    return order;
 }
 
 }  // namespace zur

@@ -32,6 +32,32 @@ enum class ControlKind : std::uint8_t {
 
 inline constexpr int NoTabStop = -1;
 
+// What a control's event asks of the program: a button's click, or a change of the user's
+// selection in a list. The program carries it out (TProgram::Handle) and reads what it needs
+// from the window, the typed name and time for instance.
+enum class Handler : std::uint8_t {
+    None,
+    AddTypedPerson,       // the task entry takes the name and time fields' texts
+    RemoveCurrentPerson,
+    ShowCurrentPerson,    // the fields show the person of the entry the user made current
+    StartNormalRun,       // a run starts, and the solution window comes to the front
+    StartFastRun,
+};
+
+enum class PanelBevel : std::uint8_t { Lowered, Raised };
+
+// What the window's close button does.
+enum class Closing : std::uint8_t {
+    EndProgram,  // the program ends with code 0, also in the middle of a run
+    Hide,        // the window goes out of sight; a run in it goes on
+};
+
+// What minimising the window does.
+enum class Minimising : std::uint8_t {
+    WholeProgram,  // every window of the program goes to the program's one task-bar entry, and comes back with it
+    Alone,         // the window alone; it has no task-bar entry of its own
+};
+
 struct ControlDescription {
     ControlKind Kind;
     std::string_view Name;
@@ -50,6 +76,7 @@ struct ControlDescription {
     int RowHeight = 0;         // list boxes: pixels per entry
     std::string_view LabelledBy = {};      // the label (or frame) whose caption names the control
     std::string_view AccessibleName = {};  // the name for a control that nothing on screen names
+    Handler OnEvent = Handler::None;       // what its click or the user's selection change asks
 };
 
 struct StatusPanelDescription {
@@ -69,7 +96,25 @@ struct FormDescription {
     std::span<const ControlDescription> Controls;  // in creation order, parents before their children
     std::span<const StatusPanelDescription> StatusPanels;
     std::string_view StartFocus;  // the control that has the focus when the window first becomes active
+    Closing OnClose;
+    Minimising OnMinimise;         // the window that minimises the whole program is its task-bar entry
+    bool RunMenu = false;          // a right-click, the menu key or Shift+F10 opens the run's context menu
 };
+
+// The faces the layouts fit, in order of preference: the design's own, then the others in the
+// order in which their widths come close to it. DejaVu Sans is on every Debian desktop; its
+// regular cut runs too wide, so only its condensed cut fits.
+struct DesignFace {
+    std::string_view Family;
+    std::string_view Cut = {};  // a narrower cut of the family, empty for its regular one
+    int Stretch = 100;          // the cut's width in per cent of the regular one
+};
+inline constexpr DesignFace DesignFaces[] = {
+    {"MS Sans Serif"}, {"Microsoft Sans Serif"}, {"Tahoma"}, {"Liberation Sans"}, {"Arial"},
+    {"DejaVu Sans", "Condensed", 87}, {"Nimbus Sans"},
+};
+// The face to ask for where none of them is known to be installed.
+inline constexpr const DesignFace& CommonDesignFace = DesignFaces[5];
 
 // The line height of the control's font at the design's size.
 constexpr int LineHeightOf(const FormDescription& form, const ControlDescription& control) {
@@ -90,5 +135,22 @@ std::string_view AccessibleNameOf(const FormDescription& form, const ControlDesc
 // The controls that take the focus, in the order in which Tab moves through them: by tab order
 // within each parent, a container's children in its place.
 std::vector<const ControlDescription*> FocusChain(const FormDescription& form);
+
+// Every control in the order in which assistive technology reads the window: the focus chain, each
+// control right after the label that names it and each frame before its controls, then whatever
+// takes no focus, the backdrop last. Where a screen reader names a control by what stands before
+// it, it reads the right label.
+std::vector<const ControlDescription*> ReadingOrder(const FormDescription& form);
+
+struct Point {
+    int X = 0, Y = 0;
+    friend constexpr bool operator==(const Point&, const Point&) = default;
+};
+
+// Where a context menu opened from the keyboard stands: at the centre of the control that has the
+// focus (or of the window, when no control of it has).
+constexpr Point KeyboardMenuPoint(Rect focused) {
+    return {focused.Left + focused.Width / 2, focused.Top + focused.Height / 2};
+}
 
 }  // namespace zur

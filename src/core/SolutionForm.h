@@ -47,6 +47,9 @@ inline constexpr FormDescription FormReseniForm = {
     .Controls = FormReseniControls,
     .StatusPanels = FormReseniPanels,
     .StartFocus = "ListBox1",
+    .OnClose = Closing::Hide,
+    .OnMinimise = Minimising::Alone,
+    .RunMenu = true,
 };
 
 // The length of the group frame's journey: ListBox2's Left minus ListBox1's Left.

@@ -57,9 +57,8 @@ std::int32_t GroupTimeOf(const EntryList& group) {
 
 TRun::TRun() : window_(&noWindow) {
     // The user's selections are part of the run's course: playing it again repeats them.
-    EntryList* lists[] = {&start_, &far_, &group_};
-    for (int list = 0; list < 3; ++list)
-        lists[list]->SetUserSelectionHook([this, list](const std::vector<bool>& flags) {
+    for (int list = 0; list < int(ListNames.size()); ++list)
+        List(ListNames[list]).SetUserSelectionHook([this, list](const std::vector<bool>& flags) {
             if (Running()) userSelections_.push_back({StepsDone(), list, flags});
         });
 }
@@ -229,7 +228,7 @@ void TRun::StepBack() {
     std::size_t next = 0;
     for (int step = 0; step <= target; ++step) {
         for (; next < userSelections_.size() && userSelections_[next].stepsDone == step; ++next)
-            replay.ListNumber(userSelections_[next].list).ApplySelection(userSelections_[next].flags);
+            replay.List(ListNames[userSelections_[next].list]).ApplySelection(userSelections_[next].flags);
         if (step < target) replay.PerformStep({replay.ticks_, replay.shown_.groupLeft});
     }
     userSelections_.resize(next);
@@ -247,7 +246,12 @@ void TRun::StepBack() {
     CheckSides();
 }
 
-EntryList& TRun::ListNumber(int list) { return list == 0 ? start_ : list == 1 ? far_ : group_; }
+EntryList& TRun::List(std::string_view name) {
+    if (name == ListNames[0]) return start_;
+    if (name == ListNames[1]) return far_;
+    ZUR_ASSERT(name == ListNames[2]);
+    return group_;
+}
 
 void TRun::LogCrossing(std::string_view way, std::int32_t minutes) {
     std::string line(way);

@@ -52,8 +52,6 @@ inline constexpr std::array<std::string_view, 10> StatusTexts = {
     "Úkol dokončen.",
 };
 
-enum class PanelBevel : std::uint8_t { Lowered, Raised };
-
 // What the run does to its window; each front end implements it, and the run never calls a
 // toolkit. Positions are pixels of the design. The run sends a text or a position only when it
 // differs from what the window shows, starting from the window's description.
@@ -132,6 +130,10 @@ public:
     std::vector<RunMenuItem> MenuItems() const;
     void Execute(RunCommand command);
 
+    // The lists by the names of the list boxes that show them: before, behind and inside the tunnel.
+    static constexpr std::array<std::string_view, 3> ListNames = {"ListBox1", "ListBox2", "ListBoxSkupina"};
+    EntryList& List(std::string_view name);
+
     EntryList& StartList() { return start_; }
     EntryList& FarList() { return far_; }
     EntryList& GroupList() { return group_; }
@@ -153,7 +155,7 @@ private:
     };
     struct UserSelection {
         int stepsDone;  // made after this many steps
-        int list;       // 0 start list, 1 far list, 2 group list
+        int list;       // its name's place in ListNames
         std::vector<bool> flags;
     };
     struct Shown {  // the window's texts, bevel and frame
@@ -170,7 +172,6 @@ private:
     void ShowStatus(std::string text);
     void ShowGroupLeft(int left);
     void ShowAll(const Shown& shown);
-    EntryList& ListNumber(int list);
     void LogCrossing(std::string_view way, std::int32_t minutes);
 
     TRunWindow* window_;

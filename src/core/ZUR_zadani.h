@@ -111,15 +111,15 @@ inline constexpr ControlDescription FormMainControls[] = {
     {.Kind = ControlKind::GroupBox, .Name = "GroupBox1", .Parent = {}, .Bounds = {8, 120, 329, 233},
      .Text = " Seznam osob ", .TabOrder = 1},
     {.Kind = ControlKind::ListBox, .Name = "ListBox", .Parent = "GroupBox1", .Bounds = {24, 96, 169, 121},
-     .TabOrder = 0, .RowHeight = 13, .LabelledBy = "LabelSeznam"},
+     .TabOrder = 0, .RowHeight = 13, .LabelledBy = "LabelSeznam", .OnEvent = Handler::ShowCurrentPerson},
     {.Kind = ControlKind::Edit, .Name = "Edit", .Parent = "GroupBox1", .Bounds = {176, 48, 121, 21}, .Text = "10",
      .TabOrder = 1, .LabelledBy = "LabelOsobaCas"},
     {.Kind = ControlKind::Button, .Name = "ButtonAdd", .Parent = "GroupBox1", .Bounds = {224, 96, 75, 25},
-     .Text = "Přidat", .TabOrder = 2},
+     .Text = "Přidat", .TabOrder = 2, .OnEvent = Handler::AddTypedPerson},
     {.Kind = ControlKind::Button, .Name = "ButtonRemove", .Parent = "GroupBox1", .Bounds = {224, 136, 75, 25},
-     .Text = "Odebrat", .TabOrder = 3, .Enabled = false},
+     .Text = "Odebrat", .TabOrder = 3, .Enabled = false, .OnEvent = Handler::RemoveCurrentPerson},
     {.Kind = ControlKind::Button, .Name = "ButtonGo", .Parent = {}, .Bounds = {40, 360, 121, 25},
-     .Text = "Vyřešit úlohu...", .TabOrder = 2},
+     .Text = "Vyřešit úlohu...", .TabOrder = 2, .OnEvent = Handler::StartNormalRun},
     {.Kind = ControlKind::Label, .Name = "LabelOsobaCas", .Parent = "GroupBox1", .Bounds = {16, 48, 140, 13},
      .Text = "Čas průchodu osoby tunelem:", .AutoSize = true},
     {.Kind = ControlKind::Label, .Name = "LabelSeznam", .Parent = "GroupBox1", .Bounds = {16, 72, 67, 13},
@@ -129,7 +129,7 @@ inline constexpr ControlDescription FormMainControls[] = {
     {.Kind = ControlKind::Edit, .Name = "EditOsobaJmeno", .Parent = "GroupBox1", .Bounds = {176, 24, 121, 21},
      .Text = "osoba1", .TabOrder = 4, .LabelledBy = "LabelOsobaBarva"},
     {.Kind = ControlKind::Button, .Name = "ButtonGoFast", .Parent = {}, .Bounds = {184, 360, 123, 25},
-     .Text = "Vyřešit úlohu rychle...", .TabOrder = 3},
+     .Text = "Vyřešit úlohu rychle...", .TabOrder = 3, .OnEvent = Handler::StartFastRun},
 };
 
 inline constexpr FormDescription FormMainForm = {
@@ -145,6 +145,8 @@ inline constexpr FormDescription FormMainForm = {
     .Controls = FormMainControls,
     .StatusPanels = {},
     .StartFocus = "ListBox",
+    .OnClose = Closing::EndProgram,
+    .OnMinimise = Minimising::WholeProgram,
 };
 
 }  // namespace zur

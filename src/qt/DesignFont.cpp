@@ -3,18 +3,11 @@
 
 #include <QFontDatabase>
 
-const std::vector<DesignFace>& DesignFaces() {
-    // DejaVu Sans runs wider than the faces the layouts were drawn for: only its condensed cut fits.
-    static const std::vector<DesignFace> faces = {
-        {"MS Sans Serif"}, {"Microsoft Sans Serif"}, {"Liberation Sans"}, {"Arial"},
-        {"Nimbus Sans"},   {"DejaVu Sans", QFont::SemiCondensed},
-    };
-    return faces;
-}
+#include "qt/FormBuilder.h"
 
-QFont DesignFont(const DesignFace& face, int pixelHeight, bool bold) {
-    QFont font(face.family);
-    font.setStretch(face.stretch);
+QFont DesignFont(const zur::DesignFace& face, int pixelHeight, bool bold) {
+    QFont font(FromUtf8(face.Family));
+    font.setStretch(face.Stretch);  // fontconfig picks the family's cut by its width
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelHeight);
     font.setBold(bold);
@@ -22,10 +15,10 @@ QFont DesignFont(const DesignFace& face, int pixelHeight, bool bold) {
 }
 
 QFont DesignFont(int pixelHeight, bool bold) {
-    static const DesignFace chosen = [] {
-        for (const DesignFace& face : DesignFaces())
-            if (QFontDatabase::hasFamily(face.family)) return face;
-        return DesignFaces().back();
+    static const zur::DesignFace chosen = [] {
+        for (const zur::DesignFace& face : zur::DesignFaces)
+            if (QFontDatabase::hasFamily(FromUtf8(face.Family))) return face;
+        return zur::CommonDesignFace;
     }();
     return DesignFont(chosen, pixelHeight, bold);
 }

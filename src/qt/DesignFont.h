@@ -3,18 +3,10 @@
 #pragma once
 
 #include <QFont>
-#include <QString>
 
-#include <vector>
+#include "core/Forms.h"
 
-struct DesignFace {
-    QString family;
-    int stretch = QFont::Unstretched;
-};
-
-// The faces the layouts fit, in order of preference; the last one is on every Debian desktop.
-const std::vector<DesignFace>& DesignFaces();
-
-QFont DesignFont(const DesignFace& face, int pixelHeight, bool bold = false);
-// In the first installed face of DesignFaces().
+// The face at the pixel height, its cut chosen by its width.
+QFont DesignFont(const zur::DesignFace& face, int pixelHeight, bool bold = false);
+// In the first installed face of the design's faces, or the common one where none is.
 QFont DesignFont(int pixelHeight, bool bold = false);

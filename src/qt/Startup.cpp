@@ -1,7 +1,6 @@
 // Creates the program's state and windows in their order and runs the event loop.
 #include "qt/Startup.h"
 
-
 #include <fontconfig/fontconfig.h>
 
 #include <cstdio>
@@ -23,7 +22,6 @@ TForms CreateForms() {
     forms.Program = std::make_unique<zur::TProgram>();
     forms.FormMain = std::make_unique<TFormMain>(*forms.Program);
     forms.FormReseni = std::make_unique<TFormReseni>(*forms.Program);
-    forms.FormMain->SetSolutionWindow(forms.FormReseni.get());
     return forms;
 }
 

@@ -1,10 +1,13 @@
-// Makes each kind of control from its description, lays the window out at the screen's scale and
-// hands the controls' events to the window.
+// Makes each kind of control from its description, lays the window out at the screen's scale, hands
+// the controls' events to the program and carries out what the program asks through the port.
 #include "win32/Form.h"
 
 #include <commctrl.h>
+#include <mmsystem.h>
+#include <windowsx.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "core/Pixels.h"
 #include "win32/Application.h"
@@ -17,6 +20,7 @@ using zur::ControlKind;
 
 constexpr DWORD FormStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr int FirstControlId = 100;
+constexpr UINT_PTR Timer1Id = 1;
 
 COLORREF ToColorRef(zur::Rgb c) { return RGB(c.Red, c.Green, c.Blue); }
 
@@ -63,14 +67,16 @@ int LineHeightOf(HFONT font) {
     return int(metrics.tmHeight);
 }
 
-// The layouts were drawn for "MS Sans Serif"; the others follow in the order in which their widths
-// come close to it. Where one is missing, GDI would silently draw another face under its name.
-const std::vector<const wchar_t*>& InstalledDesignFaces() {
-    static const std::vector<const wchar_t*> faces = [] {
-        std::vector<const wchar_t*> installed;
-        for (const wchar_t* face : {L"MS Sans Serif", L"Microsoft Sans Serif", L"Tahoma", L"Liberation Sans", L"Arial",
-                                    L"DejaVu Sans Condensed", L"Nimbus Sans"})
-            if (Installed(face)) installed.push_back(face);
+// The design's faces that are installed, by the names GDI knows them by (a narrower cut's name
+// ends in its cut). Where one is missing, GDI would silently draw another face under its name.
+const std::vector<std::wstring>& InstalledDesignFaces() {
+    static const std::vector<std::wstring> faces = [] {
+        std::vector<std::wstring> installed;
+        for (const zur::DesignFace& face : zur::DesignFaces) {
+            std::wstring name = Wide(face.Family);
+            if (!face.Cut.empty()) name += L" " + Wide(face.Cut);
+            if (Installed(name.c_str())) installed.push_back(name);
+        }
         return installed;
     }();
     return faces;
@@ -80,14 +86,14 @@ const std::vector<const wchar_t*>& InstalledDesignFaces() {
 // at the character height or, where its rounding gives other lines, at the line height itself.
 // Where none is, the first installed face at the character height.
 HFONT DesignFont(int height, int lineHeight, bool bold) {
-    const std::vector<const wchar_t*>& faces = InstalledDesignFaces();
-    for (const wchar_t* face : faces)
+    const std::vector<std::wstring>& faces = InstalledDesignFaces();
+    for (const std::wstring& face : faces)
         for (const int asked : {-height, lineHeight}) {
-            const HFONT font = CreateFace(face, asked, bold);
+            const HFONT font = CreateFace(face.c_str(), asked, bold);
             if (LineHeightOf(font) == lineHeight) return font;
             DeleteObject(font);
         }
-    return CreateFace(faces.empty() ? L"MS Shell Dlg" : faces.front(), -height, bold);
+    return CreateFace(faces.empty() ? L"MS Shell Dlg" : faces.front().c_str(), -height, bold);
 }
 
 HWND Root(HWND window) { return GetAncestor(window, GA_ROOT); }
@@ -173,7 +179,10 @@ void RegisterClassOnce(const wchar_t* name, WNDPROC procedure, HICON icon = null
 
 }  // namespace
 
-TForm::TForm(const zur::FormDescription& form, const ListBinding& lists, HWND owner) : form_(form), dpi_(ScreenDpi()) {
+TForm::TForm(const zur::FormDescription& form, zur::TProgram& program)
+    : program_(program), form_(form), dpi_(ScreenDpi()) {
+    const bool taskBarEntry = form.OnMinimise == zur::Minimising::WholeProgram;
+    const HWND owner = taskBarEntry ? app::Handle() : app::SoloOwner();
     const std::wstring className = Wide(form.Name);
     RegisterClassOnce(className.c_str(), WindowProc, app::Icon(true));
     RegisterClassOnce(L"ZurGroupBox", GroupBoxProc);
@@ -188,12 +197,16 @@ TForm::TForm(const zur::FormDescription& form, const ListBinding& lists, HWND ow
     SendMessageW(window_, WM_SETICON, ICON_BIG, LPARAM(app::Icon(true)));
     SendMessageW(window_, WM_SETICON, ICON_SMALL, LPARAM(app::Icon(false)));
     app::AddForm(window_);
-    CreateControls(lists);
+    CreateControls();
     Layout();
     focus_ = Control(form.StartFocus);
+    if (taskBarEntry) app::SetMainWindow(window_);
+    program_.Attach(form, this);
 }
 
 TForm::~TForm() {
+    program_.Attach(form_, nullptr);
+    SetTimerEnabled(false);
     lists_.clear();  // the views let go of their entry lists first
     if (window_) {
         app::RemoveForm(window_);
@@ -205,7 +218,7 @@ TForm::~TForm() {
     if (form_.Colour) DeleteObject(background_);
 }
 
-void TForm::CreateControls(const ListBinding& lists) {
+void TForm::CreateControls() {
     int id = FirstControlId;
     for (const zur::ControlDescription& c : form_.Controls) {
         const HWND parent = c.Parent.empty() ? window_ : Control(c.Parent);
@@ -248,27 +261,13 @@ void TForm::CreateControls(const ListBinding& lists) {
         controls_[c.Name] = control;
         descriptions_[control] = &c;
         if (c.Kind == ControlKind::ListBox) {
-            lists_.push_back(std::make_unique<ListBoxView>(control, lists(c.Name)));
+            lists_.push_back(std::make_unique<ListBoxView>(control, program_.ListOf(c.Name)));
             listOf_[control] = lists_.back().get();
         }
     }
-    // Tab and Shift+Tab follow the stacking order of each parent's controls: the tab stops come first
-    // in their order, each right after the label that names it (so that screen readers, which name
-    // a control by the label before it, read the right one), the rest behind them, the backdrop lowest.
-    std::vector<const zur::ControlDescription*> order;
-    for (const zur::ControlDescription* c : zur::FocusChain(form_)) {
-        if (!c->LabelledBy.empty() && zur::Control(form_, c->LabelledBy).Kind == ControlKind::Label)
-            order.push_back(&zur::Control(form_, c->LabelledBy));
-        order.push_back(c);
-    }
-    for (const zur::ControlDescription& c : form_.Controls)
-        if (c.Kind == ControlKind::GroupBox)
-            order.insert(std::find_if(order.begin(), order.end(), [&](auto* o) { return o->Parent == c.Name; }), &c);
-    for (const zur::ControlDescription& c : form_.Controls)
-        if (std::find(order.begin(), order.end(), &c) == order.end() && c.Kind != ControlKind::Image) order.push_back(&c);
-    for (const zur::ControlDescription& c : form_.Controls)
-        if (c.Kind == ControlKind::Image) order.push_back(&c);
-    for (const zur::ControlDescription* c : order)
+    // Tab and Shift+Tab follow the stacking order of each parent's controls, and screen readers,
+    // which name a control by the label before it, read it: so the stack is the reading order.
+    for (const zur::ControlDescription* c : zur::ReadingOrder(form_))
         SetWindowPos(Control(c->Name), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
@@ -292,19 +291,19 @@ void TForm::Layout() {
             rights.push_back(-1);  // the last panel runs to the right end
             SendMessageW(control, SB_SETPARTS, WPARAM(rights.size()), LPARAM(rights.data()));
         }
-        if (c.AutoSize) SetText(c.Name, TextOf(c.Name));
+        if (c.AutoSize) SetWideText(c.Name, WideText(c.Name));
     }
     InvalidateRect(window_, nullptr, TRUE);
 }
 
-std::wstring TForm::TextOf(std::string_view name) const {
+std::wstring TForm::WideText(std::string_view name) const {
     const HWND control = Control(name);
     std::wstring text(std::size_t(GetWindowTextLengthW(control)) + 1, L'\0');
     text.resize(std::size_t(GetWindowTextW(control, text.data(), int(text.size()))));
     return text;
 }
 
-void TForm::SetText(std::string_view name, const std::wstring& text) {
+void TForm::SetWideText(std::string_view name, const std::wstring& text) {
     const HWND control = Control(name);
     SetWindowTextW(control, text.c_str());
     if (!descriptions_.at(control)->AutoSize) return;
@@ -355,9 +354,16 @@ LRESULT TForm::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_COMMAND: {
         const auto control = reinterpret_cast<HWND>(lParam);
         const zur::ControlDescription* c = DescriptionOf(control);
+        // The run's menu commands, which come from the menu or from another program as from the menu.
+        if (!control && form_.RunMenu && LOWORD(wParam) >= FirstRunCommand &&
+            LOWORD(wParam) <= FirstRunCommand + UINT(zur::RunCommand::CopyLog)) {
+            program_.Run.Execute(zur::RunCommand(LOWORD(wParam) - FirstRunCommand));
+            return 0;
+        }
         if (!c) break;
-        if (HIWORD(wParam) == LBN_SELCHANGE) listOf_.at(control)->TakeUserSelection();
-        ControlEvent(c->Name, HIWORD(wParam));
+        const bool listChanged = c->Kind == ControlKind::ListBox && HIWORD(wParam) == LBN_SELCHANGE;
+        if (listChanged) listOf_.at(control)->TakeUserSelection();
+        if (listChanged || (c->Kind == ControlKind::Button && HIWORD(wParam) == BN_CLICKED)) program_.Handle(c->OnEvent);
         return 0;
     }
     case WM_CTLCOLORSTATIC:
@@ -389,11 +395,123 @@ LRESULT TForm::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
         Layout();
         return 0;
     }
+    case WM_TIMER:
+        if (wParam == Timer1Id) program_.Run.MoveWithGroup();
+        return 0;
+    case WM_CONTEXTMENU: {
+        if (!form_.RunMenu) break;
+        POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        if (lParam == -1) {
+            // From the keyboard (the menu key, Shift+F10): at the control that has the focus.
+            RECT focus{};
+            GetWindowRect(GetFocus() && IsChild(window_, GetFocus()) ? GetFocus() : window_, &focus);
+            const zur::Point centre =
+                zur::KeyboardMenuPoint({focus.left, focus.top, focus.right - focus.left, focus.bottom - focus.top});
+            at = {centre.X, centre.Y};
+        }
+        OpenRunMenu(at);
+        return 0;
+    }
+    case WM_SYSCOMMAND:
+        if ((wParam & 0xFFF0) == SC_MINIMIZE && form_.OnMinimise == zur::Minimising::WholeProgram) {
+            app::Minimize();
+            return 0;
+        }
+        break;
+    case WM_CLOSE:
+        if (form_.OnClose == zur::Closing::EndProgram) {
+            PostQuitMessage(0);
+        } else {
+            const bool wasActive = GetActiveWindow() == window_;
+            ShowWindow(window_, SW_HIDE);
+            if (wasActive && app::MainWindow()) SetActiveWindow(app::MainWindow());
+        }
+        return 0;
     default: break;
     }
-    return HandleMessage(message, wParam, lParam);
+    return DefWindowProcW(window_, message, wParam, lParam);
 }
 
-LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    return DefWindowProcW(window_, message, wParam, lParam);
+void TForm::SetText(std::string_view control, const std::string& text) { SetWideText(control, Wide(zur::CrLfLines(text))); }
+
+std::string TForm::Text(std::string_view control) const { return zur::LfLines(ToUtf8(WideText(control))); }
+
+void TForm::SetEnabled(std::string_view control, bool enabled) {
+    const HWND handle = Control(control);
+    // A disabled control cannot keep the focus: it moves on to the next control in the tab order,
+    // as Tab would move it, so that the keyboard goes on working.
+    if (!enabled && GetFocus() == handle)
+        if (const HWND next = GetNextDlgTabItem(window_, handle, FALSE); next && next != handle) SetFocus(next);
+    EnableWindow(handle, enabled);
+}
+
+void TForm::SetLeft(std::string_view control, int left) {
+    const zur::Rect bounds = zur::Control(form_, control).Bounds;
+    SetWindowPos(Control(control), nullptr, Scaled(left), Scaled(bounds.Top), 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TForm::SetPanel(std::string_view control, int panel) {
+    const HWND bar = Control(control);
+    const auto& [text, bevel] = panels_[panel];
+    SendMessageW(bar, SB_SETTEXTW, WPARAM(panel) | (bevel == zur::PanelBevel::Raised ? SBT_POPOUT : 0),
+                 LPARAM(text.c_str()));
+}
+
+void TForm::SetPanelText(std::string_view control, int panel, const std::string& text) {
+    panels_[panel].first = Wide(text);
+    SetPanel(control, panel);
+    // Announced to assistive technology, which reads the panel (a child of the bar) by its text.
+    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, Control(control), OBJID_CLIENT, panel + 1);
+}
+
+void TForm::SetPanelBevel(std::string_view control, int panel, zur::PanelBevel bevel) {
+    panels_[panel].second = bevel;
+    SetPanel(control, panel);
+}
+
+void TForm::SetTimerEnabled(bool enabled) {
+    if (enabled == timerEnabled_) return;
+    timerEnabled_ = enabled;
+    if (enabled) {
+        // Ticks of 10 ms as closely as the system allows: its default clock runs at 15.6 ms.
+        timeBeginPeriod(1);
+        SetTimer(window_, Timer1Id, zur::TimerInterval, nullptr);
+    } else {
+        KillTimer(window_, Timer1Id);
+        timeEndPeriod(1);
+    }
+}
+
+void TForm::ShowBox(const zur::BoxDescription& box) { app::ShowBox(box); }
+
+void TForm::SetClipboardText(const std::string& text) {
+    const std::wstring wide = Wide(zur::CrLfLines(text));  // the clipboard's lines end in CR LF
+    if (!OpenClipboard(window_)) return;
+    EmptyClipboard();
+    const std::size_t bytes = (wide.size() + 1) * sizeof(wchar_t);
+    if (const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
+        std::memcpy(GlobalLock(memory), wide.c_str(), bytes);
+        GlobalUnlock(memory);
+        if (!SetClipboardData(CF_UNICODETEXT, memory)) GlobalFree(memory);
+    }
+    CloseClipboard();
+}
+
+void TForm::ShowInFront() {
+    const bool minimised = IsIconic(window_);
+    ShowWindow(window_, minimised ? SW_SHOWNA : SW_SHOW);
+    SetWindowPos(window_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | (minimised ? SWP_NOACTIVATE : 0));
+    if (!minimised) SetForegroundWindow(window_);
+}
+
+void TForm::OpenRunMenu(POINT screen) {
+    const HMENU menu = CreatePopupMenu();
+    for (const zur::RunMenuItem& item : program_.Run.MenuItems())
+        AppendMenuW(menu, MF_STRING | (item.Enabled ? MF_ENABLED : MF_GRAYED), FirstRunCommand + UINT(item.Command),
+                    Wide(item.Caption).c_str());
+    const UINT chosen = UINT(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, screen.x, screen.y, 0,
+                                            window_, nullptr));
+    DestroyMenu(menu);
+    if (chosen >= FirstRunCommand) program_.Run.Execute(zur::RunCommand(chosen - FirstRunCommand));
 }

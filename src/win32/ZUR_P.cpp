@@ -23,7 +23,6 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     {
         TFormMain FormMain(program);
         TFormReseni FormReseni(program);
-        FormMain.SetSolutionWindow(&FormReseni);
         ShowWindow(FormMain.Handle(), SW_SHOWNORMAL);
         exitCode = app::Run();
         // Both windows go here with all their controls, which stops a run without its box.

@@ -26,6 +26,18 @@ TEST(FocusChain, FollowsEachParentsTabOrder) {
               (std::vector<std::string_view>{"ListBox1", "ListBox2", "ListBoxSkupina"}));
 }
 
+// Each label just before the control it names, each frame before its controls, the backdrop last.
+TEST(ReadingOrder, PutsEachLabelRightBeforeItsControl) {
+    EXPECT_EQ(Names(ReadingOrder(FormMainForm)),
+              (std::vector<std::string_view>{"GroupBox1", "LabelSeznam", "ListBox", "LabelOsobaCas", "Edit", "ButtonAdd",
+                                             "ButtonRemove", "LabelOsobaBarva", "EditOsobaJmeno", "ButtonGo",
+                                             "ButtonGoFast", "GroupBoxZadani", "LabelZadani"}));
+    EXPECT_EQ(Names(ReadingOrder(FormReseniForm)),
+              (std::vector<std::string_view>{"LabelPredTunelem", "ListBox1", "LabelZaTunelem", "ListBox2",
+                                             "GroupBoxSkupina", "ListBoxSkupina", "LabelTunel", "LabelTime",
+                                             "StatusBar1", "Image1"}));
+}
+
 TEST(FormDescriptions, ControlsStandInsideTheirParentsAndNamesAreUnique) {
     for (const FormDescription* form : {&FormMainForm, &FormReseniForm}) {
         std::set<std::string_view> names;

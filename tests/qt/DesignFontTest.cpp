@@ -5,6 +5,7 @@
 
 #include "core/ZUR_zadani.h"
 #include "qt/DesignFont.h"
+#include "qt/FormBuilder.h"
 
 class DesignFontTest : public QObject {
     Q_OBJECT
@@ -31,11 +32,12 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, room);
         int tried = 0;
-        for (const DesignFace& face : DesignFaces()) {
-            if (!QFontDatabase::hasFamily(face.family)) continue;
+        for (const zur::DesignFace& face : zur::DesignFaces) {
+            const QString family = FromUtf8(face.Family);
+            if (!QFontDatabase::hasFamily(family)) continue;
             ++tried;
             const int width = QFontMetrics(DesignFont(face, 11)).horizontalAdvance(text);
-            QVERIFY2(width <= room, qPrintable(QString("%1: %2 > %3").arg(face.family).arg(width).arg(room)));
+            QVERIFY2(width <= room, qPrintable(QString("%1: %2 > %3").arg(family).arg(width).arg(room)));
         }
         QVERIFY2(tried > 0, "no face of the design is installed");
     }

@@ -198,26 +198,26 @@ private slots:
         QVERIFY(box.closedByInput);
     }
 
-    // Each call of the run's port reaches its widget; what the run sends is the core's to test.
+    // Each call of the window's port reaches its widget; what the run sends is the core's to test.
     void portCallsReachTheirWidgets() {
-        zur::TRunWindow& port = *window;
-        port.SetIndicatorBevel(zur::PanelBevel::Raised);
+        zur::WindowPort& port = *window;
+        port.SetPanelBevel("StatusBar1", 0, zur::PanelBevel::Raised);
         QCOMPARE(window->StatusBar1->PanelBevel(0), zur::PanelBevel::Raised);
-        port.SetIndicatorBevel(zur::PanelBevel::Lowered);
+        port.SetPanelBevel("StatusBar1", 0, zur::PanelBevel::Lowered);
         QCOMPARE(window->StatusBar1->PanelBevel(0), zur::PanelBevel::Lowered);
-        port.SetTimeText("čas: 12");
+        port.SetPanelText("StatusBar1", 1, "čas: 12");
         QCOMPARE(Panel(1), QString("čas: 12"));
-        port.SetStatusText("Průchod tunelem...");
+        port.SetPanelText("StatusBar1", 2, "Průchod tunelem...");
         QCOMPARE(Panel(2), QString("Průchod tunelem..."));
         QCOMPARE(Panel(0), QString());
 
         const int narrow = window->LabelTime->width();
-        port.SetLabelTime("2147483647 min.");
+        port.SetText("LabelTime", "2147483647 min.");
         QCOMPARE(window->LabelTime->text(), QString("2147483647 min."));
         QCOMPARE(window->LabelTime->pos(), QPoint(228, 48));
         QVERIFY(window->LabelTime->width() > narrow);
 
-        port.SetGroupLeft(204);
+        port.SetLeft("GroupBoxSkupina", 204);
         QCOMPARE(window->GroupBoxSkupina->pos(), QPoint(204, 144));
         QCOMPARE(window->ListBoxSkupina->pos(), QPoint(8, 16));  // the list moves with its frame
 
@@ -231,7 +231,7 @@ private slots:
 
         SeenBox box;
         CloseNextBox(box);
-        port.ShowCompletion("Úkol splněn v čase 3 minut.");
+        port.ShowBox(zur::CompletionBox("Úkol splněn v čase 3 minut."));
         QCOMPARE(box.text, QString("Úkol splněn v čase 3 minut."));
         QCOMPARE(box.title, QString("Information"));
         QCOMPARE(box.icon, QMessageBox::Information);

@@ -1,0 +1,109 @@
+// How the task entry and the run show themselves through the windows' ports, and what each
+// control's event does.
+#include "core/Program.h"
+
+#include "core/Assert.h"
+
+namespace zur {
+
+std::string CrLfLines(std::string_view text) {
+    std::string result;
+    result.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) result += '\r';
+        result += text[i];
+    }
+    return result;
+}
+
+std::string LfLines(std::string_view text) {
+    std::string result;
+    result.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) result += text[i];
+    return result;
+}
+
+// The task entry window's fields and its remove button.
+class TProgram::TaskEntryPort final : public TaskEntryView {
+public:
+    explicit TaskEntryPort(WindowPort& port) : port_(port) {}
+    void ShowPerson(const std::string& name, const std::string& time) override {
+        port_.SetText("EditOsobaJmeno", name);
+        port_.SetText("Edit", time);
+    }
+    void SetRemoveEnabled(bool enabled) override { port_.SetEnabled("ButtonRemove", enabled); }
+
+private:
+    WindowPort& port_;
+};
+
+// The solution window: the status bar's indicator, time and status panels, the time label, the
+// group's frame, the timer, the completion box and the clipboard.
+class TProgram::RunPort final : public TRunWindow {
+public:
+    explicit RunPort(WindowPort& port) : port_(port) {}
+    void SetIndicatorBevel(PanelBevel bevel) override { port_.SetPanelBevel(StatusBar, 0, bevel); }
+    void SetTimeText(const std::string& text) override { port_.SetPanelText(StatusBar, 1, text); }
+    void SetStatusText(const std::string& text) override { port_.SetPanelText(StatusBar, 2, text); }
+    void SetLabelTime(const std::string& text) override { port_.SetText("LabelTime", text); }
+    void SetGroupLeft(int left) override { port_.SetLeft("GroupBoxSkupina", left); }
+    void SetTimerEnabled(bool enabled) override { port_.SetTimerEnabled(enabled); }
+    void ShowCompletion(const std::string& text) override { port_.ShowBox(CompletionBox(text)); }
+    void SetClipboardText(const std::string& text) override { port_.SetClipboardText(text); }
+
+private:
+    static constexpr std::string_view StatusBar = "StatusBar1";
+    WindowPort& port_;
+};
+
+TProgram::TProgram() = default;
+
+TProgram::~TProgram() {
+    Attach(FormMainForm, nullptr);
+    Attach(FormReseniForm, nullptr);
+}
+
+void TProgram::Attach(const FormDescription& form, WindowPort* port) {
+    if (&form == &FormMainForm) {
+        Task.SetView(nullptr);
+        taskEntry_.reset();
+        main_ = port;
+        if (!port) return;
+        taskEntry_ = std::make_unique<TaskEntryPort>(*port);
+        // The task keeps its line breaks where the designed caption stood.
+        port->SetText("LabelZadani", LfLines(TaskText));
+        Task.SetView(taskEntry_.get());
+    } else {
+        ZUR_ASSERT(&form == &FormReseniForm);
+        Run.SetWindow(nullptr);
+        run_.reset();
+        solution_ = port;
+        if (!port) return;
+        run_ = std::make_unique<RunPort>(*port);
+        Run.SetWindow(run_.get());
+    }
+}
+
+EntryList& TProgram::ListOf(std::string_view control) {
+    return control == Control(FormMainForm, "ListBox").Name ? Task.Entries : Run.List(control);
+}
+
+void TProgram::Handle(Handler handler) {
+    switch (handler) {
+    case Handler::None: return;
+    case Handler::AddTypedPerson:
+        ZUR_ASSERT(main_);
+        Task.AddTypedPerson(main_->Text("EditOsobaJmeno"), main_->Text("Edit"));
+        return;
+    case Handler::RemoveCurrentPerson: Task.RemoveCurrentPerson(); return;
+    case Handler::ShowCurrentPerson: Task.ShowCurrentPerson(); return;
+    case Handler::StartNormalRun:
+    case Handler::StartFastRun:
+        StartRun(handler == Handler::StartFastRun);
+        if (solution_) solution_->ShowInFront();
+        return;
+    }
+}
+
+}  // namespace zur
