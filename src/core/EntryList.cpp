@@ -310,4 +310,13 @@ bool EntryList::SetFlag(int i, bool flag, bool report) {
     return true;
 }
 
+void EntryList::SetView(EntryListView* view) {
+    view_ = view;
+    if (!view_) return;
+    if (Count() > 0) view_->EntriesAppended(0, Count() - 1);
+    if (selectedCount_ > 0)
+        for (int i = selectedFirst_; i <= selectedLast_; ++i)
+            if (IsSelected(i)) view_->SelectionChanged(i);
+}
+
 }  // namespace zur

@@ -106,8 +106,9 @@ public:
     // their order, and no entry stays selected. Views hear of it as Rearrange tells.
     void SortByTime();
 
-    // At most one view at a time; nullptr detaches it.
-    void SetView(EntryListView* view) { view_ = view; }
+    // At most one view at a time; nullptr detaches it. A new view first hears of every entry the
+    // list holds, and of each one's flag that is set, as if they had just come.
+    void SetView(EntryListView* view);
 
 private:
     // The place of index i: its entry's time, kept beside it for the sorts (a person's time never

@@ -81,11 +81,8 @@ EntryListBox::EntryListBox(zur::EntryList& entries, int rowHeight, QWidget* pare
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setSelectionMode(entries.SelectionKind() == zur::EntryList::Selection::Multi ? ExtendedSelection
                                                                                  : SingleSelection);
-    if (entries_.Count() > 0) model_->Append(0, entries_.Count() - 1, entries_);
-    for (int i = 0; i < entries_.Count(); ++i)
-        if (entries_.IsSelected(i)) SelectionChanged(i);
-    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &EntryListBox::TakeUserSelection);
     entries_.SetView(this);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &EntryListBox::TakeUserSelection);
 }
 
 EntryListBox::~EntryListBox() { entries_.SetView(nullptr); }

@@ -10,14 +10,10 @@ bool IsMulti(const zur::EntryList& entries) { return entries.SelectionKind() == 
 }  // namespace
 
 ListBoxView::ListBoxView(HWND box, zur::EntryList& entries) : box_(box), entries_(entries) {
-    for (int i = 0; i < entries_.Count(); ++i) Insert(i);
-    for (int i = 0; i < entries_.Count(); ++i)
-        if (entries_.IsSelected(i)) SelectionChanged(i);
     entries_.SetView(this);
 }
 
 ListBoxView::~ListBoxView() { entries_.SetView(nullptr); }
-
 
 void ListBoxView::TakeUserSelection() {
     std::vector<bool> flags(std::size_t(entries_.Count()));

@@ -108,12 +108,34 @@ struct Log : EntryListView {
         events.push_back("flags " + std::to_string(first) + "-" + std::to_string(last));
     }
     void SelectionChanged(int i) override { events.push_back("select " + std::to_string(i)); }
+    // Attaches to the list, which already holds entries, and forgets what that told it.
+    void Follow(EntryList& list) {
+        list.SetView(this);
+        events.clear();
+    }
 };
+
+// A view that comes late hears of every entry the list holds and of each flag that is set.
+TEST(EntryList, ANewViewHearsWhatTheListHolds) {
+    for (const Selection selection : {Multi, Single}) {
+        EntryList list(selection);
+        Log log;
+        list.SetView(&log);
+        EXPECT_TRUE(log.events.empty()) << "an empty list has nothing to tell";
+        Fill(list, selection == Multi ? "a b* c d*" : "a b c* d");
+        list.SetView(nullptr);
+        log.events.clear();
+        list.SetView(&log);
+        const std::vector<std::string> multi = {"append 0", "append 1", "append 2", "append 3", "select 1", "select 3"};
+        const std::vector<std::string> single = {"append 0", "append 1", "append 2", "append 3", "select 2"};
+        EXPECT_EQ(log.events, selection == Multi ? multi : single);
+    }
+}
 
 TEST(EntryList, NotifiesOnlyRealChanges) {
     EntryList list(Multi);
     Log log;
-    list.SetView(&log);
+    log.Follow(list);
     list.Append("a", nullptr);
     list.Append("b", nullptr);
     list.SetSelected(0, true);
@@ -147,7 +169,7 @@ TEST_P(SelectionSnapshot, AppliesAndReportsOnlyRealChanges) {
     EntryList list(c.selection);
     Fill(list, c.before);
     Log log;
-    list.SetView(&log);
+    log.Follow(list);
     list.ApplySelection(c.flags);
     EXPECT_EQ(State(list), c.after);
     EXPECT_EQ(log.events, c.events);
@@ -175,7 +197,7 @@ TEST(EntryList, ARearrangementIsOneChangeOfWhatMoved) {
     EntryList list(Multi);
     Fill(list, "a b* c d e* f");
     Log log;
-    list.SetView(&log);
+    log.Follow(list);
     list.Rearrange(0, {0, 1, 4, 2, 3, 5});  // e moves up before c and d
     EXPECT_EQ(State(list), "a b e c d f");
     EXPECT_EQ(log.events, (std::vector<std::string>{"changed 2 3 4", "flags 1-4"}));
@@ -187,7 +209,7 @@ TEST(EntryList, SingleSelectionNotifiesBothEntriesWhenCurrentMoves) {
     EntryList list(Single);
     Fill(list, "a b* c");
     Log log;
-    list.SetView(&log);
+    log.Follow(list);
     list.SetSelected(2, true);
     EXPECT_EQ(log.events, (std::vector<std::string>{"select 1", "select 2"}));
 }
@@ -220,7 +242,7 @@ TEST_P(Newcomers, AreSortedInAsTheSelectionSortDoes) {
     list.SortByTime();
     append(c.newcomers);
     Log log;
-    list.SetView(&log);
+    log.Follow(list);
     list.SortByTime();
     EXPECT_EQ(State(list), c.after);
     EXPECT_EQ(log.events, (std::vector<std::string>{std::string("changed ") + c.changedRows}));
