@@ -1,0 +1,74 @@
+// What the window tables need of a front end: a small driver that gives the program a user's input
+// and reads back what its windows show. Each front end implements it once; the tables, written
+// once, then run through every front end. Controls go by their names in the windows'
+// descriptions, which are unique across both windows; texts are UTF-8, lines ending in "\n".
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Forms.h"
+
+namespace zur::test {
+
+enum class Key { Tab, BackTab, Enter, Escape, Space, Down };
+enum class Modifier { None, Control, Shift };
+// How the user opens the run's context menu: by a right-click on a control, or from the keyboard,
+// at the control that has the focus.
+enum class MenuOpening { RightClick, MenuKey, ShiftF10 };
+
+// What a modal box showed, once the driver has closed it.
+struct ShownBox {
+    std::string Title;  // empty: no box came
+    std::string Text;
+    int Buttons = 0;
+    bool Modal = false;  // the program's windows took no input while it was open
+};
+
+class WindowDriver {
+public:
+    virtual ~WindowDriver() = default;
+
+    // The application title, which front ends derive from the program's file name.
+    virtual std::string ApplicationTitle() = 0;
+
+    // Replaces a field's text, as a user selecting it all and typing would.
+    virtual void Type(std::string_view field, const std::string& text) = 0;
+    virtual void Click(std::string_view control) = 0;
+    virtual void ClickRow(std::string_view list, int row, Modifier modifier = Modifier::None) = 0;
+    // A key to the control that has the focus.
+    virtual void Press(Key key, Modifier modifier = Modifier::None) = 0;
+    // Opens the run's menu (at control, for a right-click; otherwise at the focused control, which
+    // must be control) and chooses the entry of accessKey by that key.
+    virtual void ChooseFromMenu(std::string_view control, MenuOpening opening, char accessKey) = 0;
+    // The window's close button.
+    virtual void Close(const FormDescription& window) = 0;
+
+    virtual std::string Text(std::string_view control) = 0;
+    virtual std::vector<std::string> Rows(std::string_view list) = 0;
+    virtual std::vector<int> Selection(std::string_view list) = 0;  // the selected rows, or the current one
+    virtual bool Enabled(std::string_view control) = 0;
+    virtual int Left(std::string_view control) = 0;  // in its parent, in pixels of the design
+    virtual std::string PanelText(std::string_view bar, int panel) = 0;
+    virtual bool PanelRaised(std::string_view bar, int panel) = 0;
+    virtual bool Visible(const FormDescription& window) = 0;
+    // The control that has the keyboard focus, or an empty name.
+    virtual std::string Focus() = 0;
+    // The name by which assistive technology announces the control.
+    virtual std::string AccessibleName(std::string_view control) = 0;
+    virtual std::string Clipboard() = 0;
+
+    // The key that closes the boxes from now on: Enter, or Escape.
+    virtual void CloseBoxesWith(Key key) = 0;
+    // The next box: one that the last input opened, or the one that a run going on opens at its
+    // end, waiting for it (its ticks delivered) as long as the run takes. Read, then closed with
+    // the key.
+    virtual ShownBox TakeBox() = 0;
+};
+
+// Starts the program afresh, its main window shown; the program ends with the driver.
+std::unique_ptr<WindowDriver> StartProgram();
+
+}  // namespace zur::test
