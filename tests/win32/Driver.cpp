@@ -7,6 +7,7 @@
 
 #include "core/ZUR_reseni.h"
 #include "core/ZUR_zadani.h"
+#include "win32/Text.h"
 
 namespace driver {
 
@@ -275,7 +276,7 @@ BOOL CALLBACK ReadBoxPart(HWND child, LPARAM data) {
 
 }  // namespace
 
-SeenBox CloseBox(const Program& program, DWORD milliseconds) {
+SeenBox CloseBox(const Program& program, DWORD milliseconds, WORD key) {
     HWND box = nullptr;
     if (!WaitFor([&] { return (box = program.MessageBoxWindow()) != nullptr; }, milliseconds)) return {};
     BoxParts parts;
@@ -286,10 +287,43 @@ SeenBox CloseBox(const Program& program, DWORD milliseconds) {
     }, 2000);
     SeenBox seen{Text(box), parts.text, parts.buttons, !IsWindowEnabled(program.Main()), {}};
     GetWindowRect(box, &seen.frame);
-    SendNotifyMessageW(parts.ok ? parts.ok : box, parts.ok ? BM_CLICK : WM_CLOSE, 0, 0);
+    if (key) {
+        SetForegroundWindow(box);
+        WaitFor([&] { return GetForegroundWindow() == box; }, 2000);
+        PressKeys(program, {}, key);
+    } else {
+        SendNotifyMessageW(parts.ok ? parts.ok : box, parts.ok ? BM_CLICK : WM_CLOSE, 0, 0);
+    }
     WaitFor([&] { return !IsWindow(box); }, 5000);
     program.Sync();
     return seen;
+}
+
+void PressKeys(const Program& program, std::initializer_list<WORD> modifiers, WORD key) {
+    std::vector<INPUT> input;
+    auto add = [&](WORD k, bool up) {
+        INPUT i{INPUT_KEYBOARD};
+        i.ki.wVk = k;
+        i.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+        input.push_back(i);
+    };
+    for (WORD modifier : modifiers) add(modifier, false);
+    add(key, false);
+    add(key, true);
+    for (WORD modifier : modifiers) add(modifier, true);
+    SendInput(UINT(input.size()), input.data(), sizeof(INPUT));
+    WaitFor([] { return false; }, 100);  // the input queue reaches the program's thread
+    program.Sync();
+}
+
+std::wstring ExecutableFromArgument(const char* argument) {
+    std::string path = argument;
+    if (!path.empty() && path.front() == '/') {
+        for (char& c : path)
+            if (c == '/') c = '\\';
+        path = "Z:" + path;
+    }
+    return Wide(path);
 }
 
 bool WaitFor(const std::function<bool()>& condition, DWORD milliseconds) {

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -73,8 +74,17 @@ struct SeenBox {
     bool ownerDisabled = false;  // the program's main window was disabled while it was open
     RECT frame{};                // where it stood on the screen, frame and all
 };
-// Waits up to the time for the program's message box, reads it and closes it; empty title if none came.
-SeenBox CloseBox(const Program& program, DWORD milliseconds);
+// Waits up to the time for the program's message box, reads it and closes it, by its OK button or,
+// given a virtual key, by that key from the keyboard; empty title if none came.
+SeenBox CloseBox(const Program& program, DWORD milliseconds, WORD key = 0);
+
+// Keys from the keyboard, through the system's input queue to the foreground window: each key is
+// pressed with the modifier keys held (VK_SHIFT, VK_CONTROL), then released.
+void PressKeys(const Program& program, std::initializer_list<WORD> modifiers, WORD key);
+
+// The program's file from the tests' argument: a path of this machine's file system is reached
+// through wine's drive Z:.
+std::wstring ExecutableFromArgument(const char* argument);
 
 // Polls until condition holds or the time has passed; returns whether it held.
 bool WaitFor(const std::function<bool()>& condition, DWORD milliseconds);

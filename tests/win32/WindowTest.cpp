@@ -508,13 +508,6 @@ int main(int argc, char** argv) {
         fprintf(stderr, "usage: %s ZUR_P.exe\n", argv[0]);
         return 2;
     }
-    // A path of this machine's file system is reached through wine's drive Z:.
-    std::string path = argv[1];
-    if (!path.empty() && path.front() == '/') {
-        for (char& c : path)
-            if (c == '/') c = '\\';
-        path = "Z:" + path;
-    }
-    executable = Wide(path);
+    executable = driver::ExecutableFromArgument(argv[1]);
     return RUN_ALL_TESTS();
 }
