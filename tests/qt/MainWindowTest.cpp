@@ -1,5 +1,5 @@
-// The whole Linux program driven through its windows: the roster, the error display, runs
-// started from the main window, and the shell's rules for closing and minimising.
+// The Linux program's main window as this toolkit shows it: its flags, icon and layout, the list
+// widget's own selection rules, pasting, the error display, and closing and minimising.
 #include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
@@ -65,14 +65,8 @@ private slots:
     }
     void cleanup() { forms.reset(); }
 
-    void startsWithAnEmptyRosterAndTheTask() {
-        QCOMPARE(Rows(main->ListBox), QStringList());
-        QCOMPARE(main->EditOsobaJmeno->text(), QString("osoba1"));
-        QCOMPARE(main->Edit->text(), QString("10"));
-        QVERIFY(!main->ButtonRemove->isEnabled());
-        // The task text, its lines as Qt breaks them.
-        QCOMPARE(main->LabelZadani->text(), FromUtf8(zur::TaskText).replace("\r\n", "\n"));
-        QCOMPARE(main->LabelZadani->text().count('\n'), 4);
+    // What the windows show at the start is the window tables' to check; these are the windows' own.
+    void startsAsAFixedWindowWithItsIcon() {
         QVERIFY(main->windowTitle().startsWith("ZUR Morvalo ("));
         QVERIFY(main->windowTitle().endsWith(")"));
         const QSize client(zur::FormMainForm.ClientWidth, zur::FormMainForm.ClientHeight);
@@ -81,9 +75,6 @@ private slots:
         QVERIFY(!(main->windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(main->windowFlags() & Qt::WindowMinimizeButtonHint);
         QCOMPARE(main->pos(), QPoint(zur::FormMainForm.Left, zur::FormMainForm.Top));
-        QCOMPARE(main->GroupBoxZadani->title(), QString(" Zadání "));
-        QCOMPARE(main->GroupBox1->title(), QString(" Seznam osob "));
-        QVERIFY(!reseni->isVisible());
         QVERIFY(reseni->isWindow());
         QCOMPARE(reseni->parentWidget(), nullptr);  // a window of its own: either can be raised above the other
         QCOMPARE(reseni->pos(), QPoint(zur::FormReseniForm.Left, zur::FormReseniForm.Top));
@@ -134,56 +125,6 @@ private slots:
             QVERIFY(button->fontMetrics().horizontalAdvance(button->text()) + 8 <= button->width());
     }
 
-    void tabOrder() {
-        Show();
-        QApplication::setActiveWindow(main);
-        QVERIFY(QTest::qWaitForWindowActive(main));
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(main->ListBox));
-        auto chain = [&](std::initializer_list<QWidget*> expected) {
-            for (QWidget* next : expected) {
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-                QCOMPARE(QApplication::focusWidget(), next);
-            }
-        };
-        chain({main->Edit, main->ButtonAdd, main->EditOsobaJmeno, main->ButtonGo, main->ButtonGoFast, main->ListBox});
-        main->ButtonRemove->setEnabled(true);
-        chain({main->Edit, main->ButtonAdd, main->ButtonRemove, main->EditOsobaJmeno});
-    }
-
-    void addSelectAndRemove() {
-        Show();
-        QTest::mouseClick(main->ButtonAdd, Qt::LeftButton);
-        QTest::mouseClick(main->ButtonAdd, Qt::LeftButton);
-        QCOMPARE(Rows(main->ListBox), QStringList({"osoba1 (10 minut)", "osoba1 (10 minut)"}));
-        QCOMPARE(Task().Entries.CurrentIndex(), -1);
-        Add("", "$a");
-        Add("N", "-5");
-        QCOMPARE(Rows(main->ListBox).mid(2), QStringList({" (10 minut)", "N (-5 minut)"}));
-        QVERIFY(!main->ButtonRemove->isEnabled());
-
-        ClickRow(2);
-        QCOMPARE(main->EditOsobaJmeno->text(), QString());
-        QCOMPARE(main->Edit->text(), QString("10"));
-        QVERIFY(main->ButtonRemove->isEnabled());
-        Add("A", "3");  // adding keeps the current entry
-        QCOMPARE(SelectedRows(main->ListBox), QList<int>({2}));
-        QVERIFY(main->ButtonRemove->isEnabled());
-
-        ClickRow(3);
-        QCOMPARE(main->Edit->text(), QString("-5"));
-        const zur::TOsoba* second = Task().Entries.PersonAt(1);
-        ClickRow(0);
-        QTest::mouseClick(main->ButtonRemove, Qt::LeftButton);
-        QCOMPARE(Rows(main->ListBox), QStringList({"osoba1 (10 minut)", " (10 minut)", "N (-5 minut)", "A (3 minut)"}));
-        QCOMPARE(Task().Entries.PersonAt(0), second);
-        QCOMPARE(SelectedRows(main->ListBox), QList<int>());
-        QVERIFY(!main->ButtonRemove->isEnabled());
-        QCOMPARE(main->EditOsobaJmeno->text(), QString("osoba1"));  // the fields keep the removed person
-        QVERIFY(!Task().RemoveEnabled());
-        QTest::mouseClick(main->ButtonAdd, Qt::LeftButton);
-        QCOMPARE(Rows(main->ListBox).last(), QString("osoba1 (10 minut)"));
-    }
-
     // Once an entry is current, only a removal leaves none: Remove is enabled exactly while one is.
     void currentEntryCannotBeClearedByTheUser() {
         Show();
@@ -210,27 +151,6 @@ private slots:
         QVERIFY(!main->ButtonRemove->isEnabled());
     }
 
-    // After Remove no entry is current, on screen either: the first arrow key in the list makes
-    // one current and fills the fields, as a click would.
-    void afterRemoveTheFirstArrowKeyMakesAnEntryCurrent() {
-        Show();
-        Add("b", "1");
-        Add("c", "2");
-        Add("d", "3");
-        ClickRow(1);
-        QTest::mouseClick(main->ButtonRemove, Qt::LeftButton);
-        QCOMPARE(Task().Entries.CurrentIndex(), -1);
-        QVERIFY(!main->ListBox->currentIndex().isValid());
-        main->ListBox->setFocus();
-        QTest::keyClick(main->ListBox, Qt::Key_Down);
-        QCOMPARE(Task().Entries.CurrentIndex(), 0);
-        QCOMPARE(main->ListBox->currentIndex().row(), 0);
-        QCOMPARE(main->EditOsobaJmeno->text(), QString("b"));
-        QVERIFY(main->ButtonRemove->isEnabled());
-        QTest::keyClick(main->ListBox, Qt::Key_Down);
-        QCOMPARE(main->EditOsobaJmeno->text(), QString("d"));
-    }
-
     // A pasted name with a tab and a line break is one line; its caption shows its minutes.
     void aPastedNameIsOneLine() {
         Show();
@@ -250,78 +170,14 @@ private slots:
         QCOMPARE(CentredFrameTopLeft({200, 100}, {}, {0, 0, 1000, 800}), QPoint(400, 350));
     }
 
-    void keyboardMakesAnEntryCurrent() {
+    // What the refusal shows is the window tables' to check; the box's icon is this toolkit's.
+    void theErrorBoxHasTheErrorIcon() {
         Show();
-        Add("A", "1");
-        Add("B", "2");
-        main->ListBox->setFocus();
-        QTest::keyClick(main->ListBox, Qt::Key_Down);
-        QTest::keyClick(main->ListBox, Qt::Key_Down);
-        QCOMPARE(main->EditOsobaJmeno->text(), QString("B"));
-        QVERIFY(main->ButtonRemove->isEnabled());
-    }
-
-    // Which texts the rule takes is the core's table; one refused and one accepted text show
-    // that the window hands the field's text to it and shows what it says.
-    void refusedTimeShowsTheErrorBox() {
-        const QString text = "x";
-        Show();
-        Add("A", "1");
-        ClickRow(0);
-        main->EditOsobaJmeno->setText("B");
-        main->Edit->setText(text);
+        main->Edit->setText("x");
         SeenBox box;
         CloseNextBox(box);
         QTest::mouseClick(main->ButtonAdd, Qt::LeftButton);
-        QCOMPARE(box.text, "'" + text + "' is not a valid integer value.");
-        QCOMPARE(box.title, ApplicationTitle());
         QCOMPARE(box.icon, QMessageBox::Critical);
-        QCOMPARE(box.buttons, 1);
-        QVERIFY(box.applicationModal);
-        QCOMPARE(Rows(main->ListBox), QStringList({"A (1 minut)"}));
-        QCOMPARE(SelectedRows(main->ListBox), QList<int>({0}));
-        QCOMPARE(main->Edit->text(), text);
-        QCOMPARE(main->EditOsobaJmeno->text(), QString("B"));
-        QVERIFY(main->ButtonRemove->isEnabled());
-        Add("C", "4");  // and the program goes on
-        QCOMPARE(Rows(main->ListBox).size(), 2);
-    }
-
-    void anAcceptedTimeShowsItsValue() {
-        Show();
-        Add("P", "$a");
-        QCOMPARE(Rows(main->ListBox), QStringList({"P (10 minut)"}));
-        main->Edit->clear();
-        ClickRow(0);
-        QCOMPARE(main->Edit->text(), QString("10"));
-    }
-
-    void fastRunFromTheMainWindow() {
-        Show();
-        for (const char* t : {"1", "2", "5", "10"}) Add(QString("osoba ") + t, t);
-        QTest::mouseClick(main->ButtonGoFast, Qt::LeftButton);
-        QVERIFY(reseni->isVisible());
-        QVERIFY(reseni->Timer1->isActive());
-        QCOMPARE(Rows(reseni->ListBox1),
-                 QStringList({"osoba 10 (10 minut)", "osoba 5 (5 minut)", "osoba 2 (2 minut)", "osoba 1 (1 minut)"}));
-        QCOMPARE(PlayToEnd(), QString("Úkol splněn v čase 17 minut."));
-        QCOMPARE(reseni->LabelTime->text(), QString("17 min."));
-    }
-
-    void normalRunButtonStartsASlowRun() {
-        Show();
-        Add("A", "1");
-        QTest::mouseClick(main->ButtonGo, Qt::LeftButton);
-        QVERIFY(!Run().Fast());
-        QVERIFY(reseni->isVisible());
-        QCOMPARE(PlayToEnd(), QString("Úkol splněn v čase 1 minut."));
-    }
-
-    void emptyRosterRunsNobody() {
-        Show();
-        QTest::mouseClick(main->ButtonGoFast, Qt::LeftButton);
-        QVERIFY(reseni->isVisible());
-        QCOMPARE(PlayToEnd(), QString("Úkol splněn v čase 0 minut."));
     }
 
     void rosterChangesDuringARun() {
@@ -385,20 +241,6 @@ private slots:
         QVERIFY(!boxSeen);
         QVERIFY(!main->isVisible());
         QVERIFY(Run().Phase() != zur::phDone);
-    }
-
-    void closingTheSolutionWindowOnlyHidesIt() {
-        Show();
-        Add("A", "1");
-        QTest::mouseClick(main->ButtonGoFast, Qt::LeftButton);
-        reseni->close();
-        QVERIFY(!reseni->isVisible());
-        QVERIFY(main->isVisible());
-        Add("B", "2");
-        QCOMPARE(Rows(main->ListBox).size(), 2);
-        QCOMPARE(PlayToEnd(), QString("Úkol splněn v čase 1 minut."));
-        QTest::mouseClick(main->ButtonGoFast, Qt::LeftButton);
-        QVERIFY(reseni->isVisible());
     }
 
     void minimisingTheMainWindowTakesBoth() {

@@ -57,8 +57,9 @@ public:
     }
     void ClickRow(std::string_view list, int row, Modifier modifier) override {
         EntryListBox* box = Widget<EntryListBox>(list);
-        QTest::mouseClick(box->viewport(), Qt::LeftButton, ModifiersOf(modifier),
-                          box->visualRect(box->model()->index(row, 0)).center());
+        const QPoint at = row < box->model()->rowCount() ? box->visualRect(box->model()->index(row, 0)).center()
+                                                         : QPoint(20, box->viewport()->height() - 5);
+        QTest::mouseClick(box->viewport(), Qt::LeftButton, ModifiersOf(modifier), at);
         Settle();
     }
     void Press(Key key, Modifier modifier) override {

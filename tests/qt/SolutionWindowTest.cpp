@@ -181,23 +181,6 @@ private slots:
         QCOMPARE(window->GroupBoxSkupina->x(), 0);
     }
 
-    void completionBoxClosesWithEnterAndEscape_data() {
-        QTest::addColumn<int>("key");
-        QTest::newRow("Enter") << int(Qt::Key_Return);
-        QTest::newRow("Esc") << int(Qt::Key_Escape);
-    }
-    void completionBoxClosesWithEnterAndEscape() {
-        QFETCH(int, key);
-        Roster({3, 4});
-        StartRun(true);
-        Ticks(4);
-        SeenBox box;
-        CloseNextBox(box, key);
-        Ticks(1);
-        QCOMPARE(box.text, QString("Úkol splněn v čase 4 minut."));
-        QVERIFY(box.closedByInput);
-    }
-
     // Each call of the window's port reaches its widget; what the run sends is the core's to test.
     void portCallsReachTheirWidgets() {
         zur::WindowPort& port = *window;
@@ -237,26 +220,6 @@ private slots:
         QCOMPARE(box.icon, QMessageBox::Information);
         QCOMPARE(box.buttons, 1);
         QVERIFY(box.applicationModal);
-    }
-
-    void ctrlClickBetweenPlanningAndBoardingChangesWhoCrosses() {
-        Roster({1, 2, 5, 10});
-        StartRun(true);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        Ticks(1);
-        EntryListBox* box = window->ListBox1;
-        auto click = [&](int row, Qt::KeyboardModifiers modifiers) {
-            QTest::mouseClick(box->viewport(), Qt::LeftButton, modifiers,
-                              box->visualRect(box->model()->index(row, 0)).center());
-        };
-        click(1, Qt::ControlModifier);  // 2 leaves the pair
-        click(3, Qt::ControlModifier);  // 10 joins it
-        QCOMPARE(SelectedRows(box), QList<int>({0, 3}));
-        QCOMPARE(Run().StartList().IsSelected(3), true);
-        Ticks(2);
-        QCOMPARE(Rows(window->ListBoxSkupina), QStringList({"t1 (1 minut)", "t10 (10 minut)"}));
-        QCOMPARE(window->LabelTime->text(), QString("10 min."));
     }
 
     // The boxes mirror every change of the run's lists, selection included, and nothing more.
@@ -439,51 +402,6 @@ private slots:
         Choose("&Pokračovat");
         QVERIFY(window->Timer1->isActive());
         QCOMPARE(Panel(2), QString("Vytváření skupiny pro průchod tunelem"));
-    }
-
-    void logOnTheClipboardAfterARun() {
-        Roster({3, 4});
-        StartRun(true);
-        SeenBox box;
-        Ticks(4);
-        CloseNextBox(box);
-        Ticks(1);
-        Choose("&Kopírovat průběh");
-        QCOMPARE(QGuiApplication::clipboard()->text(), QString("Tam: t3, t4 (4 min), celkem 4\nÚkol splněn v čase 4 minut.\n"));
-    }
-
-    // A right click on a list or the backdrop, the menu key and Shift+F10 open the menu.
-    void menuOpensFromMouseAndKeyboard_data() {
-        QTest::addColumn<QString>("way");
-        QTest::newRow("right click on a list") << "list";
-        QTest::newRow("right click on the backdrop") << "backdrop";
-        QTest::newRow("menu key") << "menu key";
-        QTest::newRow("shift F10") << "shift F10";
-    }
-    void menuOpensFromMouseAndKeyboard() {
-        QFETCH(QString, way);
-        window->ShowInFront();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-        QStringList seen;
-        QTimer::singleShot(50, [&] {
-            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-                for (QAction* action : menu->actions()) seen << action->text();
-                menu->close();
-            }
-        });
-        QWidget* list = window->ListBox1->viewport();
-        if (way == "list" || way == "backdrop") {
-            QWidget* target = way == "list" ? list : window->Image1;
-            QContextMenuEvent event(QContextMenuEvent::Mouse, {20, 20}, target->mapToGlobal(QPoint(20, 20)));
-            QApplication::sendEvent(target, &event);
-        } else if (way == "menu key") {
-            QContextMenuEvent event(QContextMenuEvent::Keyboard, {}, {});
-            QApplication::sendEvent(window->ListBox1, &event);
-        } else {
-            QTest::keyClick(window->ListBox1, Qt::Key_F10, Qt::ShiftModifier);
-        }
-        QCOMPARE(seen.size(), 4);
-        QCOMPARE(seen.first(), QString("&Pozastavit"));
     }
 
     void sizeGripAtTheRightEnd() {

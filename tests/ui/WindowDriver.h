@@ -37,6 +37,7 @@ public:
     // Replaces a field's text, as a user selecting it all and typing would.
     virtual void Type(std::string_view field, const std::string& text) = 0;
     virtual void Click(std::string_view control) = 0;
+    // A click on a row of a list; a row past the last is a click on the list below its rows.
     virtual void ClickRow(std::string_view list, int row, Modifier modifier = Modifier::None) = 0;
     // A key to the control that has the focus.
     virtual void Press(Key key, Modifier modifier = Modifier::None) = 0;

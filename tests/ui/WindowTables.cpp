@@ -123,13 +123,13 @@ INSTANTIATE_TEST_SUITE_P(
                    "Žluťoučký kůň 漢字",
                    "-5",
                    false},
-        RosterCase{"ARefusedTimeShowsTheErrorAndAddsNobody",
-                   {AddPerson("A", "1"), AddPerson("B", "7 ")},
+        RosterCase{"ARefusedTimeShowsTheErrorAndChangesNothing",
+                   {AddPerson("A", "1"), Select(0), AddPerson("B", "7 ")},
                    {"A (1 minut)"},
-                   {},
+                   {0},
                    "B",
                    "7 ",
-                   false,
+                   true,
                    "'7 ' is not a valid integer value."},
         RosterCase{"APastedNameIsOneLine",
                    {AddPerson("a\tb\nc", "2")},
@@ -144,6 +144,20 @@ INSTANTIATE_TEST_SUITE_P(
                    {1},
                    "B",
                    "10",
+                   true},
+        RosterCase{"AddingKeepsTheCurrentEntry",
+                   {AddPerson("A", "1"), AddPerson("B", "2"), Select(0), AddPerson("C", "3")},
+                   {"A (1 minut)", "B (2 minut)", "C (3 minut)"},
+                   {0},
+                   "C",
+                   "3",
+                   true},
+        RosterCase{"AClickBelowTheRowsKeepsTheCurrentEntry",
+                   {AddPerson("A", "1"), AddPerson("B", "2"), Select(1), Select(2)},
+                   {"A (1 minut)", "B (2 minut)"},
+                   {1},
+                   "B",
+                   "2",
                    true},
         RosterCase{"RemoveTakesTheCurrentPersonAndTheFieldsKeepIt",
                    {AddPerson("A", "1"), AddPerson("B", "$A"), AddPerson("C", "3"), Select(1), RemovePerson()},
@@ -185,6 +199,8 @@ TEST_P(BoxKeys, CloseTheCompletionBox) {
     Add("A", "3");
     d.Click("ButtonGoFast");
     EXPECT_EQ(d.TakeBox().Text, "Úkol splněn v čase 3 minut.");
+    Choose('K');  // Kopírovat průběh: the whole log, with the total
+    EXPECT_EQ(d.Clipboard(), "Tam: A (3 min), celkem 3\nÚkol splněn v čase 3 minut.\n");
     d.Click("ButtonGoFast");
     EXPECT_EQ(d.TakeBox().Text, "Úkol splněn v čase 3 minut.") << "the program goes on after the box";
 }
@@ -244,6 +260,8 @@ TEST_F(WindowTable, AClosedSolutionWindowRunsOnToItsBox) {
     d.Close(FormReseniForm);
     EXPECT_FALSE(d.Visible(FormReseniForm));
     EXPECT_TRUE(d.Visible(FormMainForm));
+    Add("B", "2");  // the roster changes meanwhile, the run does not
+    EXPECT_EQ(d.Rows("ListBox").size(), 2u);
     EXPECT_EQ(d.TakeBox().Text, "Úkol splněn v čase 1 minut.");
     EXPECT_FALSE(d.Visible(FormReseniForm));
     d.Click("ButtonGoFast");
@@ -275,11 +293,19 @@ INSTANTIATE_TEST_SUITE_P(Openings, RunMenu,
                                          MenuCase{"ShiftF10", "ListBox1", MenuOpening::ShiftF10}),
                          [](const auto& test) { return std::string(test.param.name); });
 
-// Tab goes round the main window's controls that can take the focus, in their order.
-TEST_F(WindowTable, TabGoesRoundTheMainWindow) {
+// Tab goes round the main window's controls that can take the focus, in their order: Remove among
+// them while an entry is current.
+class TabOrder : public WindowTable, public testing::WithParamInterface<bool> {};
+
+TEST_P(TabOrder, GoesRoundTheMainWindow) {
+    const bool removeEnabled = GetParam();
+    if (removeEnabled) {
+        Add("A", "1");
+        d.ClickRow("ListBox", 0);
+    }
     std::vector<std::string> expected;
     for (const ControlDescription* c : FocusChain(FormMainForm))
-        if (c->Enabled) expected.emplace_back(c->Name);
+        if (c->Enabled || (removeEnabled && c->Name == "ButtonRemove")) expected.emplace_back(c->Name);
     std::vector<std::string> seen;
     for (std::size_t i = 0; i < expected.size(); ++i) {
         seen.push_back(d.Focus());
@@ -288,6 +314,9 @@ TEST_F(WindowTable, TabGoesRoundTheMainWindow) {
     EXPECT_EQ(seen, expected);
     EXPECT_EQ(d.Focus(), expected.front());
 }
+
+INSTANTIATE_TEST_SUITE_P(Remove, TabOrder, testing::Bool(),
+                         [](const auto& test) { return test.param ? "Enabled" : "Disabled"; });
 
 TEST_F(WindowTable, EnterAndSpacePressTheFocusedButton) {
     while (d.Focus() != "ButtonAdd") d.Press(Key::Tab);
@@ -321,6 +350,9 @@ TEST_F(WindowTable, AfterRemoveTheKeyboardGoesOn) {
     ASSERT_EQ(d.Selection("ListBox").size(), 1u) << "the arrow key makes an entry current";
     EXPECT_EQ(d.Text("EditOsobaJmeno"), d.Selection("ListBox")[0] == 0 ? "b" : "d");
     EXPECT_TRUE(d.Enabled("ButtonRemove"));
+    d.Press(Key::Down);
+    EXPECT_EQ(d.Selection("ListBox"), Flags{1});
+    EXPECT_EQ(d.Text("EditOsobaJmeno"), "d");
 }
 
 // A screen reader announces each control by the label that names it.
