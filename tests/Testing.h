@@ -43,4 +43,32 @@ public:
     }
 };
 
+// What the random drivers of whole runs do as the user: a selection in a list, drawn from next
+// (any source of numbers: a seeded generator, a fuzzer's bytes). A list of single selection gets
+// one entry or none, the others any entries.
+template <typename Next>
+std::vector<bool> UserSelection(const EntryList& list, Next&& next) {
+    std::vector<bool> flags(static_cast<std::size_t>(list.Count()));
+    if (flags.empty()) return flags;
+    if (list.SelectionKind() == EntryList::Selection::Single) {
+        if (next() % 4 != 0) flags[next() % flags.size()] = true;
+    } else {
+        for (std::size_t i = 0; i < flags.size(); ++i) flags[i] = next() % 2;
+    }
+    return flags;
+}
+
+// Lets the run go on alone: tick ticks it once, as its timer would, and reports a failure as a
+// non-empty text, which stops it there. A run that is still going after enough ticks for eight
+// phases per person (and some to spare) does not end.
+template <typename Tick>
+std::string TickToEnd(const TRun& run, const RecordingWindow& window, Tick&& tick) {
+    const long limit = (TicksPerPhase + 1) * (8 * long(run.RunList().size()) + 16);
+    for (long ticks = 0; window.timerEnabled; ++ticks) {
+        if (ticks > limit) return "the run does not end";
+        if (std::string failure = tick(); !failure.empty()) return failure;
+    }
+    return {};
+}
+
 }  // namespace zur::test

@@ -146,11 +146,7 @@ TEST(RunControlProperty, StepsBackRestoreWhatTheWindowShowed) {
         std::vector<Seen> before;
         const int steps = 1 + int(random() % 12);
         for (int s = 0; s < steps && run.Paused(); ++s) {
-            if (random() % 3 == 0 && run.StartList().Count() > 0) {
-                std::vector<bool> flags(std::size_t(run.StartList().Count()));
-                for (std::size_t i = 0; i < flags.size(); ++i) flags[i] = random() % 2;
-                run.StartList().ApplySelection(flags);
-            }
+            if (random() % 3 == 0) run.StartList().ApplySelection(test::UserSelection(run.StartList(), random));
             before.push_back(Look(run, window));
             run.StepForward();
         }

@@ -91,14 +91,8 @@ TEST(Soak, RandomRunsWithAUserInTheWay) {
                 }
                 break;
             case 3: {
-                EntryList* lists[] = {&run.StartList(), &run.FarList(), &run.GroupList()};
-                EntryList& list = *lists[random() % 3];
-                std::vector<bool> flags(static_cast<std::size_t>(list.Count()));
-                const bool single = list.SelectionKind() == EntryList::Selection::Single;
-                if (single && !flags.empty()) flags[random() % flags.size()] = random() % 2;
-                if (!single)
-                    for (std::size_t i = 0; i < flags.size(); ++i) flags[i] = random() % 2;
-                list.ApplySelection(flags);
+                EntryList& list = run.List(TRun::ListNames[random() % 3]);
+                list.ApplySelection(test::UserSelection(list, random));
                 break;
             }
             case 4:
@@ -132,14 +126,12 @@ TEST(Soak, RandomRunsWithAUserInTheWay) {
         }
         // Left alone, the run comes to its end, with everybody behind the tunnel.
         if (run.Paused()) run.Resume();
-        const long limit = 51L * (8 * long(run.RunList().size()) + 16);
-        long left = 0;
-        while (window.timerEnabled && left++ < limit) {
+        const std::string failure = test::TickToEnd(run, window, [&] {
             tick();
-            ASSERT_TRUE(Consistent(run));
-            ASSERT_EQ(run.TotalTime(), total);
-        }
-        ASSERT_FALSE(window.timerEnabled) << "the run does not end";
+            if (!Consistent(run)) return std::string(Consistent(run).message());
+            return run.TotalTime() == total ? std::string() : "the total is " + std::to_string(run.TotalTime());
+        });
+        ASSERT_EQ(failure, "");
         ASSERT_EQ(run.FarList().Count(), int(run.RunList().size()));
     }
     std::printf("soaked %ld runs, %ld ticks\n", runs, ticks);

@@ -262,11 +262,9 @@ inline std::string CheckRunOfUpTo(int largest, const std::uint8_t* data, std::si
                 if (auto d = tick(); !d.empty()) return d;
         } else if (op % 4 == 2) {
             const int which = (op >> 2) % 3;
-            EntryList& list = which == 0 ? run.StartList() : which == 1 ? run.FarList() : run.GroupList();
+            EntryList& list = run.List(TRun::ListNames[std::size_t(which)]);
             std::vector<Entry>& entries = which == 0 ? plain.start : which == 1 ? plain.far : plain.group;
-            const std::uint8_t bits = in.Next();
-            std::vector<bool> flags(static_cast<std::size_t>(list.Count()));
-            for (std::size_t k = 0; k < flags.size(); ++k) flags[k] = which == 2 ? k == bits % flags.size() : (bits >> (k % 8)) & 1;
+            const std::vector<bool> flags = test::UserSelection(list, [&] { return in.Next(); });
             list.ApplySelection(flags);
             Run::Select(entries, flags);
             if (auto d = Differs(run, window, plain, order); !d.empty()) return "after a selection: " + d;
@@ -277,11 +275,7 @@ inline std::string CheckRunOfUpTo(int largest, const std::uint8_t* data, std::si
         }
     }
     // Left alone, the run comes to its end.
-    for (long t = 0; window.timerEnabled; ++t) {
-        if (t > 60L * (8 * n + 16)) return "the run does not end";
-        if (auto d = tick(); !d.empty()) return d;
-    }
-    return {};
+    return test::TickToEnd(run, window, tick);
 }
 
 inline std::string CheckRun(const std::uint8_t* data, std::size_t size) { return CheckRunOfUpTo(8, data, size); }
