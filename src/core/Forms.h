@@ -116,6 +116,15 @@ inline constexpr DesignFace DesignFaces[] = {
 // The face to ask for where none of them is known to be installed.
 inline constexpr const DesignFace& CommonDesignFace = DesignFaces[5];
 
+// Where a status bar's panel runs across a bar of that width: from its left to the next panel's
+// left, the last one to the bar's right end. Right is one past its last column.
+struct PanelSpan {
+    int Left, Right;
+};
+constexpr PanelSpan PanelSpanOf(std::span<const StatusPanelDescription> panels, std::size_t panel, int barWidth) {
+    return {panels[panel].Left, panel + 1 < panels.size() ? panels[panel + 1].Left : barWidth};
+}
+
 // The line height of the control's font at the design's size.
 constexpr int LineHeightOf(const FormDescription& form, const ControlDescription& control) {
     return control.FontHeight ? control.LineHeight : form.LineHeight;

@@ -6,9 +6,8 @@
 #include <QSizeGrip>
 
 StatusBar::StatusBar(std::span<const zur::StatusPanelDescription> panels, QWidget* parent)
-    : QWidget(parent), grip_(new QSizeGrip(this)) {
+    : QWidget(parent), panelsDescription_(panels), grip_(new QSizeGrip(this)) {
     for (std::size_t i = 0; i < panels.size(); ++i) {
-        lefts_.push_back(panels[i].Left);
         auto* panel = new QLabel(this);
         if (panels[i].Centred) panel->setAlignment(Qt::AlignCenter);
         if (!panels[i].AccessibleName.empty())
@@ -40,8 +39,8 @@ zur::PanelBevel StatusBar::PanelBevel(int i) const {
 
 void StatusBar::resizeEvent(QResizeEvent*) {
     for (std::size_t i = 0; i < panels_.size(); ++i) {
-        const int right = i + 1 < lefts_.size() ? lefts_[i + 1] : width();
-        panels_[i]->setGeometry(lefts_[i], 0, right - lefts_[i], height());
+        const zur::PanelSpan span = zur::PanelSpanOf(panelsDescription_, i, width());
+        panels_[i]->setGeometry(span.Left, 0, span.Right - span.Left, height());
     }
     const QSize grip = grip_->sizeHint().boundedTo(QSize(height(), height()));
     grip_->setGeometry(width() - grip.width(), height() - grip.height(), grip.width(), grip.height());

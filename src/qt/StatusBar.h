@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/Forms.h"
-#include "core/ZUR_reseni.h"
 
 class QLabel;
 class QSizeGrip;
@@ -26,7 +25,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    std::vector<int> lefts_;  // the last panel runs to the right end of the bar
+    std::span<const zur::StatusPanelDescription> panelsDescription_;  // of a description, which lives on
     std::vector<QLabel*> panels_;
     QSizeGrip* grip_;
 };

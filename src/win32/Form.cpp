@@ -287,8 +287,9 @@ void TForm::Layout() {
         if (c.Kind == ControlKind::ListBox) SendMessageW(control, LB_SETITEMHEIGHT, 0, Scaled(c.RowHeight));
         if (c.Kind == ControlKind::StatusBar) {
             std::vector<int> rights;
-            for (std::size_t i = 1; i < form_.StatusPanels.size(); ++i) rights.push_back(Scaled(form_.StatusPanels[i].Left));
-            rights.push_back(-1);  // the last panel runs to the right end
+            for (std::size_t i = 0; i < form_.StatusPanels.size(); ++i)
+                rights.push_back(Scaled(zur::PanelSpanOf(form_.StatusPanels, i, c.Bounds.Width).Right));
+            rights.back() = -1;  // the last panel runs to the right end, whatever the bar's width
             SendMessageW(control, SB_SETPARTS, WPARAM(rights.size()), LPARAM(rights.data()));
         }
         if (c.AutoSize) SetWideText(c.Name, WideText(c.Name));
