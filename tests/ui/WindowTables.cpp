@@ -357,6 +357,8 @@ TEST_F(WindowTable, AfterRemoveTheKeyboardGoesOn) {
 
 // A screen reader announces each control by the label that names it.
 TEST_F(WindowTable, LabelledControlsAreNamedByTheirLabels) {
+    d.Click("ButtonGoFast");  // both windows on screen
+    d.TakeBox();
     for (const FormDescription* form : {&FormMainForm, &FormReseniForm})
         for (const ControlDescription& c : form->Controls)
             if (!c.LabelledBy.empty() && Control(*form, c.LabelledBy).Kind == ControlKind::Label) {

@@ -1,0 +1,127 @@
+// The window tables' browser driver: it serves the site on 127.0.0.1, opens the page in Debian's
+// chromium, headless, and carries out the driver's calls one JSON line at a time, from standard
+// input to standard output. The C++ side (WebWindowDriver.cpp) turns the tables' calls into lines.
+// Usage: node driver.js SITE-FOLDER
+"use strict";
+const http = require("http");
+const fs = require("fs");
+const path = require("path");
+const readline = require("readline");
+const { chromium } = require("playwright");
+
+const site = path.resolve(process.argv[2]);
+const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css",
+                ".wasm": "application/wasm", ".png": "image/png", ".ico": "image/x-icon",
+                ".webmanifest": "application/manifest+json" };
+
+// A static server of the site's folder, as any would serve it.
+const server = http.createServer((request, response) => {
+  const file = path.join(site, decodeURIComponent(new URL(request.url, "http://x").pathname));
+  if (!file.startsWith(site + path.sep) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
+    response.writeHead(404).end();
+    return;
+  }
+  response.writeHead(200, { "Content-Type": types[path.extname(file)] || "application/octet-stream" });
+  fs.createReadStream(file).pipe(response);
+});
+
+let browser, context, page, boxKey = "Enter", errors = [];
+const sel = (name) => "#c-" + name;
+
+async function start() {
+  if (context) await context.close();
+  errors = [];
+  context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+  await context.grantPermissions(["clipboard-read", "clipboard-write"]);
+  page = await context.newPage();
+  page.on("pageerror", (e) => errors.push(e.message));
+  page.on("console", (m) => { if (m.type() === "error") errors.push(m.text()); });
+  page.on("requestfailed", (r) => errors.push("failed: " + r.url()));
+  await page.goto(`http://127.0.0.1:${server.address().port}/index.html`);
+  await page.waitForSelector("body[data-ready=true]");
+}
+
+const read = {
+  text: (name) => page.$eval(sel(name), (e) => e.tagName === "INPUT" ? e.value
+                  : e.tagName === "FIELDSET" ? e.querySelector("legend").textContent : e.textContent),
+  rows: (name) => page.$$eval(sel(name) + " [role=option]", (rows) => rows.map((r) => r.textContent)),
+  selection: (name) => page.$$eval(sel(name) + " [role=option]",
+                                   (rows) => rows.flatMap((r, i) => r.getAttribute("aria-selected") === "true" ? [i] : [])),
+  enabled: (name) => page.$eval(sel(name), (e) => !e.disabled && e.getAttribute("aria-disabled") !== "true"),
+  left: (name) => page.$eval(sel(name), (e) => e.offsetLeft),
+  panelText: (name, panel) => page.$eval(sel(name), (e, i) => e.children[i].textContent, panel),
+  panelRaised: (name, panel) => page.$eval(sel(name), (e, i) => e.children[i].classList.contains("raised"), panel),
+  visible: (form) => page.$eval(`section[data-form="${form}"]`, (e) => !e.hidden),
+  focus: () => page.evaluate(() => (document.activeElement && document.activeElement.dataset.control) || ""),
+  clipboard: () => page.evaluate(() => navigator.clipboard.readText()),
+  errors: async () => errors,
+};
+
+// The name the browser gives the control to assistive technology.
+async function accessibleName(name) {
+  const session = await context.newCDPSession(page);
+  const { root } = await session.send("DOM.getDocument");
+  const { nodeId } = await session.send("DOM.querySelector", { nodeId: root.nodeId, selector: sel(name) });
+  const { nodes } = await session.send("Accessibility.getPartialAXTree", { nodeId, fetchRelatives: false });
+  await session.detach();
+  return nodes.length && nodes[0].name ? nodes[0].name.value : "";
+}
+
+const keys = { tab: "Tab", backTab: "Shift+Tab", enter: "Enter", escape: "Escape", space: " ", down: "ArrowDown" };
+const modifiers = { none: [], control: ["Control"], shift: ["Shift"] };
+
+const act = {
+  start,
+  type: (name, text) => page.fill(sel(name), text),
+  click: (name) => page.click(sel(name)),
+  clickRow: async (name, row, modifier) => {
+    const rows = page.locator(sel(name) + " [role=option]");
+    if (row < await rows.count()) return rows.nth(row).click({ modifiers: modifiers[modifier] });
+    const box = await page.locator(sel(name)).boundingBox();
+    await page.mouse.click(box.x + 10, box.y + box.height - 5);
+  },
+  press: (key, modifier) => page.keyboard.press([...modifiers[modifier], keys[key]].join("+")),
+  chooseFromMenu: async (name, opening, accessKey) => {
+    if (opening === "rightClick") await page.click(sel(name), { button: "right", position: { x: 5, y: 5 } });
+    else await page.keyboard.press(opening === "menuKey" ? "ContextMenu" : "Shift+F10");
+    await page.waitForSelector(".menu", { timeout: 3000 });
+    await page.keyboard.press(accessKey);
+    await page.waitForSelector(".menu", { state: "detached", timeout: 3000 });
+  },
+  close: (form) => page.click(`section[data-form="${form}"] .titlebar button`),
+  closeBoxesWith: async (key) => { boxKey = keys[key]; },
+  takeBox: async () => {
+    const box = await page.waitForSelector("dialog.box[open]", { timeout: 20000 }).catch(() => null);
+    if (!box) return { title: "", text: "", buttons: 0, modal: false };
+    const seen = await box.evaluate((d) => ({ title: d.querySelector("h2").textContent, text: d.querySelector("p").textContent,
+                                              buttons: d.querySelectorAll("button").length, modal: d.matches(":modal") }));
+    await page.keyboard.press(boxKey);
+    await page.waitForSelector("dialog.box", { state: "detached", timeout: 3000 });
+    return seen;
+  },
+  accessibleName,
+  ...read,
+};
+
+async function main() {
+  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+  browser = await chromium.launch({ executablePath: process.env.ZUR_CHROMIUM || "/usr/bin/chromium" });
+  const lines = readline.createInterface({ input: process.stdin });
+  for await (const line of lines) {
+    const { op, args } = JSON.parse(line);
+    let reply;
+    try {
+      reply = { ok: true, value: await act[op](...args) };
+    } catch (failure) {
+      reply = { ok: false, error: String(failure.message || failure).split("\n")[0] };
+    }
+    process.stdout.write(JSON.stringify(reply === undefined ? null : reply) + "\n");
+  }
+  await browser.close();
+  server.close();
+}
+
+main().catch((failure) => {
+  process.stderr.write(String(failure.stack || failure) + "\n");
+  process.exit(1);
+});
