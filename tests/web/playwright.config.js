@@ -21,5 +21,7 @@ module.exports = defineConfig({
     command: `python3 -m http.server ${port} --bind 127.0.0.1 --directory "${site}"`,
     url: `http://127.0.0.1:${port}/index.html`,
     reuseExistingServer: false,
+    stdout: "ignore",
+    stderr: "ignore",
   },
 });

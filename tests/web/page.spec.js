@@ -1,0 +1,265 @@
+// What is the browser's own, in Debian's chromium: the page loads from its folder alone, with no
+// console error and no failed request; its dialogs are modal; the clipboard; zoom and a small
+// screen; the page opened from disk; accessibility by axe-core; idling; and bad input.
+const { test, expect } = require("@playwright/test");
+const path = require("path");
+
+// Every request, console error and page error of the page, to be found empty at the end.
+function watch(page, base) {
+  const seen = { outside: [], failed: [], errors: [] };
+  page.on("request", (r) => { if (!r.url().startsWith(base) && !r.url().startsWith("data:")) seen.outside.push(r.url()); });
+  page.on("requestfailed", (r) => seen.failed.push(r.url()));
+  page.on("console", (m) => { if (m.type() === "error" || m.type() === "warning") seen.errors.push(m.text()); });
+  page.on("pageerror", (e) => seen.errors.push(e.message));
+  return seen;
+}
+
+async function open(page, url = "index.html") {
+  await page.goto(url);
+  await page.waitForSelector("body[data-ready=true]");
+}
+
+async function add(page, name, time) {
+  await page.fill("#c-EditOsobaJmeno", name);
+  await page.fill("#c-Edit", time);
+  await page.click("#c-ButtonAdd");
+}
+
+// Waits for the box, which a run shows at its end, and closes it with Enter.
+async function closeBox(page) {
+  await expect(page.locator("dialog.box")).toBeVisible({ timeout: 15000 });
+  await page.keyboard.press("Enter");
+  await expect(page.locator("dialog.box")).toHaveCount(0);
+}
+
+async function rows(page, list) {
+  return page.$$eval(`#c-${list} [role=option]`, (r) => r.map((e) => e.textContent));
+}
+
+test("loads from its own folder alone, with no console error and no failed request", async ({ page, baseURL }) => {
+  const seen = watch(page, baseURL);
+  await open(page);
+  await add(page, "A", "1");
+  await page.click("#c-ButtonGoFast");
+  await expect(page.locator("dialog.box")).toHaveText(/Úkol splněn v čase 1 minut\./);
+  await closeBox(page);
+  expect(seen).toEqual({ outside: [], failed: [], errors: [] });
+});
+
+test("a box is modal: the windows behind it take no input until it is closed", async ({ page }) => {
+  await open(page);
+  await add(page, "A", "x");
+  const box = page.locator("dialog.box");
+  await expect(box).toHaveAttribute("role", "alertdialog");
+  expect(await box.evaluate((d) => d.matches(":modal"))).toBe(true);
+  await expect(page.locator("#box-title")).toHaveText("zur-morvalo");
+  await expect(page.locator("#box-text")).toHaveText("'x' is not a valid integer value.");
+  // A click on the window behind does nothing, and Tab stays in the box.
+  await page.mouse.click(...(await center(page, "#c-ButtonAdd")));
+  await page.keyboard.press("Tab");
+  expect(await page.evaluate(() => document.activeElement.closest("dialog") !== null)).toBe(true);
+  expect(await rows(page, "ListBox")).toEqual([]);
+  await page.keyboard.press("Escape");
+  await expect(box).toHaveCount(0);
+  await add(page, "A", "1");
+  expect(await rows(page, "ListBox")).toEqual(["A (1 minut)"]);
+});
+
+async function center(page, selector) {
+  const b = await page.locator(selector).boundingBox();
+  return [b.x + b.width / 2, b.y + b.height / 2];
+}
+
+async function runLog(page) {
+  await add(page, "A", "3");
+  await page.click("#c-ButtonGoFast");
+  await closeBox(page);
+  await page.click("#c-ListBox1", { button: "right" });
+  await page.keyboard.press("k");  // Kopírovat průběh
+}
+
+test("the run's log goes to the clipboard", async ({ page, context }) => {
+  await context.grantPermissions(["clipboard-read", "clipboard-write"]);
+  await open(page);
+  await runLog(page);
+  await expect.poll(() => page.evaluate(() => navigator.clipboard.readText()))
+    .toBe("Tam: A (3 min), celkem 3\nÚkol splněn v čase 3 minut.\n");
+});
+
+test("where the page may not write the clipboard, the browser's copy takes the log", async ({ page }) => {
+  await page.addInitScript(() => {
+    window.copied = null;
+    navigator.clipboard.writeText = () => Promise.reject(new Error("not allowed"));
+    const execCommand = document.execCommand.bind(document);
+    document.execCommand = (command, ...rest) => {
+      if (command === "copy") window.copied = document.activeElement.value;
+      return execCommand(command, ...rest);
+    };
+  });
+  await open(page);
+  await runLog(page);
+  await expect.poll(() => page.evaluate(() => window.copied)).toBe("Tam: A (3 min), celkem 3\nÚkol splněn v čase 3 minut.\n");
+});
+
+// Every text fits its control, and every window can be reached: nothing is cut off.
+async function nothingCutOff(page) {
+  const cut = await page.evaluate(() => {
+    const problems = [];
+    for (const e of document.querySelectorAll("[data-control]")) {
+      if (e.closest("[hidden]")) continue;
+      if (e.matches(".label, button.control, legend") && e.scrollWidth > e.clientWidth + 1)
+        problems.push(e.dataset.control + " cuts its text");
+    }
+    const page = document.documentElement;
+    for (const w of document.querySelectorAll("section.window:not([hidden])")) {
+      const r = w.getBoundingClientRect();
+      if (r.left + scrollX < 0 || r.top + scrollY < 0 || r.right + scrollX > page.scrollWidth + 1 ||
+          r.bottom + scrollY > page.scrollHeight + 1)
+        problems.push(w.dataset.form + " reaches beyond the page");
+    }
+    return problems;
+  });
+  expect(cut).toEqual([]);
+}
+
+for (const screen of [
+  { name: "at 200 % zoom", viewport: { width: 640, height: 400 }, deviceScaleFactor: 2 },
+  { name: "on a screen 360 pixels wide", viewport: { width: 360, height: 740 }, deviceScaleFactor: 3 },
+  { name: "at 100 % on a desktop", viewport: { width: 1280, height: 800 }, deviceScaleFactor: 1 },
+]) {
+  test(`nothing is cut off ${screen.name}`, async ({ browser }) => {
+    const context = await browser.newContext({ viewport: screen.viewport, deviceScaleFactor: screen.deviceScaleFactor });
+    const page = await context.newPage();
+    await open(page);
+    await nothingCutOff(page);
+    await add(page, "Žluťoučký kůň", "5");
+    await page.click("#c-ButtonGoFast");
+    await closeBox(page);
+    await nothingCutOff(page);
+    await context.close();
+  });
+}
+
+test("the page opened straight from disk works as one file", async ({ page }) => {
+  const file = "file://" + path.resolve(process.env.ZUR_SITE || path.join(__dirname, "../../build/web/site"),
+                                        "zur-morvalo-offline.html");
+  const seen = watch(page, file);
+  await open(page, file);
+  await add(page, "A", "2");
+  await page.click("#c-ButtonGoFast");
+  await expect(page.locator("#box-text")).toHaveText("Úkol splněn v čase 2 minut.");
+  expect(seen).toEqual({ outside: [], failed: [], errors: [] });
+});
+
+test("axe-core finds no violation, in both windows and in a box", async ({ page }) => {
+  await open(page);
+  await page.addScriptTag({ path: require.resolve("axe-core") });
+  const check = async () => expect(await page.evaluate(async () =>
+    (await axe.run(document)).violations.map((v) => v.id + ": " + v.nodes.map((n) => n.target).join(" ")))).toEqual([]);
+  await check();
+  await add(page, "A", "1");
+  await page.click("#c-ButtonGo");
+  await check();
+  await page.click("#c-ButtonGoFast");
+  await expect(page.locator("dialog.box")).toBeVisible({ timeout: 5000 });
+  await check();
+});
+
+test("an idle page runs nothing: no timer and no animation frames", async ({ page }) => {
+  await page.addInitScript(() => {
+    window.activeIntervals = 0;
+    window.animationFrames = 0;
+    const set = window.setInterval, clear = window.clearInterval;
+    const live = new Set();
+    window.setInterval = (...a) => { const id = set(...a); live.add(id); window.activeIntervals = live.size; return id; };
+    window.clearInterval = (id) => { clear(id); live.delete(id); window.activeIntervals = live.size; };
+    const frame = window.requestAnimationFrame;
+    window.requestAnimationFrame = (f) => { ++window.animationFrames; return frame(f); };
+  });
+  await open(page);
+  const idle = () => page.evaluate(() => [window.activeIntervals, window.animationFrames]);
+  expect(await idle()).toEqual([0, 0]);
+  await add(page, "A", "1");
+  await page.click("#c-ButtonGoFast");
+  await closeBox(page);
+  expect(await idle()).toEqual([0, 0]);
+});
+
+test("the focus always shows", async ({ page }) => {
+  await open(page);
+  await add(page, "A", "1");
+  for (let i = 0; i < 8; ++i) {
+    const shown = await page.evaluate(() => {
+      const e = document.activeElement, style = getComputedStyle(e);
+      const current = e.querySelector && e.querySelector(".current");
+      const row = current ? getComputedStyle(current) : null;
+      return [e.dataset.control, style.outlineStyle !== "none" || (row && row.outlineStyle !== "none") ||
+              e.matches("input")];
+    });
+    expect(shown[1], shown[0]).toBe(true);
+    await page.keyboard.press("Tab");
+  }
+});
+
+test("the solution window comes to the front, moves by its title bar, and closes into hiding", async ({ page }) => {
+  await open(page);
+  await add(page, "A", "1");
+  await page.click("#c-ButtonGo");
+  const z = (form) => page.$eval(`section[data-form=${form}]`, (e) => Number(e.style.zIndex));
+  expect(await z("TFormReseni")).toBeGreaterThan(await z("TFormMain"));
+  const bar = page.locator("section[data-form=TFormReseni] .titlebar h2");
+  const before = await page.locator("section[data-form=TFormReseni]").boundingBox();
+  const b = await bar.boundingBox();
+  await page.mouse.move(b.x + 20, b.y + 5);
+  await page.mouse.down();
+  await page.mouse.move(b.x + 120, b.y + 65, { steps: 4 });
+  await page.mouse.up();
+  const after = await page.locator("section[data-form=TFormReseni]").boundingBox();
+  expect([after.x - before.x, after.y - before.y]).toEqual([100, 60]);
+  await page.click("section[data-form=TFormReseni] .titlebar button");
+  await expect(page.locator("section[data-form=TFormReseni]")).toBeHidden();
+  await expect(page.locator("#box-text")).toHaveText("Úkol splněn v čase 1 minut.", { timeout: 10000 });
+});
+
+test("closing the main window ends the program, which starts again afresh", async ({ page }) => {
+  await open(page);
+  await add(page, "A", "1");
+  await page.click("#c-ButtonGo");
+  await page.click("section[data-form=TFormMain] .titlebar button");
+  await expect(page.locator("section.window")).toHaveCount(0);
+  await expect(page.locator("#ended")).toBeVisible();
+  await page.waitForTimeout(300);
+  await expect(page.locator("dialog.box")).toHaveCount(0);  // the run ended with the program
+  await page.click("#restart");
+  expect(await rows(page, "ListBox")).toEqual([]);
+  await expect(page.locator("#c-EditOsobaJmeno")).toHaveValue("osoba1");
+  await expect(page.locator("section[data-form=TFormReseni]")).toBeHidden();
+});
+
+test("bad input loses nobody and breaks nothing", async ({ page, baseURL }) => {
+  const seen = watch(page, baseURL);
+  await open(page);
+  const names = ["Žluťoučký kůň", "漢字かな", "العربية", "עברית", "Ελληνικά", "🙂 emoji", "x".repeat(5000), "a\tb\nc"];
+  for (const [i, name] of names.entries()) await add(page, name, String(i + 1));
+  const listed = await rows(page, "ListBox");
+  expect(listed.length).toBe(names.length);
+  expect(listed[6]).toBe("x".repeat(5000) + " (7 minut)");
+  expect(listed[7]).toBe("a b c (8 minut)");
+  await page.click("#c-ButtonGo");
+  // A storm of clicks during the run: on every button, row and title bar of both windows.
+  const targets = ["#c-ButtonAdd", "#c-ButtonRemove", "#c-ButtonGoFast", "#c-ListBox1", "#c-ListBox2",
+                   "#c-ListBoxSkupina", "#c-ListBox", "#c-Image1"];
+  for (let i = 0; i < 150; ++i) {
+    const target = page.locator(targets[i % targets.length]);
+    if (await page.locator("dialog.box").count()) await page.keyboard.press("Enter");
+    else await target.click({ force: true, noWaitAfter: true, timeout: 2000 }).catch(() => {});
+  }
+  while (await page.locator("dialog.box").count()) await page.keyboard.press("Enter");
+  await page.click("#c-ButtonGoFast");
+  await expect(page.locator("dialog.box")).toBeVisible({ timeout: 10000 });
+  const far = await rows(page, "ListBox2");
+  const roster = await rows(page, "ListBox");
+  expect(far.slice().sort()).toEqual(roster.slice().sort());  // everybody crossed, nobody twice
+  expect(seen.errors).toEqual([]);
+  expect(seen.failed).toEqual([]);
+});
