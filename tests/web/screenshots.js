@@ -1,0 +1,32 @@
+// The README's pictures of the page in a browser, as the desktop ones are made: both windows and
+// both boxes, in Debian's chromium, headless, the page opened from disk.
+// Usage: node screenshots.js SITE-FOLDER OUTPUT-FOLDER
+"use strict";
+const path = require("path");
+const { chromium } = require("playwright");
+
+(async () => {
+  const [site, out] = process.argv.slice(2).map((p) => path.resolve(p));
+  const browser = await chromium.launch({ executablePath: process.env.ZUR_CHROMIUM || "/usr/bin/chromium" });
+  const page = await browser.newPage({ viewport: { width: 1100, height: 520 } });
+  await page.goto("file://" + path.join(site, "zur-morvalo-offline.html"));
+  await page.waitForSelector("body[data-ready=true]");
+  for (const [name, time] of [["Anna", "1"], ["Petr", "2"], ["Jana", "5"], ["Karel", "10"]]) {
+    await page.fill("#c-EditOsobaJmeno", name);
+    await page.fill("#c-Edit", time);
+    await page.click("#c-ButtonAdd");
+  }
+  await page.click("#c-ListBox [role=option]");  // Anna is current
+  const shot = (selector, name) => page.locator(selector).screenshot({ path: path.join(out, `web-${name}.png`) });
+  await shot("section[data-form=TFormMain]", "main");
+  await page.click("#c-ButtonGo");
+  await page.waitForTimeout(1300);  // the first crossing, on its way through the tunnel
+  await shot("section[data-form=TFormReseni]", "solution");
+  await page.waitForSelector("dialog.box", { timeout: 15000 });
+  await shot("dialog.box", "completion");
+  await page.keyboard.press("Enter");
+  await page.fill("#c-Edit", "x");
+  await page.click("#c-ButtonAdd");
+  await shot("dialog.box", "error");
+  await browser.close();
+})();
