@@ -8,7 +8,10 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
   let model = null;         // the descriptions
   const forms = new Map();  // form name -> { description, element, client, lastFocus }
   const controls = new Map();  // control name -> { description, form, element, ... }
-  const lists = new Map();  // list name -> { element, rows: [elements], current, anchor, multi }
+  // list name -> { element, captions, selected, current, anchor, multi, ... }: a list holds its
+  // entries as arrays and shows only the rows around what is in view, so that a list of ten
+  // thousand persons costs the page no more than one of ten.
+  const lists = new Map();
   let topZ = 10;
   const boxes = [];         // boxes waiting while one is open
   let openBox = null;
@@ -16,6 +19,9 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
   const clock = { interval: null, start: 0, delivered: 0 };
 
   const TimerInterval = 10;  // milliseconds between two ticks, as the core's timer has it
+  // With "?figures" in its address the page notes how long each tick and each button's handler
+  // take and when a box came, for the benchmarks; otherwise it notes nothing.
+  const figures = new URLSearchParams(location.search).has("figures") ? { ticks: [], handlers: {}, boxes: [] } : null;
 
   // ----- building the windows -----
 
@@ -104,7 +110,11 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
       break;
     case "button":
       e = element("button", { type: "button", className: "control", id: "c-" + c.name, text: c.text }, parent);
-      if (c.hasHandler) e.addEventListener("click", () => core.handle(form.name, c.name));
+      if (c.hasHandler) e.addEventListener("click", () => {
+        const start = performance.now();
+        core.handle(form.name, c.name);
+        if (figures) figures.handlers[c.name] = { start, milliseconds: performance.now() - start };
+      });
       break;
     case "groupbox":
       e = element("fieldset", { id: "c-" + c.name }, parent);
@@ -113,9 +123,13 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
     case "listbox":
       e = element("div", { className: "listbox", role: "listbox", id: "c-" + c.name, tabindex: "0" }, parent);
       if (c.multiSelect) e.setAttribute("aria-multiselectable", "true");
-      lists.set(c.name, { name: c.name, form: form.name, element: e, rows: [], current: -1, anchor: -1,
-                          multi: c.multiSelect, rowHeight: c.rowHeight, handler: c.hasHandler });
-      listInput(lists.get(c.name));
+      e.classList.add("no-current");
+      const list = { name: c.name, form: form.name, element: e, spacer: element("div", { className: "rows" }, e),
+                     captions: [], selected: [], current: -1, anchor: -1, shown: new Map(),
+                     multi: c.multiSelect, rowHeight: c.rowHeight, handler: c.hasHandler, pending: false };
+      lists.set(c.name, list);
+      e.addEventListener("scroll", () => render(list), { passive: true });
+      listInput(list);
       break;
     case "image": {
       e = element("canvas", { className: "backdrop", role: "img", width: c.bounds.width, height: c.bounds.height },
@@ -238,7 +252,8 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
     e.addEventListener("mousedown", (event) => {
       if (event.button !== 0) return;
       e.focus();
-      const row = list.rows.indexOf(event.target.closest("[role=option]"));
+      const option = event.target.closest("[role=option]");
+      const row = option ? Number(option.dataset.row) : -1;
       if (row < 0) return;  // below the rows: nothing changes
       event.preventDefault();
       if (!list.multi) return choose(list, [row], row);
@@ -252,7 +267,7 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
       choose(list, [row], row);
     });
     e.addEventListener("keydown", (event) => {
-      const count = list.rows.length;
+      const count = list.captions.length;
       const moves = { ArrowDown: 1, ArrowUp: -1, PageDown: pageRows(list), PageUp: -pageRows(list),
                       Home: -count, End: count };
       if (event.key in moves) {
@@ -279,14 +294,16 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
   function pageRows(list) { return Math.max(1, Math.floor(list.element.clientHeight / list.rowHeight) - 1); }
   function range(a, b) { const r = []; for (let i = Math.min(a, b); i <= Math.max(a, b); ++i) r.push(i); return r; }
   function selectedRows(list) {
-    return list.rows.map((row, i) => row.getAttribute("aria-selected") === "true" ? i : -1).filter(i => i >= 0);
+    const rows = [];
+    list.selected.forEach((selected, i) => { if (selected) rows.push(i); });
+    return rows;
   }
 
   // The user's choice: these rows selected and that one current; the list takes them all at once.
   function choose(list, rows, current, newAnchor = true) {
     setCurrent(list, current);
     if (newAnchor) list.anchor = current;
-    const flags = list.rows.map(() => false);
+    const flags = list.captions.map(() => false);
     for (const r of rows) flags[r] = true;
     const before = selectedRows(list).join();
     if (before === rows.slice().sort((a, b) => a - b).join()) return;
@@ -295,16 +312,10 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
   }
 
   function setCurrent(list, row) {
-    if (list.current >= 0 && list.rows[list.current]) list.rows[list.current].classList.remove("current");
-    list.current = row;
-    const e = list.rows[row];
-    if (!e) {
-      list.element.removeAttribute("aria-activedescendant");
-      return;
-    }
-    e.classList.add("current");
-    list.element.setAttribute("aria-activedescendant", e.id);
-    scrollIntoList(list, row);
+    list.current = row >= 0 && row < list.captions.length ? row : -1;
+    list.element.classList.toggle("no-current", list.current < 0);  // the focus shows on the list itself
+    if (list.current >= 0) scrollIntoList(list, list.current);
+    render(list);
   }
 
   function scrollIntoList(list, row) {
@@ -313,15 +324,50 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
     else if (bottom > e.scrollTop + e.clientHeight) e.scrollTop = bottom - e.clientHeight;
   }
 
-  let rowIds = 0;
-  function makeRow(list, caption) {
-    const row = document.createElement("div");
-    row.setAttribute("role", "option");
-    row.setAttribute("aria-selected", "false");
-    row.id = "r" + (++rowIds);
-    row.textContent = caption;
-    row.style.height = list.rowHeight + "px";
-    return row;
+  const Overscan = 50;  // rows shown beyond each end of the view
+
+  // Shows the rows in and around the view, each at its place in the whole list's height.
+  function render(list) {
+    const count = list.captions.length;
+    list.spacer.style.height = count * list.rowHeight + "px";
+    const first = Math.max(0, Math.floor(list.element.scrollTop / list.rowHeight) - Overscan);
+    const last = Math.min(count, first + Math.ceil(list.element.clientHeight / list.rowHeight) + 2 * Overscan + 1);
+    for (const [row, e] of list.shown) {
+      if (row < first || row >= last) { e.remove(); list.shown.delete(row); }
+    }
+    for (let row = first; row < last; ++row) {
+      let e = list.shown.get(row);
+      if (!e) {
+        e = document.createElement("div");
+        e.setAttribute("role", "option");
+        e.id = list.name + "-row-" + row;
+        e.dataset.row = String(row);
+        e.style.top = row * list.rowHeight + "px";
+        e.style.height = list.rowHeight + "px";
+        list.spacer.appendChild(e);
+        list.shown.set(row, e);
+      }
+      if (e.textContent !== list.captions[row]) e.textContent = list.captions[row];
+      const selected = String(list.selected[row]);
+      if (e.getAttribute("aria-selected") !== selected) e.setAttribute("aria-selected", selected);
+      e.setAttribute("aria-posinset", String(row + 1));
+      e.setAttribute("aria-setsize", String(count));
+      e.classList.toggle("current", row === list.current);
+    }
+    if (list.current >= 0 && list.shown.has(list.current))
+      list.element.setAttribute("aria-activedescendant", list.shown.get(list.current).id);
+    else
+      list.element.removeAttribute("aria-activedescendant");
+  }
+
+  // The core's changes come in bursts: the list shows them once the burst is over.
+  function changed(list) {
+    if (list.pending) return;
+    list.pending = true;
+    queueMicrotask(() => {
+      list.pending = false;
+      if (lists.get(list.name) === list) render(list);
+    });
   }
 
   // ----- the timer -----
@@ -341,7 +387,12 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
       const due = Math.floor((performance.now() - clock.start) / TimerInterval);
       for (let n = 0; clock.interval !== null && clock.delivered < due && n < 100; ++n) {
         ++clock.delivered;
-        core.tick();
+        if (!figures) core.tick();
+        else {
+          const start = performance.now();
+          core.tick();
+          figures.ticks.push(performance.now() - start);
+        }
       }
       if (clock.delivered < due) clock.delivered = due;  // a tab in the background catches up no further
     }, TimerInterval);
@@ -357,6 +408,7 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
   }
 
   function showBox(title, kind, text) {
+    if (figures) figures.boxes.push(performance.now());
     boxes.push({ title, kind, text });
     if (!openBox) nextBox();
   }
@@ -515,6 +567,7 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
     const main = [...forms.values()].find(f => f.description.onClose === "endProgram");
     main.element.hidden = false;
     focusForm(main);
+    performance.mark("zur-first-window");
   }
 
   function layoutForScreen() {
@@ -574,6 +627,7 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
 
   return {
     load,
+    figures,
     // the window port
     setText, text, setEnabled,
     setLeft(name, left) { controls.get(name).element.style.left = left + "px"; },
@@ -583,48 +637,59 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
     // the lists' views
     appendRows(name, captions) {
       const l = list(name);
-      const fragment = document.createDocumentFragment();
       for (const caption of captions) {
-        const row = makeRow(l, caption);
-        l.rows.push(row);
-        fragment.appendChild(row);
+        l.captions.push(caption);
+        l.selected.push(false);
       }
-      l.element.appendChild(fragment);
+      changed(l);
     },
     deleteRow(name, index) {
       const l = list(name);
-      const [row] = l.rows.splice(index, 1);
-      row.remove();
-      if (l.current === index) setCurrent(l, -1);
+      l.captions.splice(index, 1);
+      l.selected.splice(index, 1);
+      for (const e of l.shown.values()) e.remove();
+      l.shown.clear();
+      if (l.current === index) l.current = -1;
       else if (l.current > index) --l.current;
-      if (l.anchor >= l.rows.length) l.anchor = -1;
+      if (l.anchor >= l.captions.length) l.anchor = -1;
+      setCurrent(l, l.current);
     },
     clearRows(name) {
       const l = list(name);
-      l.element.replaceChildren();
-      l.rows = [];
-      l.current = -1;
+      l.captions = [];
+      l.selected = [];
+      for (const e of l.shown.values()) e.remove();
+      l.shown.clear();
       l.anchor = -1;
-      l.element.removeAttribute("aria-activedescendant");
+      setCurrent(l, -1);
     },
     setRow(name, index, caption, selected) {
-      const row = list(name).rows[index];
-      row.textContent = caption;
-      row.setAttribute("aria-selected", String(selected));
+      const l = list(name);
+      l.captions[index] = caption;
+      l.selected[index] = selected;
+      changed(l);
     },
     setSelected(name, index, selected) {
       const l = list(name);
-      l.rows[index].setAttribute("aria-selected", String(selected));
+      l.selected[index] = selected;
       // The program's own choice (the planned pair) comes into view.
       if (selected) {
         if (!l.multi) setCurrent(l, index); else scrollIntoList(l, index);
       } else if (!l.multi && l.current === index) {
         setCurrent(l, -1);
       }
+      changed(l);
     },
     setSelectedFrom(name, first, flags) {
       const l = list(name);
-      flags.forEach((selected, i) => l.rows[first + i].setAttribute("aria-selected", String(selected)));
+      flags.forEach((selected, i) => { l.selected[first + i] = selected; });
+      // The planned pair comes into view, the first of it when not both fit.
+      const chosen = flags.flatMap((selected, i) => selected ? [first + i] : []);
+      if (chosen.length) {
+        scrollIntoList(l, chosen[chosen.length - 1]);
+        scrollIntoList(l, chosen[0]);
+      }
+      changed(l);
     },
   };
 })();

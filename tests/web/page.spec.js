@@ -263,3 +263,41 @@ test("bad input loses nobody and breaks nothing", async ({ page, baseURL }) => {
   expect(seen.errors).toEqual([]);
   expect(seen.failed).toEqual([]);
 });
+
+// A list shows only the rows around its view; every row is still there to reach.
+test("a long list scrolls to any row, and the planned pair comes into view", async ({ page }) => {
+  await open(page);
+  await page.evaluate(() => {
+    const name = document.querySelector("#c-EditOsobaJmeno"), time = document.querySelector("#c-Edit");
+    for (let i = 1; i <= 300; ++i) {
+      name.value = "p" + i;
+      time.value = String(i);
+      document.querySelector("#c-ButtonAdd").click();
+    }
+  });
+  const inView = (list, row) => page.evaluate(([list, row]) => {
+    const box = document.querySelector("#c-" + list), e = document.getElementById(list + "-row-" + row);
+    if (!e) return false;
+    const a = box.getBoundingClientRect(), b = e.getBoundingClientRect();
+    return b.top >= a.top && b.bottom <= a.bottom;
+  }, [list, row]);
+  await page.click("#c-ListBox [role=option] >> nth=0");
+  await page.keyboard.press("End");
+  expect(await inView("ListBox", 299)).toBe(true);
+  await expect(page.locator("#ListBox-row-299")).toHaveText("p300 (300 minut)");
+  await expect(page.locator("#c-EditOsobaJmeno")).toHaveValue("p300");
+  await page.keyboard.press("Home");
+  expect(await inView("ListBox", 0)).toBe(true);
+
+  // The second crossing takes the two slowest, at the end of the sorted start list.
+  await page.click("#c-ButtonGo");
+  await page.click("#c-ListBox1", { button: "right" });
+  await page.keyboard.press("p");
+  for (let step = 0; step < 9; ++step) {
+    await page.click("#c-ListBox1", { button: "right" });
+    await page.keyboard.press("d");
+  }
+  const selected = await page.$$eval("#c-ListBox1 [role=option][aria-selected=true]", (r) => r.map((e) => Number(e.dataset.row)));
+  expect(selected).toEqual([297, 298]);  // 299 wait before the tunnel: 1 came back
+  for (const row of selected) expect(await inView("ListBox1", row)).toBe(true);
+});
