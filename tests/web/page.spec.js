@@ -301,3 +301,62 @@ test("a long list scrolls to any row, and the planned pair comes into view", asy
   expect(selected).toEqual([297, 298]);  // 299 wait before the tunnel: 1 came back
   for (const row of selected) expect(await inView("ListBox1", row)).toBe(true);
 });
+
+// The core's descriptions, from a module of its own in the page.
+async function descriptions(page) {
+  return page.evaluate(async () => JSON.parse((await ZurModule()).descriptions()));
+}
+
+test("every control stands at its rectangle, one design pixel to one CSS pixel", async ({ page }) => {
+  await open(page);
+  await add(page, "A", "1");
+  await page.click("#c-ButtonGoFast");
+  await closeBox(page);
+  const model = await descriptions(page);
+  for (const form of model.forms) {
+    const client = await page.locator(`section[data-form=${form.name}] .client`).boundingBox();
+    expect([client.width, client.height], form.name).toEqual([form.clientWidth, form.clientHeight]);
+    for (const c of form.controls) {
+      const at = await page.$eval("#c-" + c.name, (e) => [e.offsetLeft, e.offsetTop, e.offsetWidth, e.offsetHeight]);
+      const designed = [c.bounds.left, c.bounds.top, c.bounds.width, c.bounds.height];
+      if (c.name === "GroupBoxSkupina") designed[0] = at[0];  // the frame has moved with the run
+      if (c.autoSize) expect(at.slice(0, 2), c.name).toEqual(designed.slice(0, 2));
+      else expect(at, c.name).toEqual(designed);
+    }
+  }
+});
+
+test("the lists select as on the desktop: click, Ctrl and Shift with a click or an arrow, and Space", async ({ page }) => {
+  await open(page);
+  for (const t of ["1", "2", "3", "4", "5"]) await add(page, "p" + t, t);
+  await page.click("#c-ButtonGo");
+  await page.click("#c-ListBox1", { button: "right" });
+  await page.keyboard.press("p");  // paused before the planning: the user picks
+  const row = (i) => page.locator(`#ListBox1-row-${i}`);
+  const selected = () => page.$$eval("#c-ListBox1 [role=option][aria-selected=true]", (r) => r.map((e) => Number(e.dataset.row)));
+  await row(1).click();
+  expect(await selected()).toEqual([1]);
+  await row(3).click({ modifiers: ["Shift"] });
+  expect(await selected()).toEqual([1, 2, 3]);
+  await row(2).click({ modifiers: ["Control"] });
+  expect(await selected()).toEqual([1, 3]);
+  await page.keyboard.press("ArrowDown");  // the current row moves from 2 to 3, alone selected
+  expect(await selected()).toEqual([3]);
+  await page.keyboard.press("Shift+ArrowDown");
+  expect(await selected()).toEqual([3, 4]);
+  await page.keyboard.press("Control+ArrowUp");  // moves the current row only, to 3
+  await page.keyboard.press("Control+ArrowUp");  // and to 2
+  expect(await selected()).toEqual([3, 4]);
+  await page.keyboard.press(" ");  // Space selects the current row as well
+  expect(await selected()).toEqual([2, 3, 4]);
+  await expect(page.locator("#c-ListBox1")).toHaveAttribute("aria-multiselectable", "true");
+  await expect(page.locator("#c-ListBox")).not.toHaveAttribute("aria-multiselectable", "true");
+});
+
+test("the status panels are live regions, and the indicator is named", async ({ page }) => {
+  await open(page);
+  const panels = await page.$$eval("#c-StatusBar1 .panel", (p) => p.map((e) => [e.getAttribute("role"), e.getAttribute("aria-label")]));
+  expect(panels).toEqual([["img", "Ukazatel činnosti"], ["status", null], ["status", null]]);
+  await expect(page.locator("#c-StatusBar1")).toHaveAttribute("aria-label", "Stavový řádek");
+  await expect(page.locator("#c-Image1")).toHaveAttribute("aria-label", "Tunel ve skále");
+});
