@@ -6,11 +6,13 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTimer>
 
+#include "core/Assert.h"
 #include "qt/Application.h"
 #include "qt/EntryListBox.h"
 #include "qt/StatusBar.h"
@@ -42,7 +44,9 @@ void Form::SetText(std::string_view control, const std::string& text) {
     QWidget* widget = Get<QWidget>(control);
     if (auto* field = qobject_cast<QLineEdit*>(widget)) return field->setText(QString::fromStdString(text));
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->setText(QString::fromStdString(text));
-    auto* label = static_cast<QLabel*>(widget);
+    if (auto* group = qobject_cast<QGroupBox*>(widget)) return group->setTitle(QString::fromStdString(text));
+    auto* label = qobject_cast<QLabel*>(widget);
+    ZUR_ASSERT(label);
     label->setText(QString::fromStdString(text));
     if (zur::Control(form_, control).AutoSize) label->adjustSize();
 }
@@ -51,7 +55,10 @@ std::string Form::Text(std::string_view control) const {
     QWidget* widget = Get<QWidget>(control);
     if (auto* field = qobject_cast<QLineEdit*>(widget)) return field->text().toStdString();
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text().toStdString();
-    return static_cast<QLabel*>(widget)->text().toStdString();
+    if (auto* group = qobject_cast<QGroupBox*>(widget)) return group->title().toStdString();
+    auto* label = qobject_cast<QLabel*>(widget);
+    ZUR_ASSERT(label);
+    return label->text().toStdString();
 }
 
 void Form::SetEnabled(std::string_view control, bool enabled) { Get<QWidget>(control)->setEnabled(enabled); }

@@ -200,6 +200,10 @@ private slots:
         QCOMPARE(window->LabelTime->pos(), QPoint(228, 48));
         QVERIFY(window->LabelTime->width() > narrow);
 
+        port.SetText("GroupBoxSkupina", " Skupina ");  // a frame's text is its caption
+        QCOMPARE(window->GroupBoxSkupina->title(), QString(" Skupina "));
+        QCOMPARE(port.Text("GroupBoxSkupina"), std::string(" Skupina "));
+        QCOMPARE(port.Text("LabelTime"), std::string("2147483647 min."));
         port.SetLeft("GroupBoxSkupina", 204);
         QCOMPARE(window->GroupBoxSkupina->pos(), QPoint(204, 144));
         QCOMPARE(window->ListBoxSkupina->pos(), QPoint(8, 16));  // the list moves with its frame
