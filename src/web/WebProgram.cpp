@@ -132,7 +132,7 @@ void Dispatched(Handler&& handler) {
     try {
         handler();
     } catch (const std::exception& failure) {
-        Page().call<void>("showBox", Title(), std::string("error"), zur::ErrorBox(Title(), failure.what()).Text);
+        program->main.ShowBox(zur::ErrorBox(Title(), failure.what()));
     }
 }
 
