@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Assert.h"
 #include "core/Pixels.h"
 #include "core/Program.h"
 #include "core/TitleAndError.h"
@@ -136,10 +137,14 @@ void Dispatched(Handler&& handler) {
     }
 }
 
-// Makes the program's state and both windows, which the page has built from the descriptions.
+// Makes the program's state and both windows, which the page has built from the descriptions. A
+// failed check of the program's own is reported in its box before the program stops, as on the desktop.
 void Start() {
     program.reset();
     program = std::make_unique<Program>();
+    zur::SetAssertionReporter([](const char* report) {
+        Page().call<void>("showBox", Title(), std::string("error"), std::string(report));
+    });
 }
 
 void End() { program.reset(); }
