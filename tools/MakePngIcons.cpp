@@ -57,18 +57,14 @@ Bytes Png(const zur::IndexedImage& image) {
     Big32(header, std::uint32_t(image.Width));
     Big32(header, std::uint32_t(image.Height));
     header.insert(header.end(), {8, 6, 0, 0, 0});  // 8 bits, red, green, blue and alpha
-    const std::vector<std::uint32_t> pixels = zur::ArgbPixels(image);
+    const Bytes rgba = zur::RgbaBytes(image);
+    const std::size_t stride = std::size_t(image.Width) * 4;
     Bytes raw;
-    for (int y = 0; y < image.Height; ++y) {
+    for (std::size_t row = 0; row < std::size_t(image.Height); ++row) {
         // Each row as its difference from the row above, which for an enlarged icon is mostly nothing.
         raw.push_back(2);
-        for (int x = 0; x < image.Width; ++x) {
-            const std::size_t at = std::size_t(y) * std::size_t(image.Width) + std::size_t(x);
-            for (const int shift : {16, 8, 0, 24}) {
-                const auto above = y > 0 ? std::uint8_t(pixels[at - std::size_t(image.Width)] >> shift) : std::uint8_t(0);
-                raw.push_back(std::uint8_t(std::uint8_t(pixels[at] >> shift) - above));
-            }
-        }
+        for (std::size_t i = row * stride; i < (row + 1) * stride; ++i)
+            raw.push_back(std::uint8_t(rgba[i] - (row > 0 ? rgba[i - stride] : 0)));
     }
     Bytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     Chunk(png, "IHDR", header);

@@ -134,4 +134,12 @@ std::vector<std::uint32_t> ArgbPixels(const IndexedImage& image) {
     return pixels;
 }
 
+std::vector<std::uint8_t> RgbaBytes(const IndexedImage& image) {
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(std::size_t(image.Width) * std::size_t(image.Height) * 4);
+    for (const std::uint32_t argb : ArgbPixels(image))
+        for (const int shift : {16, 8, 0, 24}) bytes.push_back(std::uint8_t(argb >> shift));
+    return bytes;
+}
+
 }  // namespace zur

@@ -36,5 +36,8 @@ IndexedImage ScaledIcon(const IndexedImage& image, int size);
 // where the picture is transparent. In memory on a little-endian machine that is B, G, R, A, as
 // both toolkits' 32-bit images hold them.
 std::vector<std::uint32_t> ArgbPixels(const IndexedImage& image);
+// The same pixels as bytes in the order red, green, blue, alpha, as a browser's canvas and a PNG
+// file take them.
+std::vector<std::uint8_t> RgbaBytes(const IndexedImage& image);
 
 }  // namespace zur

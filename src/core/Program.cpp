@@ -6,24 +6,6 @@
 
 namespace zur {
 
-std::string CrLfLines(std::string_view text) {
-    std::string result;
-    result.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) result += '\r';
-        result += text[i];
-    }
-    return result;
-}
-
-std::string LfLines(std::string_view text) {
-    std::string result;
-    result.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) result += text[i];
-    return result;
-}
-
 // The task entry window's fields and its remove button.
 class TProgram::TaskEntryPort final : public TaskEntryView {
 public:
@@ -83,6 +65,12 @@ void TProgram::Attach(const FormDescription& form, WindowPort* port) {
         run_ = std::make_unique<RunPort>(*port);
         Run.SetWindow(run_.get());
     }
+}
+
+const FormDescription& FormOfControl(std::string_view control) {
+    for (const ControlDescription& c : FormMainForm.Controls)
+        if (c.Name == control) return FormMainForm;
+    return FormReseniForm;
 }
 
 EntryList& TProgram::ListOf(std::string_view control) {

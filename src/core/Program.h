@@ -11,6 +11,9 @@
 
 namespace zur {
 
+// The window that holds the control of that name; names are unique across both windows.
+const FormDescription& FormOfControl(std::string_view control);
+
 class TProgram {
 public:
     TTaskEntry Task;

@@ -85,6 +85,22 @@ std::string Names(const std::vector<const ControlDescription*>& controls) {
     return Array(controls, [](const ControlDescription* c) { return Quoted(c->Name); });
 }
 
+// Each panel runs from its left to its right end in a bar as wide as the window's status bar.
+std::string PanelsJson(const FormDescription& form) {
+    int barWidth = 0;
+    for (const ControlDescription& c : form.Controls)
+        if (c.Kind == ControlKind::StatusBar) barWidth = c.Bounds.Width;
+    std::string text = "[";
+    for (std::size_t i = 0; i < form.StatusPanels.size(); ++i) {
+        const StatusPanelDescription& panel = form.StatusPanels[i];
+        const PanelSpan span = PanelSpanOf(form.StatusPanels, i, barWidth);
+        if (i) text += ",";
+        text += Object().Field("left", span.Left).Field("right", span.Right).Field("centred", Bool(panel.Centred))
+                    .Text("accessibleName", panel.AccessibleName).Done();
+    }
+    return text + "]";
+}
+
 std::string FormJson(const FormDescription& form) {
     return Object()
         .Text("name", form.Name)
@@ -99,11 +115,7 @@ std::string FormJson(const FormDescription& form) {
         .Text("startFocus", form.StartFocus)
         .Text("onClose", form.OnClose == Closing::EndProgram ? "endProgram" : "hide")
         .Field("runMenu", Bool(form.RunMenu))
-        .Field("panels", Array(form.StatusPanels,
-                               [](const StatusPanelDescription& p) {
-                                   return Object().Field("left", p.Left).Field("centred", Bool(p.Centred))
-                                       .Text("accessibleName", p.AccessibleName).Done();
-                               }))
+        .Field("panels", PanelsJson(form))
         .Field("focusChain", Names(FocusChain(form)))
         .Field("readingOrder", Names(ReadingOrder(form)))
         .Field("controls", Array(form.Controls, [&](const ControlDescription& c) { return ControlJson(form, c); }))

@@ -14,7 +14,7 @@ namespace zur::web {
 std::string Quoted(std::string_view text);
 
 // Both windows: each with its caption, place, size, font, colour, start focus, what closing does,
-// whether it has the run's menu, its status panels, its focus chain and reading order, and every
+// whether it has the run's menu, its status panels' extents, its focus chain and reading order, and every
 // control with what the page needs of it (its accessible name among them); then the design's
 // font faces and the application title.
 std::string DescriptionsJson(std::string_view applicationTitle);

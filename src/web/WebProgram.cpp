@@ -172,12 +172,7 @@ void Execute(int command) {
 
 // The backdrop as the canvas takes it: red, green, blue and alpha bytes, row by row.
 val BackdropPixels() {
-    static const std::vector<std::uint8_t> bytes = [] {
-        std::vector<std::uint8_t> rgba;
-        for (const std::uint32_t argb : zur::ArgbPixels(zur::BackdropImage()))
-            for (const int shift : {16, 8, 0, 24}) rgba.push_back(std::uint8_t(argb >> shift));
-        return rgba;
-    }();
+    static const std::vector<std::uint8_t> bytes = zur::RgbaBytes(zur::BackdropImage());
     return val(emscripten::typed_memory_view(bytes.size(), bytes.data()));
 }
 

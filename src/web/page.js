@@ -72,15 +72,14 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
     forms.set(form.name, entry);
 
     const byName = new Map(form.controls.map(c => [c.name, c]));
+    // A label belongs to the field it names: a click on it puts the focus into the field.
+    const fieldOf = new Map(form.controls.filter(c => c.kind === "edit" && c.labelledBy).map(c => [c.labelledBy, c.name]));
     // The elements go in the reading order, which puts each label before what it names and the
     // focusable controls in their tab order; a frame's controls go inside it.
     for (const name of form.readingOrder) {
       const c = byName.get(name);
       const parent = c.parent ? controls.get(c.parent).element : client;
-      buildControl(form, c, parent);
-    }
-    for (const c of form.controls) {
-      if (c.labelledBy) labelBy(controls.get(c.name), controls.get(c.labelledBy));
+      buildControl(form, c, parent, fieldOf.get(name));
     }
     win.addEventListener("pointerdown", () => raise(form.name), true);
     win.addEventListener("focusin", (event) => {
@@ -97,19 +96,20 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
     }
   }
 
-  function buildControl(form, c, parent) {
+  function buildControl(form, c, parent, field) {
     let e;
     const entry = { description: c, form: form.name };
     switch (c.kind) {
     case "label":
-      e = element("div", { className: "label" + (c.autoSize ? " auto" : ""), id: "c-" + c.name, text: c.text }, parent);
+      e = element(field ? "label" : "div", { className: "label" + (c.autoSize ? " auto" : ""), text: c.text }, parent);
+      if (field) e.htmlFor = "c-" + field;
       break;
     case "edit":
-      e = element("input", { type: "text", id: "c-" + c.name, spellcheck: "false", autocomplete: "off" }, parent);
+      e = element("input", { type: "text", spellcheck: "false", autocomplete: "off" }, parent);
       e.value = c.text;
       break;
     case "button":
-      e = element("button", { type: "button", className: "control", id: "c-" + c.name, text: c.text }, parent);
+      e = element("button", { type: "button", className: "control", text: c.text }, parent);
       if (c.hasHandler) e.addEventListener("click", () => {
         const start = performance.now();
         core.handle(form.name, c.name);
@@ -117,11 +117,11 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
       });
       break;
     case "groupbox":
-      e = element("fieldset", { id: "c-" + c.name }, parent);
+      e = element("fieldset", {}, parent);
       entry.legend = element("legend", { id: "c-" + c.name + "-legend", text: c.text }, e);
       break;
     case "listbox":
-      e = element("div", { className: "listbox", role: "listbox", id: "c-" + c.name, tabindex: "0" }, parent);
+      e = element("div", { className: "listbox", role: "listbox", tabindex: "0" }, parent);
       if (c.multiSelect) e.setAttribute("aria-multiselectable", "true");
       e.classList.add("no-current");
       const list = { name: c.name, form: form.name, element: e, spacer: element("div", { className: "rows" }, e),
@@ -140,11 +140,10 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
     }
     case "statusbar": {
       e = element("div", { className: "statusbar", role: "group" }, parent);
-      entry.panels = form.panels.map((p, i) => {
-        const right = i + 1 < form.panels.length ? form.panels[i + 1].left : c.bounds.width;
+      entry.panels = form.panels.map((p) => {
         const panel = element("div", { className: "panel" + (p.centred ? " centred" : "") }, e);
         panel.style.left = p.left + "px";
-        panel.style.width = (right - p.left) + "px";
+        panel.style.width = (p.right - p.left) + "px";
         // A panel with no text of its own is named; the others are live regions read by their text.
         if (p.accessibleName) {
           panel.setAttribute("role", "img");
@@ -175,21 +174,6 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
     if (!c.enabled) setDisabled(e, true);
     entry.element = e;
     controls.set(c.name, entry);
-  }
-
-  // A label belongs to its control: a click on a field's label puts the focus into the field.
-  function labelBy(control, label) {
-    if (control.description.kind === "edit") {
-      const real = document.createElement("label");
-      real.className = label.element.className;
-      real.id = label.element.id;
-      real.style.cssText = label.element.style.cssText;
-      real.dataset.control = label.element.dataset.control;
-      real.textContent = label.element.textContent;
-      real.htmlFor = control.element.id;
-      label.element.replaceWith(real);
-      label.element = real;
-    }
   }
 
   function setDisabled(e, disabled) {
@@ -315,7 +299,7 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
     list.current = row >= 0 && row < list.captions.length ? row : -1;
     list.element.classList.toggle("no-current", list.current < 0);  // the focus shows on the list itself
     if (list.current >= 0) scrollIntoList(list, list.current);
-    render(list);
+    changed(list);
   }
 
   function scrollIntoList(list, row) {
@@ -340,6 +324,7 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
       if (!e) {
         e = document.createElement("div");
         e.setAttribute("role", "option");
+        e.setAttribute("aria-posinset", String(row + 1));
         e.id = list.name + "-row-" + row;
         e.dataset.row = String(row);
         e.style.top = row * list.rowHeight + "px";
@@ -350,8 +335,7 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
       if (e.textContent !== list.captions[row]) e.textContent = list.captions[row];
       const selected = String(list.selected[row]);
       if (e.getAttribute("aria-selected") !== selected) e.setAttribute("aria-selected", selected);
-      e.setAttribute("aria-posinset", String(row + 1));
-      e.setAttribute("aria-setsize", String(count));
+      if (e.getAttribute("aria-setsize") !== String(count)) e.setAttribute("aria-setsize", String(count));
       e.classList.toggle("current", row === list.current);
     }
     if (list.current >= 0 && list.shown.has(list.current))

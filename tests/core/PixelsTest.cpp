@@ -87,5 +87,18 @@ TEST(Pixels, ArgbPixelsAreTheColoursAndTheMask) {
     EXPECT_EQ(ArgbPixels(BackdropImage())[0], 0xffc0c0c0u) << "the silver field at the top-left";
 }
 
+// The same pixels in the byte order of a canvas and a PNG file: red, green, blue, alpha.
+TEST(Pixels, RgbaBytesFollowTheArgbPixels) {
+    const IndexedImage& icon = IconImage();
+    const std::vector<std::uint32_t> pixels = ArgbPixels(icon);
+    const std::vector<std::uint8_t> bytes = RgbaBytes(icon);
+    ASSERT_EQ(bytes.size(), pixels.size() * 4);
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        const std::uint32_t from = std::uint32_t(bytes[4 * i]) << 16 | std::uint32_t(bytes[4 * i + 1]) << 8 |
+                                   bytes[4 * i + 2] | std::uint32_t(bytes[4 * i + 3]) << 24;
+        ASSERT_EQ(from, pixels[i]) << "pixel " << i;
+    }
+}
+
 }  // namespace
 }  // namespace zur

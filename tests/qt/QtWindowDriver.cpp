@@ -15,7 +15,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include <algorithm>
+#include <cctype>
 #include <deque>
 
 #include "../ui/WindowDriver.h"
@@ -163,9 +163,7 @@ private:
     }
     template <typename T>
     T* Widget(std::string_view name) const {
-        const bool main = std::any_of(FormMainForm.Controls.begin(), FormMainForm.Controls.end(),
-                                      [&](const ControlDescription& c) { return c.Name == name; });
-        return FormOf(main ? FormMainForm : FormReseniForm)->Get<T>(name);
+        return FormOf(FormOfControl(name))->Get<T>(name);
     }
 
     void Watch() {

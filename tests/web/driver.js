@@ -3,29 +3,11 @@
 // input to standard output. The C++ side (WebWindowDriver.cpp) turns the tables' calls into lines.
 // Usage: node driver.js SITE-FOLDER
 "use strict";
-const http = require("http");
-const fs = require("fs");
-const path = require("path");
 const readline = require("readline");
 const { chromium } = require("playwright");
+const { serve } = require("./serve");
 
-const site = path.resolve(process.argv[2]);
-const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css",
-                ".wasm": "application/wasm", ".png": "image/png", ".ico": "image/x-icon",
-                ".webmanifest": "application/manifest+json" };
-
-// A static server of the site's folder, as any would serve it.
-const server = http.createServer((request, response) => {
-  const file = path.join(site, decodeURIComponent(new URL(request.url, "http://x").pathname));
-  if (!file.startsWith(site + path.sep) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
-    response.writeHead(404).end();
-    return;
-  }
-  response.writeHead(200, { "Content-Type": types[path.extname(file)] || "application/octet-stream" });
-  fs.createReadStream(file).pipe(response);
-});
-
-let browser, context, page, boxKey = "Enter", errors = [];
+let server, browser, context, page, boxKey = "Enter", errors = [];
 const sel = (name) => "#c-" + name;
 
 async function start() {
@@ -104,7 +86,7 @@ const act = {
 };
 
 async function main() {
-  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+  server = await serve(process.argv[2]);
   browser = await chromium.launch({ executablePath: process.env.ZUR_CHROMIUM || "/usr/bin/chromium" });
   const lines = readline.createInterface({ input: process.stdin });
   for await (const line of lines) {

@@ -3,26 +3,19 @@
 // persons; and how long a normal run of 1, 2, 5, 10 takes. Prints one line per figure.
 // Usage: node figures.js SITE-FOLDER
 "use strict";
-const http = require("http");
 const fs = require("fs");
 const path = require("path");
 const zlib = require("zlib");
 const { chromium } = require("playwright");
+const { serve } = require("./serve");
 
 const site = path.resolve(process.argv[2]);
-const server = http.createServer((request, response) => {
-  const file = path.join(site, new URL(request.url, "http://x").pathname);
-  if (!file.startsWith(site + path.sep) || !fs.existsSync(file)) return response.writeHead(404).end();
-  const type = { ".wasm": "application/wasm", ".js": "text/javascript", ".html": "text/html" }[path.extname(file)];
-  response.writeHead(200, type ? { "Content-Type": type } : {});
-  fs.createReadStream(file).pipe(response);
-});
 
 const median = (values) => values.slice().sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const percentile = (values, p) => values.slice().sort((a, b) => a - b)[Math.min(values.length - 1, Math.floor(values.length * p))];
 
 (async () => {
-  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+  const server = await serve(site);
   const base = `http://127.0.0.1:${server.address().port}/`;
   const browser = await chromium.launch({ executablePath: process.env.ZUR_CHROMIUM || "/usr/bin/chromium" });
 

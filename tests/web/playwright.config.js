@@ -7,7 +7,7 @@ const port = Number(process.env.ZUR_WEB_PORT || 8765);
 
 module.exports = defineConfig({
   testDir: ".",
-  testMatch: "*.spec.js",
+  testMatch: "*.test.js",
   timeout: 60000,
   workers: 4,
   reporter: [["list"]],
@@ -18,7 +18,7 @@ module.exports = defineConfig({
     viewport: { width: 1280, height: 800 },
   },
   webServer: {
-    command: `python3 -m http.server ${port} --bind 127.0.0.1 --directory "${site}"`,
+    command: `node serve.js "${site}" ${port}`,
     url: `http://127.0.0.1:${port}/index.html`,
     reuseExistingServer: false,
     stdout: "ignore",

@@ -18,11 +18,6 @@ namespace {
 
 std::wstring executable;
 
-bool InMainWindow(std::string_view name) {
-    return std::any_of(FormMainForm.Controls.begin(), FormMainForm.Controls.end(),
-                       [&](const ControlDescription& c) { return c.Name == name; });
-}
-
 WPARAM MouseKeysOf(Modifier modifier) {
     return modifier == Modifier::Control ? MK_CONTROL : modifier == Modifier::Shift ? MK_SHIFT : 0;
 }
@@ -133,7 +128,7 @@ public:
 private:
     HWND Form(const FormDescription& window) const { return &window == &FormMainForm ? program_.Main() : program_.Reseni(); }
     HWND Handle(std::string_view control) const {
-        return InMainWindow(control) ? program_.MainControl(control) : program_.ReseniControl(control);
+        return &FormOfControl(control) == &FormMainForm ? program_.MainControl(control) : program_.ReseniControl(control);
     }
     // Keys go to the foreground window: the program's window that has the focus.
     void ToTheFront() {
