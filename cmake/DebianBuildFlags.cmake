@@ -6,6 +6,7 @@ find_program(DPKG_BUILDFLAGS dpkg-buildflags REQUIRED)
 function(zur_debian_flags kind out)
     execute_process(COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all
                             ${DPKG_BUILDFLAGS} --get ${kind}
+                    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
                     OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
     separate_arguments(flags UNIX_COMMAND "${flags}")
     set(${out} ${flags} PARENT_SCOPE)

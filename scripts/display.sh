@@ -1,17 +1,40 @@
-# A virtual display of its own for the scripts that need one, sourced by them. start_display
-# starts Xvfb on the first free display number from 90 on and exports DISPLAY; with
-# --window-manager it also starts openbox, as a user's desktop has one (without one, wine waits on
-# every window it hides). stop_display ends both.
+#!/usr/bin/env bash
+# A virtual display of its own for the scripts and tests that need one. Sourced, it gives
+# start_display, which starts Xvfb on the first free display number from ZUR_DISPLAY_BASE (90
+# unless set) on and exports DISPLAY; with --window-manager it also starts openbox, as a user's
+# desktop has one (without one, wine waits on every window it hides). stop_display ends both.
+# Run as a command, it runs one command on such a display and ends the display afterwards.
+# Usage: source scripts/display.sh   or   scripts/display.sh [--window-manager] COMMAND [ARG...]
+
 start_display() {
-    local number=90
-    while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do number=$((number + 1)); done
-    Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-    display_server=$!
+    local tool
+    for tool in Xvfb ${1:+openbox xprop}; do
+        command -v "$tool" >/dev/null 2>&1 || {
+            echo "No $tool for a virtual display: ./scripts/install-deps (or apt-get install xvfb openbox x11-utils)" >&2
+            return 1
+        }
+    done
+    local number=${ZUR_DISPLAY_BASE:-90} tries
+    display_server= display_manager=
+    for tries in $(seq 20); do
+        while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do number=$((number + 1)); done
+        Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 </dev/null &
+        display_server=$!
+        for _ in $(seq 100); do
+            [ -e "/tmp/.X11-unix/X$number" ] || ! kill -0 "$display_server" 2>/dev/null && break
+            sleep 0.05
+        done
+        # Another start may have taken the number between the look and the server's lock: the lock
+        # file names the server that won, and the one that lost tries the next number.
+        [ "$(tr -d ' \n' <"/tmp/.X$number-lock" 2>/dev/null)" = "$display_server" ] && [ -e "/tmp/.X11-unix/X$number" ] && break
+        kill "$display_server" >/dev/null 2>&1 || true
+        display_server=
+        number=$((number + 1))
+    done
+    [ -n "$display_server" ] || { echo "Xvfb did not start on any display from ${ZUR_DISPLAY_BASE:-90} on" >&2; return 1; }
     export DISPLAY=":$number"
-    for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$number" ] && break; sleep 0.1; done
-    display_manager=
     if [ "${1:-}" = --window-manager ]; then
-        openbox --sm-disable >/dev/null 2>&1 &
+        openbox --sm-disable >/dev/null 2>&1 </dev/null &
         display_manager=$!
         for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
         sleep 1  # it announces itself before it is ready to take the first windows
@@ -19,7 +42,28 @@ start_display() {
 }
 
 stop_display() {
-    if [ -n "${display_manager:-}" ]; then kill "$display_manager" >/dev/null 2>&1 || true; fi
-    if [ -n "${display_server:-}" ]; then kill "$display_server" >/dev/null 2>&1 || true; fi
-    wait 2>/dev/null || true
+    local pid
+    for pid in ${display_manager:-} ${display_server:-}; do
+        kill "$pid" >/dev/null 2>&1 || true
+        wait "$pid" 2>/dev/null || true
+    done
+    display_manager= display_server=
 }
+
+if [ "${BASH_SOURCE[0]}" = "$0" ]; then
+    set -euo pipefail
+    case "${1:-}" in
+        "" | -h | --help) sed -n '1d; /^#/!q; s/^# \{0,1\}//p' "$0"; [ -n "${1:-}" ]; exit ;;
+        --window-manager) manager=--window-manager; shift ;;
+        *) manager= ;;
+    esac
+    trap stop_display EXIT
+    start_display $manager
+    # The command runs beside this shell, so that a signal to end it reaches it before the display ends.
+    "$@" <&0 &
+    command=$!
+    trap 'kill "$command" 2>/dev/null || true' TERM INT HUP
+    status=0
+    while kill -0 "$command" 2>/dev/null; do wait "$command" || status=$?; done
+    exit $status
+fi

@@ -1,0 +1,31 @@
+# Runs a test's command when the files it needs from outside the build are there; without them it
+# names what is missing and the commands that provide it, at once, and the test counts as skipped
+# (its SKIP_REGULAR_EXPRESSION is "^skipped: ").
+# Usage: cmake "-DNEEDS=FILE|FILE..." "-DHINTS=WHAT MAKES THE FIRST|..." -P RunWhenPresent.cmake -- COMMAND [ARG...]
+string(REPLACE "|" ";" needs "${NEEDS}")
+string(REPLACE "|" ";" hints "${HINTS}")
+set(missing "")
+foreach(need hint IN ZIP_LISTS needs hints)
+    if(NOT EXISTS "${need}")
+        string(APPEND missing "\n  ${need}: ${hint}")
+    endif()
+endforeach()
+if(missing)
+    message("skipped: it needs what is not there:${missing}")
+    return()
+endif()
+
+set(command "")
+set(after_separator OFF)
+math(EXPR last "${CMAKE_ARGC} - 1")
+foreach(i RANGE ${last})
+    if(after_separator)
+        list(APPEND command "${CMAKE_ARGV${i}}")
+    elseif(CMAKE_ARGV${i} STREQUAL "--")
+        set(after_separator ON)
+    endif()
+endforeach()
+execute_process(COMMAND ${command} RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "${command}: ${result}")
+endif()
