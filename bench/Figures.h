@@ -1,4 +1,4 @@
-// What the benchmarks share: the rosters they run, a window that shows nothing, and the timing
+// What the benchmarks share: the rosters they run, the window that shows nothing, and the timing
 // and figures of a fast run in a real window.
 #pragma once
 
@@ -14,19 +14,8 @@
 
 namespace bench {
 
-// A window that shows nothing, so that only the run's own work is measured.
-class NullWindow : public zur::TRunWindow {
-public:
-    bool timerEnabled = false;
-    void SetIndicatorBevel(zur::PanelBevel) override {}
-    void SetTimeText(const std::string&) override {}
-    void SetStatusText(const std::string&) override {}
-    void SetLabelTime(const std::string&) override {}
-    void SetGroupLeft(int) override {}
-    void SetTimerEnabled(bool on) override { timerEnabled = on; }
-    void ShowCompletion(const std::string&) override {}
-    void SetClipboardText(const std::string&) override {}
-};
+// The window that shows nothing, so that only the run's own work is measured.
+using NullWindow = zur::TNullRunWindow;
 
 // The times of a roster of n persons: random from 1 to 1,000 (the same for the same n), or all 5.
 inline std::vector<std::int32_t> Times(int n, bool equal) {
@@ -34,6 +23,21 @@ inline std::vector<std::int32_t> Times(int n, bool equal) {
     std::vector<std::int32_t> times(static_cast<std::size_t>(n));
     for (auto& t : times) t = equal ? 5 : 1 + std::int32_t(random() % 1000);
     return times;
+}
+
+// The times of a roster of n persons all different: 1 to n in an order shuffled the same for the
+// same n, so that a person sorted in moves every entry above it.
+inline std::vector<std::int32_t> DifferentTimes(int n) {
+    std::vector<std::int32_t> times(static_cast<std::size_t>(n));
+    for (std::size_t i = 0; i < times.size(); ++i) times[i] = std::int32_t(i + 1);
+    std::shuffle(times.begin(), times.end(), std::mt19937{unsigned(n)});
+    return times;
+}
+
+// The roster that a window benchmark's argument names: "different" for all times different,
+// anything else for times from 1 to 1,000.
+inline std::vector<std::int32_t> RosterTimes(int n, const char* kind) {
+    return kind && std::string(kind) == "different" ? DifferentTimes(n) : Times(n, false);
 }
 
 inline void FillRoster(zur::TRoster& roster, const std::vector<std::int32_t>& times) {

@@ -1,6 +1,8 @@
 // The solution window at scale: how long StartRun takes with 10,000 persons in the roster, and
 // how long each tick of a fast run takes in the real window, its list updates and the event
 // processing that follows included. Prints its figures; run it on the offscreen platform.
+// Usage: zur_window_bench [persons [random|different]] (10,000 persons, times from 1 to 1,000;
+//        "different": all times different)
 #include <QApplication>
 #include <QTimer>
 
@@ -16,7 +18,7 @@ int main(int argc, char** argv) {
     const int persons = argc > 1 ? std::atoi(argv[1]) : 10000;
 
     zur::TProgram program;
-    bench::FillRoster(program.Task.Roster, bench::Times(persons, false));
+    bench::FillRoster(program.Task.Roster, bench::RosterTimes(persons, argc > 2 ? argv[2] : nullptr));
     TFormReseni window(program);
     window.ShowInFront();
     QApplication::processEvents();

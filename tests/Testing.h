@@ -27,6 +27,7 @@ public:
     std::vector<std::string> texts;  // every text written, as "panel 1: ...", "panel 2: ...", "label: ..."
     std::vector<std::string> completions;
     std::string clipboard;
+    int logShown = 0;  // how often the log window was asked to the front
     std::function<void()> onCompletion;  // runs inside the modal box
 
     void SetIndicatorBevel(PanelBevel b) override { ++writes, ++steps, bevel = b; }
@@ -36,6 +37,7 @@ public:
     void SetGroupLeft(int left) override { ++writes, groupLeft = left; }
     void SetTimerEnabled(bool on) override { ++writes, timerEnabled = on; }
     void SetClipboardText(const std::string& text) override { ++writes, clipboard = text; }
+    void ShowLog() override { ++writes, ++logShown; }
     void ShowCompletion(const std::string& text) override {
         ++writes;
         completions.push_back(text);

@@ -2,7 +2,8 @@
 // with a large roster, and how long each tick of a fast run takes in the real window, its list
 // updates and the messages that follow included. Or how long a normal run of 1, 2, 5, 10 takes
 // on the window's own timer, up to its completion box. Prints its figures.
-// Usage: zur_win32_window_bench [persons [ticks]] (10,000 persons, the first 2,000 ticks)
+// Usage: zur_win32_window_bench [persons [ticks [random|different]]] (10,000 persons, the first
+//        2,000 ticks, times from 1 to 1,000; "different": all times different)
 //        zur_win32_window_bench normal
 #include <windows.h>
 
@@ -71,7 +72,7 @@ int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], "normal") == 0) return NormalRun();
 
     zur::TProgram program;
-    bench::FillRoster(program.Task.Roster, bench::Times(persons, false));
+    bench::FillRoster(program.Task.Roster, bench::RosterTimes(persons, argc > 3 ? argv[3] : nullptr));
     bench::RunFigures figures;
     {
         TFormReseni window(program);

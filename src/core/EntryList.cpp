@@ -163,8 +163,6 @@ std::vector<TimedEntry> EntryList::AllPlaces() const {
     return places;
 }
 
-std::vector<std::int32_t> EntryList::Times() const { return TimesOf(AllPlaces()); }
-
 int EntryList::FirstOfTime(int i) const {
     const std::int32_t time = TimeAt(i);
     while (i > runs_.Count() && TimeAt(i - 1) == time) --i;
@@ -242,7 +240,7 @@ void EntryList::Rearrange(int first, const std::vector<int>& order) {
         }
         tail_[std::size_t(place)] = held;
     }
-    Report(moved, firstSelected, lastSelected);
+    Report(moved.empty() ? ChangedRows{} : ChangedRows{moved.front(), moved.back()}, firstSelected, lastSelected);
 }
 
 void EntryList::SortByTime() {
@@ -255,12 +253,11 @@ void EntryList::SortByTime() {
     for (std::size_t k = 0; k < ordered; ++k) runs_.PushBack(tail_[k]);
     tail_.erase(tail_.begin(), tail_.begin() + std::ptrdiff_t(ordered));
     const auto [firstSelected, lastSelected] = ClearFlagsQuietly();
-    std::vector<int> moved;
-    std::vector<int>* rows = view_ ? &moved : nullptr;
+    ChangedRows moved;
     if (tail_.size() == 1) {
-        runs_.SortInOne(tail_[0], rows);
+        moved = runs_.SortInOne(tail_[0]);
     } else if (tail_.size() == 2) {
-        runs_.SortInTwo(tail_[0], tail_[1], rows);
+        moved = runs_.SortInTwo(tail_[0], tail_[1]);
     } else if (!tail_.empty()) {
         // Many places out of order: the whole list in one, in a logarithm per place.
         const std::vector<TimedEntry> places = AllPlaces();
@@ -268,7 +265,9 @@ void EntryList::SortByTime() {
         std::vector<TimedEntry> sorted(places.size());
         for (std::size_t k = 0; k < places.size(); ++k) {
             sorted[k] = places[std::size_t(order[k])];
-            if (order[k] != int(k)) moved.push_back(int(k));
+            if (order[k] == int(k)) continue;
+            if (!moved.Any()) moved.First = int(k);
+            moved.Last = int(k);
         }
         runs_.Assign(sorted);
     }
@@ -290,9 +289,9 @@ std::pair<int, int> EntryList::ClearFlagsQuietly() {
     return {selectedFirst_, selectedLast_};
 }
 
-void EntryList::Report(std::span<const int> movedRows, int firstSelected, int lastSelected) {
+void EntryList::Report(ChangedRows moved, int firstSelected, int lastSelected) {
     if (!view_) return;
-    if (!movedRows.empty()) view_->EntriesChanged(movedRows);
+    if (moved.Any()) view_->EntriesChanged(moved.First, moved.Last);
     if (lastSelected >= 0) view_->SelectionsChanged(firstSelected, lastSelected);
 }
 

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -35,9 +34,10 @@ public:
     virtual void EntriesExchanged(int i, int j) = 0;  // captions of i and j swapped
     virtual void EntriesCleared() = 0;
     virtual void SelectionChanged(int index) = 0;
-    // The captions of these rows (ascending) changed at once, by a sort; the rows stay as many
-    // and every other row keeps its entry.
-    virtual void EntriesChanged(std::span<const int> rows) = 0;
+    // The entries of the rows first to last changed at once, by a sort: first and last hold
+    // others, the rows between may, every row outside keeps its entry, and the rows stay as many.
+    // A view that shows only some rows needs to read the captions of only those in that range.
+    virtual void EntriesChanged(int first, int last) = 0;
     // The flags of the rows first to last may have changed at once.
     virtual void SelectionsChanged(int first, int last) {
         for (int i = first; i <= last; ++i) SelectionChanged(i);
@@ -61,15 +61,18 @@ public:
     const std::string& CaptionAt(int i) const { return EntryAt(i).Caption; }
     TOsoba* PersonAt(int i) const { return EntryAt(i).Person; }
     bool IsSelected(int i) const { return EntryAt(i).Selected; }
-    std::int32_t TimeAt(int i) const { return PlaceAt(i).Time; }
+    std::int32_t TimeAt(int i) const {
+        ZUR_ASSERT(i >= 0 && i < Count());
+        return i < runs_.Count() ? runs_.TimeAt(i) : tail_[std::size_t(i - runs_.Count())].Time;
+    }
     Selection SelectionKind() const { return selection_; }
     // The sum of all entries' times, and the smallest of them (none in an empty list).
     std::int64_t TimeSum() const { return timeSum_; }
     std::optional<std::int32_t> SmallestTime() const;
-    // The times of all entries, in list order.
-    std::vector<std::int32_t> Times() const;
     // The first of the neighbouring entries before and at index i that have its time.
     int FirstOfTime(int i) const;
+    // The sorted beginning of the list: after SortByTime, every entry's place.
+    const TimeRuns& SortedRuns() const { return runs_; }
     // The first selected entry from index from on, or -1 when there is none.
     int NextSelected(int from) const;
 
@@ -98,8 +101,8 @@ public:
     void ReplaceWith(const EntryList& other);
     // Puts entry order[i - first] at place i for every place from first on (the places from
     // first on are permuted, those before stay), with every entry unselected afterwards, as a sort
-    // by exchanges leaves them. Views hear of the rows that moved and the range of flags that
-    // were set, once each.
+    // by exchanges leaves them. Views hear of the range of rows that moved and the range of flags
+    // that were set, once each.
     void Rearrange(int first, const std::vector<int>& order);
     // Sorts ascending by time as a selection sort through Exchange does: at each place in turn
     // the first of the smallest times from there on is exchanged in, so equal times may change
@@ -125,7 +128,7 @@ private:
     bool SetFlag(int i, bool flag, bool report = true);
     // Clears every flag unreported and gives the range of the entries that had one set.
     std::pair<int, int> ClearFlagsQuietly();
-    void Report(std::span<const int> movedRows, int firstSelected, int lastSelected);
+    void Report(ChangedRows moved, int firstSelected, int lastSelected);
     std::vector<TimedEntry> AllPlaces() const;  // in list order
     // Puts every place into tail_, for the operations that may leave the list unsorted.
     void Unsort();

@@ -2,6 +2,7 @@
 #include "core/Forms.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace zur {
 
@@ -44,11 +45,32 @@ std::vector<const ControlDescription*> ReadingOrder(const FormDescription& form)
             order.push_back(&Control(form, c->LabelledBy));
         order.push_back(c);
     }
+    // What takes no focus is read where it stands in the window, top first, then left, before the
+    // first of the rest that stands after it (so the task's text above the fields before them), but
+    // never between a label and the control it names.
+    const auto place = [&](const ControlDescription& c) {
+        std::pair<int, int> at{c.Bounds.Top, c.Bounds.Left};
+        for (std::string_view parent = c.Parent; !parent.empty(); parent = Control(form, parent).Parent) {
+            at.first += Control(form, parent).Bounds.Top;
+            at.second += Control(form, parent).Bounds.Left;
+        }
+        return at;
+    };
+    for (const ControlDescription& c : form.Controls) {
+        if (c.Kind == ControlKind::GroupBox || c.Kind == ControlKind::Image ||
+            std::find(order.begin(), order.end(), &c) != order.end())
+            continue;
+        std::size_t at = 0;
+        while (at < order.size() &&
+               (place(*order[at]) <= place(c) || (at > 0 && order[at]->LabelledBy == order[at - 1]->Name)))
+            ++at;
+        order.insert(order.begin() + std::ptrdiff_t(at), &c);
+    }
+    // Each frame right before the first of its controls.
     for (const ControlDescription& c : form.Controls)
         if (c.Kind == ControlKind::GroupBox)
             order.insert(std::find_if(order.begin(), order.end(), [&](auto* o) { return o->Parent == c.Name; }), &c);
-    for (const ControlDescription& c : form.Controls)
-        if (std::find(order.begin(), order.end(), &c) == order.end() && c.Kind != ControlKind::Image) order.push_back(&c);
+    // The backdrop, which every other control stands on, last.
     for (const ControlDescription& c : form.Controls)
         if (c.Kind == ControlKind::Image) order.push_back(&c);
     return order;

@@ -77,6 +77,10 @@ struct ControlDescription {
     std::string_view LabelledBy = {};      // the label (or frame) whose caption names the control
     std::string_view AccessibleName = {};  // the name for a control that nothing on screen names
     Handler OnEvent = Handler::None;       // what its click or the user's selection change asks
+    bool ShowsNewest = false;  // list boxes: rows appended come into view, the view scrolled to the last row
+    // List boxes: a row wider than the list is shown whole, a horizontal scroll bar coming as
+    // the widest row needs it; otherwise a row is cut at the list's right edge.
+    bool ScrollsSideways = false;
 };
 
 struct StatusPanelDescription {
@@ -89,7 +93,7 @@ struct FormDescription {
     std::string_view Name;
     std::string_view Caption;
     int Left, Top;                  // the outer top-left corner on the screen when first shown
-    int ClientWidth, ClientHeight;  // fixed: the user cannot resize the window
+    int ClientWidth, ClientHeight;  // at design; fixed unless Resizable
     int FontHeight;                 // "MS Sans Serif" at this character height, regular
     int LineHeight;                 // pixels from one line of text to the next in that font
     std::optional<Rgb> Colour;      // none: the system's button face
@@ -99,6 +103,10 @@ struct FormDescription {
     Closing OnClose;
     Minimising OnMinimise;         // the window that minimises the whole program is its task-bar entry
     bool RunMenu = false;          // a right-click, the menu key or Shift+F10 opens the run's context menu
+    bool CopiesLog = false;        // Ctrl+C copies the run's log, as the menu's RunCommand::CopyLog does
+    // The user may resize the window; its single control then fills the client area less the
+    // margin that it has at design on every side.
+    bool Resizable = false;
 };
 
 // The faces the layouts fit, in order of preference: the design's own, then the others in the
@@ -146,9 +154,10 @@ std::string_view AccessibleNameOf(const FormDescription& form, const ControlDesc
 std::vector<const ControlDescription*> FocusChain(const FormDescription& form);
 
 // Every control in the order in which assistive technology reads the window: the focus chain, each
-// control right after the label that names it and each frame before its controls, then whatever
-// takes no focus, the backdrop last. Where a screen reader names a control by what stands before
-// it, it reads the right label.
+// control right after the label that names it and each frame before its controls; what takes no
+// focus where it stands (top, then left) among the rest, never between a label and its control; the
+// backdrop last. Where a screen reader names a control by what stands before it, it reads the right
+// label.
 std::vector<const ControlDescription*> ReadingOrder(const FormDescription& form);
 
 struct Point {

@@ -21,10 +21,10 @@ private:
 };
 
 // The solution window: the status bar's indicator, time and status panels, the time label, the
-// group's frame, the timer, the completion box and the clipboard.
+// group's frame, the timer, the completion box and the clipboard; and the log window, when it is there.
 class TProgram::RunPort final : public TRunWindow {
 public:
-    explicit RunPort(WindowPort& port) : port_(port) {}
+    RunPort(WindowPort& port, WindowPort* const& log) : port_(port), log_(log) {}
     void SetIndicatorBevel(PanelBevel bevel) override { port_.SetPanelBevel(StatusBar, 0, bevel); }
     void SetTimeText(const std::string& text) override { port_.SetPanelText(StatusBar, 1, text); }
     void SetStatusText(const std::string& text) override { port_.SetPanelText(StatusBar, 2, text); }
@@ -33,10 +33,14 @@ public:
     void SetTimerEnabled(bool enabled) override { port_.SetTimerEnabled(enabled); }
     void ShowCompletion(const std::string& text) override { port_.ShowBox(CompletionBox(text)); }
     void SetClipboardText(const std::string& text) override { port_.SetClipboardText(text); }
+    void ShowLog() override {
+        if (log_) log_->ShowInFront();
+    }
 
 private:
     static constexpr std::string_view StatusBar = "StatusBar1";
     WindowPort& port_;
+    WindowPort* const& log_;  // the program's own pointer, which follows the log window's attachment
 };
 
 TProgram::TProgram() = default;
@@ -44,6 +48,7 @@ TProgram::TProgram() = default;
 TProgram::~TProgram() {
     Attach(FormMainForm, nullptr);
     Attach(FormReseniForm, nullptr);
+    Attach(FormPrubehForm, nullptr);
 }
 
 void TProgram::Attach(const FormDescription& form, WindowPort* port) {
@@ -56,25 +61,31 @@ void TProgram::Attach(const FormDescription& form, WindowPort* port) {
         // The task keeps its line breaks where the designed caption stood.
         port->SetText("LabelZadani", LfLines(TaskText));
         Task.SetView(taskEntry_.get());
-    } else {
-        ZUR_ASSERT(&form == &FormReseniForm);
+    } else if (&form == &FormReseniForm) {
         Run.SetWindow(nullptr);
         run_.reset();
         solution_ = port;
         if (!port) return;
-        run_ = std::make_unique<RunPort>(*port);
+        run_ = std::make_unique<RunPort>(*port, log_);
         Run.SetWindow(run_.get());
+    } else {
+        // The log window shows nothing but its list, which the front end follows itself.
+        ZUR_ASSERT(&form == &FormPrubehForm);
+        log_ = port;
     }
 }
 
 const FormDescription& FormOfControl(std::string_view control) {
-    for (const ControlDescription& c : FormMainForm.Controls)
-        if (c.Name == control) return FormMainForm;
-    return FormReseniForm;
+    for (const FormDescription* form : Forms)
+        for (const ControlDescription& c : form->Controls)
+            if (c.Name == control) return *form;
+    AssertionFailed("a control of one of the windows", __FILE__, __LINE__);
 }
 
 EntryList& TProgram::ListOf(std::string_view control) {
-    return control == Control(FormMainForm, "ListBox").Name ? Task.Entries : Run.List(control);
+    if (control == Control(FormMainForm, "ListBox").Name) return Task.Entries;
+    if (control == Control(FormPrubehForm, "ListBoxPrubeh").Name) return Run.LogList();
+    return Run.List(control);
 }
 
 void TProgram::Handle(Handler handler) {

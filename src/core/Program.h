@@ -5,13 +5,18 @@
 #include <memory>
 #include <string_view>
 
+#include "core/LogForm.h"
 #include "core/WindowPort.h"
 #include "core/ZUR_reseni.h"
 #include "core/ZUR_zadani.h"
 
 namespace zur {
 
-// The window that holds the control of that name; names are unique across both windows.
+// The program's windows: the task entry window, the solution window and the log window.
+inline constexpr const FormDescription* Forms[] = {&FormMainForm, &FormReseniForm, &FormPrubehForm};
+
+// The window that holds the control of that name; names are unique across the windows, and the
+// name must be one of theirs.
 const FormDescription& FormOfControl(std::string_view control);
 
 class TProgram {
@@ -24,12 +29,12 @@ public:
     TProgram(const TProgram&) = delete;
     TProgram& operator=(const TProgram&) = delete;
 
-    // The port of one of the two windows (FormMainForm, FormReseniForm): the program drives that
+    // The port of one of the windows (Forms): the program drives that
     // window through it from now on, starting with what the window shows beyond its description.
     // nullptr detaches it. A port outlives its attachment.
     void Attach(const FormDescription& form, WindowPort* port);
 
-    // The entry list that a list box of either window shows, by the list box's name.
+    // The entry list that a list box of any window shows, by the list box's name.
     EntryList& ListOf(std::string_view control);
 
     // What a control's event asks (its description's OnEvent); reads the fields it needs through
@@ -45,6 +50,7 @@ private:
 
     WindowPort* main_ = nullptr;
     WindowPort* solution_ = nullptr;
+    WindowPort* log_ = nullptr;
     std::unique_ptr<TaskEntryPort> taskEntry_;
     std::unique_ptr<RunPort> run_;
 };

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 #include <initializer_list>
-#include <tuple>
+#include <limits>
 #include <utility>
 
 #include "core/Assert.h"
@@ -51,6 +51,28 @@ void TimeRuns::Ring::Turn(std::size_t r) {
 
 void TimeRuns::Ring::Swap(std::size_t i, std::size_t j) { std::swap(Slot(i), Slot(j)); }
 
+std::size_t TimeRuns::Ring::SwappedTurnsSource(std::size_t k, std::int64_t c, std::size_t j) {
+    // One swapped turn gives place j the entry of place j + 2, and the last two places those of
+    // places 1 and 0. With k even that is one cycle through the even places, then the odd ones:
+    // 0, 2, ..., k - 2, 1, 3, ..., k - 1. With k odd the even places and the odd ones form a cycle
+    // each. The entry that place j ends with lies c steps on along its cycle.
+    const std::uint64_t steps = std::uint64_t(c);
+    if (k % 2 == 0) {
+        const std::size_t half = k / 2, along = j % 2 == 0 ? j / 2 : half + j / 2;
+        const std::size_t to = std::size_t((along + steps % k) % k);
+        return to < half ? 2 * to : 2 * (to - half) + 1;
+    }
+    const std::size_t length = j % 2 == 0 ? (k + 1) / 2 : (k - 1) / 2;
+    return 2 * std::size_t((j / 2 + steps % length) % length) + j % 2;
+}
+
+std::uint32_t TimeRuns::Ring::AtOwed(std::int64_t turns, std::int64_t moves, bool swapped, std::size_t j) const {
+    const std::size_t k = count_;
+    const std::size_t moved =
+        swapped && k > 1 ? SwappedTurnsSource(k, moves, j) : std::size_t((j + 2 * std::uint64_t(moves) % k) % k);
+    return At(std::size_t((moved + std::uint64_t(turns) % k) % k));
+}
+
 void TimeRuns::Ring::SwappedTurns(std::int64_t c) {
     const std::size_t k = count_;
     if (k < 2 || c <= 0) return;
@@ -61,65 +83,32 @@ void TimeRuns::Ring::SwappedTurns(std::int64_t c) {
         }
         return;
     }
-    // Many at once: place j ends with the entry of place next^c(j), where next takes each place
-    // to the one its entry comes from in one step; each cycle of next is walked once.
-    auto next = [k](std::size_t j) { return j + 2 < k ? j + 2 : j == k - 2 ? 1 : 0; };
-    std::vector<std::uint32_t> before(k), after(k);
+    std::vector<std::uint32_t> before(k);
     for (std::size_t j = 0; j < k; ++j) before[j] = At(j);
-    std::vector<bool> seen(k);
-    std::vector<std::size_t> cycle;
-    for (std::size_t start = 0; start < k; ++start) {
-        if (seen[start]) continue;
-        cycle.clear();
-        for (std::size_t j = start; !seen[j]; j = next(j)) seen[j] = true, cycle.push_back(j);
-        const std::size_t shift = std::size_t(c % std::int64_t(cycle.size()));
-        for (std::size_t m = 0; m < cycle.size(); ++m) after[cycle[m]] = before[cycle[(m + shift) % cycle.size()]];
-    }
-    for (std::size_t j = 0; j < k; ++j) Slot(j) = after[j];
+    for (std::size_t j = 0; j < k; ++j) Slot(j) = before[SwappedTurnsSource(k, c, j)];
 }
 
-TimedEntry TimeRuns::Read(int i) {
+TimedEntry TimeRuns::At(int i) const {
     ZUR_ASSERT(i >= 0 && i < Count());
+    std::int64_t turns = 0, moves = 0;  // owed by the runs above, not yet handed down
     for (int t = root_;;) {
-        Push(t);
-        Run& run = Node(t);
+        const Run& run = Node(t);
         const int left = Size(run.Left);
         if (i < left) {
+            turns += run.TurnsBelow, moves += run.MovesBelow;
             t = run.Left;
             continue;
         }
         i -= left;
         const std::size_t size = run.Entries.Size();
         if (std::size_t(i) < size) {
-            if (run.Moves != 0 && size > 1) {
-                Settle(t, BitAt(root_, run.Time, false));
-            } else if (run.Turns % std::int64_t(size) != 0) {
-                run.Entries.Turn(std::size_t(run.Turns % std::int64_t(size)));
-                run.Turns = 0;
-            }
-            return {run.Time, run.Entries.At(std::size_t(i))};
+            turns += run.Turns, moves += run.Moves;
+            const bool swapped = moves != 0 && size > 1 && BitAt(root_, run.Time, false);
+            return {run.Time, run.Entries.AtOwed(turns, moves, swapped, std::size_t(i))};
         }
         i -= int(size);
+        turns += run.TurnsBelow, moves += run.MovesBelow;
         t = run.Right;
-    }
-}
-
-int TimeRuns::RunStart(int i) const {
-    ZUR_ASSERT(i >= 0 && i < Count());
-    int start = 0;  // of the subtree
-    for (int t = root_;;) {
-        const Run& run = Node(t);
-        const int left = Size(run.Left);
-        if (i < left) {
-            t = run.Left;
-        } else if (i < left + int(run.Entries.Size())) {
-            return start + left;
-        } else {
-            const int before = left + int(run.Entries.Size());
-            start += before;
-            i -= before;
-            t = run.Right;
-        }
     }
 }
 
@@ -147,25 +136,30 @@ void TimeRuns::Assign(std::span<const TimedEntry> sorted) {
 }
 
 void TimeRuns::AppendTo(std::vector<TimedEntry>& out) const {
-    TimeRuns& runs = const_cast<TimeRuns&>(*this);  // paying the debts changes no place
-    runs.SettleMoves(root_, false);
     out.reserve(out.size() + std::size_t(Count()));
-    // In order, with the turns owed from above carried down the path.
-    std::vector<std::pair<int, std::int64_t>> path;
+    // In order, with what the runs above owe carried down the path, and the bit entering each run.
+    struct Owed {
+        int run;
+        std::int64_t turns, moves;
+    };
+    std::vector<Owed> path;
     int t = root_;
-    std::int64_t owed = 0;
+    std::int64_t turns = 0, moves = 0;
+    bool bit = false;
     while (t >= 0 || !path.empty()) {
         for (; t >= 0; t = Node(t).Left) {
-            path.emplace_back(t, owed);
-            owed += Node(t).TurnsBelow;
+            path.push_back({t, turns, moves});
+            turns += Node(t).TurnsBelow, moves += Node(t).MovesBelow;
         }
-        std::tie(t, owed) = path.back();
+        const Owed at = path.back();
         path.pop_back();
-        const Run& run = Node(t);
+        const Run& run = Node(at.run);
         const std::size_t size = run.Entries.Size();
-        const std::size_t turns = std::size_t((run.Turns + owed) % std::int64_t(size));
-        for (std::size_t j = 0; j < size; ++j) out.push_back({run.Time, run.Entries.At((j + turns) % size)});
-        owed += run.TurnsBelow;
+        const std::int64_t ownTurns = at.turns + run.Turns, ownMoves = at.moves + run.Moves;
+        for (std::size_t j = 0; j < size; ++j)
+            out.push_back({run.Time, run.Entries.AtOwed(ownTurns, ownMoves, ownMoves != 0 && bit, j)});
+        bit = size == 1 && !bit;
+        turns = at.turns + run.TurnsBelow, moves = at.moves + run.MovesBelow;
         t = run.Right;
     }
 }
@@ -192,31 +186,33 @@ void TimeRuns::Erase(int i) {
     });
 }
 
-void TimeRuns::SortInOne(TimedEntry newcomer, std::vector<int>* rows) {
+ChangedRows TimeRuns::SortInOne(TimedEntry newcomer) {
     int low, high;
     Split(root_, newcomer.Time, false, low, high);
-    if (rows && high >= 0) {
-        // The sort carries an entry into the first place of each run above the newcomer, and
-        // the last one into the newcomer's place behind the list.
-        RunStarts(high, Size(low), false, *rows);
-        rows->push_back(Size(low) + Size(high));
-    }
+    // The sort carries an entry into the first place of each run above the newcomer, and the
+    // last one into the newcomer's place behind the list.
+    const ChangedRows changed = high >= 0 ? ChangedRows{Size(low), Size(low) + Size(high)} : ChangedRows{};
     SettleMoves(high, BitAfter(low, false));
     Owe(high, 1, 0);
     root_ = Merge(low, high);
     Insert(newcomer, false);
+    return changed;
 }
 
-void TimeRuns::SortInTwo(TimedEntry first, TimedEntry second, std::vector<int>* rows) {
+ChangedRows TimeRuns::SortInTwo(TimedEntry first, TimedEntry second) {
     const bool secondSmaller = second.Time < first.Time;
     const TimedEntry smaller = secondSmaller ? second : first, larger = secondSmaller ? first : second;
     const int behind = Count();  // the first newcomer's row
     int low, rest, between, high;
     Split(root_, smaller.Time, false, low, rest);
     Split(rest, larger.Time, false, between, high);
-    if (rows) {
-        RunStarts(between, Size(low), false, *rows);
-        RunStarts(high, Size(low) + Size(between), true, *rows);
+    // The sort carries entries into the first place of each run between the two times and the
+    // first two of each run above both, and maybe into the two places behind the list.
+    ChangedRows changed;
+    if (between >= 0 || high >= 0) {
+        changed.First = Size(low);
+        changed.Last = high >= 0 ? LastCarriedInto(high, Size(low) + Size(between), true)
+                                 : LastCarriedInto(between, Size(low), false);
     }
     bool lastBetweenHasLarger = false;
     if (between >= 0) {
@@ -248,11 +244,13 @@ void TimeRuns::SortInTwo(TimedEntry first, TimedEntry second, std::vector<int>* 
     root_ = Merge(Merge(low, between), high);
     Insert(smaller, false);
     Insert(larger, secondSmaller && lastBetweenHasLarger);
-    if (rows) {
-        // The two places behind the list get the last entries carried, in either order.
-        if (At(behind).Entry != first.Entry) rows->push_back(behind);
-        if (At(behind + 1).Entry != second.Entry) rows->push_back(behind + 1);
-    }
+    // The two places behind the list get the last entries carried, in either order.
+    for (const int row : {behind, behind + 1})
+        if (At(row).Entry != (row == behind ? first : second).Entry) {
+            if (!changed.Any()) changed.First = row;
+            changed.Last = row;
+        }
+    return changed;
 }
 
 bool TimeRuns::BitAt(int t, std::int32_t time, bool bit) const {
@@ -348,10 +346,10 @@ bool TimeRuns::SettleMoves(int t, bool bit) {
 }
 
 void TimeRuns::SettleNextLong(std::int32_t time) {
-    std::int32_t at;
-    if (!NextLong(time, at)) return;
-    const bool bit = BitAt(root_, at, false);
-    AtRun(root_, at, [&](int t) { Settle(t, bit); });
+    const std::optional<std::int32_t> at = NextLong(time);
+    if (!at) return;
+    const bool bit = BitAt(root_, *at, false);
+    AtRun(root_, *at, [&](int t) { Settle(t, bit); });
 }
 
 int TimeRuns::Find(std::int32_t time) const {
@@ -360,28 +358,121 @@ int TimeRuns::Find(std::int32_t time) const {
     return t;
 }
 
-bool TimeRuns::NextLong(std::int32_t time, std::int32_t& at) const {
-    // Down the path of time; each node above time where the path turns left is, with its right
-    // subtree, where the answer lies when nothing between them is longer, the deepest first.
-    std::vector<int>& turnedLeft = path_;
-    turnedLeft.clear();
-    for (int t = root_; t >= 0;) {
-        if (Node(t).Time <= time) {
-            t = Node(t).Right;
+std::optional<std::int32_t> TimeRuns::NextLong(std::int32_t time) const {
+    const int found = NextLong(root_, time);
+    if (found < 0) return std::nullopt;
+    return Node(found).Time;
+}
+
+int TimeRuns::NextLong(int t, std::int32_t time) const {
+    // Where the search turns left, the answer is below on the left, or this run, or the first
+    // longer run of the right subtree; FirstLong finds that at once or fails at its root.
+    if (t < 0) return -1;
+    const Run& run = Node(t);
+    if (run.Time <= time) return NextLong(run.Right, time);
+    if (const int found = NextLong(run.Left, time); found >= 0) return found;
+    return run.Entries.Size() >= 2 ? t : FirstLong(run.Right);
+}
+
+std::int32_t TimeRuns::TimeAt(int i) const { return RunAt(i).Time; }
+
+TimeRuns::RunPlaces TimeRuns::RunAt(int i) const {
+    ZUR_ASSERT(i >= 0 && i < Count());
+    int first = 0;  // of the subtree
+    for (int t = root_;;) {
+        const Run& run = Node(t);
+        const int left = Size(run.Left), size = int(run.Entries.Size());
+        if (i < left) {
+            t = run.Left;
+        } else if (i < left + size) {
+            return {run.Time, first + left, first + left + size - 1};
         } else {
-            turnedLeft.push_back(t);
-            t = Node(t).Left;
+            first += left + size;
+            i -= left + size;
+            t = run.Right;
         }
     }
-    for (auto k = turnedLeft.rbegin(); k != turnedLeft.rend(); ++k) {
-        const Run& run = Node(*k);
-        const int found = run.Entries.Size() >= 2 ? *k : FirstLong(run.Right);
-        if (found >= 0) {
-            at = Node(found).Time;
-            return true;
+}
+
+int TimeRuns::CountBelow(std::int64_t time) const {
+    int below = 0;
+    for (int t = root_; t >= 0;) {
+        const Run& run = Node(t);
+        if (run.Time < time) {
+            below += Size(run.Left) + int(run.Entries.Size());
+            t = run.Right;
+        } else {
+            t = run.Left;
         }
     }
-    return false;
+    return below;
+}
+
+int TimeRuns::CountUpTo(std::int64_t time) const {
+    return time >= std::numeric_limits<std::int32_t>::max() ? Count() : CountBelow(time + 1);
+}
+
+std::int64_t TimeRuns::WidestGap(std::int32_t low, std::int32_t high) const { return Gaps(root_, low, high).Widest; }
+
+TimeRuns::Span TimeRuns::Gaps(int t, std::int32_t low, std::int32_t high) const {
+    if (t < 0) return {};
+    const Run& run = Node(t);
+    if (run.MaxTime < low || run.MinTime > high) return {};
+    if (low <= run.MinTime && run.MaxTime <= high) return {true, run.MinTime, run.MaxTime, run.WidestGap};
+    // Only the runs on the paths of low and high get here.
+    auto join = [](const Span& a, const Span& b) -> Span {
+        if (!a.Any) return b;
+        if (!b.Any) return a;
+        return {true, a.First, b.Last, std::max({a.Widest, b.Widest, std::int64_t(b.First) - a.Last})};
+    };
+    const Span own = low <= run.Time && run.Time <= high ? Span{true, run.Time, run.Time, 0} : Span{};
+    return join(join(Gaps(run.Left, low, high), own), Gaps(run.Right, low, high));
+}
+
+std::optional<std::int32_t> TimeRuns::FirstGap(std::int32_t low, std::int32_t high, std::int64_t width) const {
+    std::optional<std::int32_t> last;
+    return FirstGap(root_, low, high, width, last);
+}
+
+std::optional<std::int32_t> TimeRuns::FirstGap(int t, std::int32_t low, std::int32_t high, std::int64_t width,
+                                               std::optional<std::int32_t>& last) const {
+    if (t < 0) return std::nullopt;
+    const Run& run = Node(t);
+    if (run.MaxTime < low || run.MinTime > high) return std::nullopt;
+    if (low <= run.MinTime && run.MaxTime <= high && run.WidestGap < width &&
+        !(last && std::int64_t(run.MinTime) - *last >= width)) {
+        last = run.MaxTime;  // nothing in this subtree: it is passed in one step
+        return std::nullopt;
+    }
+    if (auto found = FirstGap(run.Left, low, high, width, last)) return found;
+    if (low <= run.Time && run.Time <= high) {
+        if (last && std::int64_t(run.Time) - *last >= width) return last;
+        last = run.Time;
+    }
+    return FirstGap(run.Right, low, high, width, last);
+}
+
+std::optional<std::int32_t> TimeRuns::LastGap(std::int32_t low, std::int32_t high, std::int64_t width) const {
+    std::optional<std::int32_t> next;
+    return LastGap(root_, low, high, width, next);
+}
+
+std::optional<std::int32_t> TimeRuns::LastGap(int t, std::int32_t low, std::int32_t high, std::int64_t width,
+                                              std::optional<std::int32_t>& next) const {
+    if (t < 0) return std::nullopt;
+    const Run& run = Node(t);
+    if (run.MaxTime < low || run.MinTime > high) return std::nullopt;
+    if (low <= run.MinTime && run.MaxTime <= high && run.WidestGap < width &&
+        !(next && std::int64_t(*next) - run.MaxTime >= width)) {
+        next = run.MinTime;
+        return std::nullopt;
+    }
+    if (auto found = LastGap(run.Right, low, high, width, next)) return found;
+    if (low <= run.Time && run.Time <= high) {
+        if (next && std::int64_t(*next) - run.Time >= width) return run.Time;
+        next = run.Time;
+    }
+    return LastGap(run.Left, low, high, width, next);
 }
 
 void TimeRuns::RemoveRun(int& t, std::int32_t time) {
@@ -398,13 +489,34 @@ void TimeRuns::RemoveRun(int& t, std::int32_t time) {
 
 void TimeRuns::Pull(int t) {
     Run& run = Node(t);
-    const int left = run.Left, right = run.Right;
     const bool lone = run.Entries.Size() == 1;
-    run.Count = Size(left) + int(run.Entries.Size()) + Size(right);
-    for (const bool entering : {false, true}) run.BitAfter[entering] = BitAfter(right, lone && !BitAfter(left, entering));
-    run.HasLong = !lone || (left >= 0 && Node(left).HasLong) || (right >= 0 && Node(right).HasLong);
-    run.OwesMoves = run.Moves != 0 || run.MovesBelow != 0 || (left >= 0 && Node(left).OwesMoves) ||
-                    (right >= 0 && Node(right).OwesMoves);
+    // The run by itself, then each subtree beside it folded in.
+    run.Count = int(run.Entries.Size());
+    run.MinTime = run.MaxTime = run.Time;
+    run.WidestGap = 0;
+    run.HasLong = !lone;
+    run.OwesMoves = run.Moves != 0 || run.MovesBelow != 0;
+    bool bits[2] = {false, true};  // for each bit entering the subtree, the bit after the run
+    if (run.Left >= 0) {
+        const Run& left = Node(run.Left);
+        run.Count += left.Count;
+        run.MinTime = left.MinTime;
+        run.WidestGap = std::max(left.WidestGap, std::int64_t(run.Time) - left.MaxTime);
+        run.HasLong = run.HasLong || left.HasLong;
+        run.OwesMoves = run.OwesMoves || left.OwesMoves;
+        bits[0] = left.BitAfter[0], bits[1] = left.BitAfter[1];
+    }
+    for (bool& bit : bits) bit = lone && !bit;
+    if (run.Right >= 0) {
+        const Run& right = Node(run.Right);
+        run.Count += right.Count;
+        run.MaxTime = right.MaxTime;
+        run.WidestGap = std::max({run.WidestGap, right.WidestGap, std::int64_t(right.MinTime) - run.Time});
+        run.HasLong = run.HasLong || right.HasLong;
+        run.OwesMoves = run.OwesMoves || right.OwesMoves;
+        for (bool& bit : bits) bit = right.BitAfter[bit];
+    }
+    run.BitAfter[0] = bits[0], run.BitAfter[1] = bits[1];
 }
 
 int TimeRuns::Merge(int left, int right) {
@@ -463,19 +575,11 @@ void TimeRuns::Insert(TimedEntry place, bool beforeLast) {
     });
 }
 
-void TimeRuns::RunStarts(int t, int first, bool seconds, std::vector<int>& rows) const {
-    std::vector<int> path;
-    int row = first;
-    while (t >= 0 || !path.empty()) {
-        for (; t >= 0; t = Node(t).Left) path.push_back(t);
-        t = path.back();
-        path.pop_back();
-        const int size = int(Node(t).Entries.Size());
-        rows.push_back(row);
-        if (seconds && size > 1) rows.push_back(row + 1);
-        row += size;
-        t = Node(t).Right;
-    }
+int TimeRuns::LastCarriedInto(int t, int first, bool seconds) const {
+    int last = t;
+    while (Node(last).Right >= 0) last = Node(last).Right;
+    const int size = int(Node(last).Entries.Size());
+    return first + Size(t) - size + (seconds && size > 1 ? 1 : 0);
 }
 
 }  // namespace zur

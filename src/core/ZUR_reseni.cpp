@@ -1,33 +1,101 @@
-// The planner's sort and estimate, the run's transfers between the lists, and its phase machine.
+// The run's transfers between the lists, its phase machine, its log with the planner's ratings and
+// the shortest possible time, and the steps by hand, back and all at once.
 #include "core/ZUR_reseni.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <initializer_list>
 #include <limits>
 
 #include "core/Assert.h"
 
 namespace zur {
 
+namespace {
+
+// A number's decimal digits, held without a string of their own: the log and the status texts
+// are written on every step, and a fast run makes eight steps for every person of its roster.
+class Decimal {
+public:
+    explicit Decimal(std::int64_t value) {
+        const char* end = std::to_chars(digits_.data(), digits_.data() + digits_.size(), value).ptr;
+        length_ = std::size_t(end - digits_.data());
+    }
+    operator std::string_view() const { return {digits_.data(), length_}; }
+
+private:
+    std::array<char, 20> digits_;  // the 19 digits and the sign of the widest value
+    std::size_t length_;
+};
+
+}  // namespace
+
 std::string CompletionText(std::int64_t totalTime) {
     return "Úkol splněn v čase " + DecimalText(totalTime) + " minut.";
 }
 
+std::optional<std::int64_t> ShortestTime(std::vector<std::int32_t> times) {
+    if (std::any_of(times.begin(), times.end(), [](std::int32_t t) { return t <= 0; })) return std::nullopt;
+    std::sort(times.begin(), times.end());
+    // f(k), the best total for the fastest k persons: the slowest of them crosses with the fastest,
+    // who brings the torch back (f(k - 1) + t1 + tk); or the slowest two cross together, after the
+    // fastest two have crossed and the fastest has come back, and the second fastest brings the
+    // torch back after them (f(k - 2) + t1 + 2 t2 + tk).
+    const auto t = [&](std::size_t k) -> std::int64_t { return times[k - 1]; };  // the k-th fastest
+    const std::size_t n = times.size();
+    if (n == 0) return 0;
+    if (n == 1) return t(1);
+    std::int64_t beforeLast = t(1), last = t(2);  // f(k - 2) and f(k - 1), from f(1) and f(2)
+    for (std::size_t k = 3; k <= n; ++k) {
+        const std::int64_t f = std::min(last + t(1) + t(k), beforeLast + t(1) + 2 * t(2) + t(k));
+        beforeLast = last;
+        last = f;
+    }
+    return last;
+}
+
+std::string ShortestTimeText(std::int64_t shortest, std::int64_t totalTime) {
+    std::string text = "Nejkratší možný čas: " + DecimalText(shortest) + " min.";
+    if (totalTime > shortest) text += ", tento průběh trval o " + DecimalText(totalTime - shortest) + " min. déle.";
+    return text;
+}
+
+std::string RatingsText(const PlanRatings& ratings, const EntryList& start) {
+    // The line is written once, into room measured first: the names, and for the rest as much as
+    // the longest numbers take.
+    constexpr std::size_t digits = 20;
+    constexpr std::size_t pairRoom = std::string_view(",  a  (vybráno)").size() + digits;
+    ZUR_ASSERT(ratings.Shown.size() <= std::size_t(ShownPairs));
+    std::array<std::string_view, 2 * ShownPairs> names;
+    std::size_t length = std::string_view("Odhady: , a dalších  párů").size() + digits;
+    for (std::size_t k = 0; k < ratings.Shown.size(); ++k) {
+        names[2 * k] = start.PersonAt(ratings.Shown[k].First)->Name;
+        names[2 * k + 1] = start.PersonAt(ratings.Shown[k].First + 1)->Name;
+        length += names[2 * k].size() + names[2 * k + 1].size() + pairRoom;
+    }
+    std::string text;
+    text.reserve(length);
+    text += "Odhady: ";
+    for (std::size_t k = 0; k < ratings.Shown.size(); ++k) {
+        if (k) text += ", ";
+        text += names[2 * k];
+        text += " a ";
+        text += names[2 * k + 1];
+        text += ' ';
+        text += Decimal(ratings.Shown[k].Estimate);
+        if (int(k) == ratings.Chosen) text += " (vybráno)";
+    }
+    // Czech counts two to four pairs as "páry", five and more as "párů".
+    if (ratings.LeftOut > 0) {
+        text += ratings.LeftOut <= 4 ? ", a další " : ", a dalších ";
+        text += Decimal(ratings.LeftOut);
+        text += ratings.LeftOut <= 4 ? " páry" : " párů";
+    }
+    return text;
+}
+
 namespace {
-
-// Shows nothing: the window of a run that has not been given one yet.
-class NoWindow final : public TRunWindow {
-public:
-    void SetIndicatorBevel(PanelBevel) override {}
-    void SetTimeText(const std::string&) override {}
-    void SetStatusText(const std::string&) override {}
-    void SetLabelTime(const std::string&) override {}
-    void SetGroupLeft(int) override {}
-    void SetTimerEnabled(bool) override {}
-    void ShowCompletion(const std::string&) override {}
-    void SetClipboardText(const std::string&) override {}
-};
-
-NoWindow noWindow;
 
 // Appends entry i of from, unselected, to the end of to, then deletes it from from.
 TOsoba* MoveEntry(EntryList& from, int i, EntryList& to) {
@@ -46,6 +114,13 @@ void Arrive(EntryList& group, EntryList& to, std::uint8_t side) {
         if (member->Side == sdGroup) member->Side = side;
 }
 
+// Where the frame stands after ticks of a crossing: a crossing starts at its own side and reaches
+// the other after TicksPerPhase.
+int CrossingLeft(TPhase phase, std::int64_t ticks) {
+    const std::int64_t travelled = phase == phCrossForward ? ticks : TicksPerPhase - ticks;
+    return static_cast<int>(std::int64_t{SideDistance} * travelled / TicksPerPhase);
+}
+
 // The pace of the group in its list: its slowest member's time, and never below 0.
 std::int32_t GroupTimeOf(const EntryList& group) {
     std::int32_t result = 0;
@@ -55,7 +130,7 @@ std::int32_t GroupTimeOf(const EntryList& group) {
 
 }  // namespace
 
-TRun::TRun() : window_(&noWindow) {
+TRun::TRun() : window_(&nowhere_) {
     // The user's selections are part of the run's course: playing it again repeats them.
     for (int list = 0; list < int(ListNames.size()); ++list)
         List(ListNames[list]).SetUserSelectionHook([this, list](const std::vector<bool>& flags) {
@@ -63,7 +138,7 @@ TRun::TRun() : window_(&noWindow) {
         });
 }
 
-void TRun::SetWindow(TRunWindow* window) { window_ = window ? window : &noWindow; }
+void TRun::SetWindow(TRunWindow* window) { window_ = window ? window : &nowhere_; }
 
 void TRun::StartRun(const std::shared_ptr<TOsoba>& newest, bool fast) {
     RunPersons persons;
@@ -79,17 +154,21 @@ void TRun::Begin(const RunPersons& persons, bool fast) {
     runList_ = persons;
     std::vector<PersonEntry> entries;
     entries.reserve(runList_.size());
+    std::vector<std::int32_t> times;
+    times.reserve(runList_.size());
     for (const auto& p : runList_) {
         p->Side = sdBefore;
         entries.push_back({PersonCaption(*p), p.get()});
+        times.push_back(p->Time);
     }
+    shortest_ = zur::ShortestTime(std::move(times));
     start_.AppendAll(std::move(entries));
     fast_ = fast;
     paused_ = false;
     completed_ = false;
     history_.clear();
     userSelections_.clear();
-    log_.clear();
+    logList_.Clear();
     shownAtStart_ = shown_;
     ShowStatus(shown_.statusText);  // a pause note of the run it replaces goes
     window_->SetTimerEnabled(true);
@@ -98,26 +177,26 @@ void TRun::Begin(const RunPersons& persons, bool fast) {
     totalTime_ = 0;
 }
 
-void TRun::BeforeTunnelStep(std::uint8_t kind) {
+void TRun::BeforeTunnelStep(TStepKind kind) {
     switch (kind) {
     case skArrive:
         Arrive(group_, start_, sdBefore);
         break;
     case skPrepare: {
         const std::optional<std::int32_t> fastestBehind = far_.SmallestTime();
-        PlanForward(start_, fastestBehind ? *fastestBehind : std::numeric_limits<std::int64_t>::max());
+        const PlanRatings ratings =
+            PlanForward(start_, fastestBehind ? *fastestBehind : std::numeric_limits<std::int64_t>::max());
+        if (!ratings.Shown.empty()) AddLogLine(RatingsText(ratings, start_));
         break;
     }
     case skBoard:
         // The entry after a boarding one moves up into its place.
         for (int i = start_.NextSelected(0); i >= 0; i = start_.NextSelected(i)) MoveEntry(start_, i, group_)->Side = sdGroup;
         break;
-    default:
-        break;
     }
 }
 
-void TRun::BehindTunnelStep(std::uint8_t kind) {
+void TRun::BehindTunnelStep(TStepKind kind) {
     switch (kind) {
     case skArrive:
         Arrive(group_, far_, sdBehind);
@@ -129,8 +208,6 @@ void TRun::BehindTunnelStep(std::uint8_t kind) {
         break;
     case skBoard:
         if (far_.Count() > 0) MoveEntry(far_, 0, group_)->Side = sdGroup;
-        break;
-    default:
         break;
     }
 }
@@ -153,25 +230,26 @@ void TRun::Step() {
     case phDone:
         completed_ = true;
         paused_ = false;
-        log_.push_back(CompletionText(totalTime_));
+        AddLogLine(CompletionText(totalTime_));
+        if (shortest_) AddLogLine(ShortestTimeText(*shortest_, totalTime_));
         window_->SetTimerEnabled(false);
         window_->ShowCompletion(CompletionText(totalTime_));
         break;
-    default: break;
+    case phIdle: break;  // no step while idle
     }
 }
 
 void TRun::MoveWithGroup() {
     if (paused_) return;  // a tick that was already on its way when the run was paused
-    const std::int64_t ticksBefore = ticks_++;
+    ++ticks_;
+    const bool crossing = phase_ == phCrossForward || phase_ == phCrossBack;
     if (phase_ != phIdle && (ticks_ > TicksPerPhase || fast_)) {
-        PerformStep({ticksBefore, shown_.groupLeft});
+        // The phase has run its length: the run stood, as the user saw it, at the phase's start,
+        // and a step back puts it there, so that going on plays the whole phase again.
+        PerformStep({0, crossing ? CrossingLeft(phase_, 0) : shown_.groupLeft});
         return;
     }
-    if (phase_ == phCrossForward || phase_ == phCrossBack) {
-        const std::int64_t travelled = phase_ == phCrossForward ? ticks_ : TicksPerPhase - ticks_;
-        ShowGroupLeft(static_cast<int>(std::int64_t{SideDistance} * travelled / TicksPerPhase));
-    }
+    if (crossing) ShowGroupLeft(CrossingLeft(phase_, ticks_));
 }
 
 void TRun::PerformStep(StepRecord before) {
@@ -184,13 +262,10 @@ void TRun::PerformStep(StepRecord before) {
     // first phase, and nothing of the old run's tick is left to do.
     if (starts_ != starts) return;
     CheckSides();
-    // The step of phase 4 may have set phase 9 (everybody has crossed), which then stays;
-    // after phase 8 the cycle begins again with the next planning.
-    if (phase_ != phDone) phase_ = phase_ >= phArriveBefore ? phPlanForward : phase_ + 1;
-    ShowTexts();
+    phase_ = NextPhase(phase_);
+    if (!logAhead_) ShowTexts();  // a run that plays ahead shows its texts once, at its end
     ticks_ = 0;
-    if (phase_ == phCrossForward) ShowGroupLeft(0);  // a crossing starts at its own side
-    if (phase_ == phCrossBack) ShowGroupLeft(SideDistance);
+    if (phase_ == phCrossForward || phase_ == phCrossBack) ShowGroupLeft(CrossingLeft(phase_, 0));
 }
 
 void TRun::Pause() {
@@ -216,6 +291,40 @@ void TRun::StepForward() {
     PerformStep(before);
 }
 
+void TRun::Finish() {
+    if (!Running()) return;
+    // The remaining steps up to the completion are played, as steps by hand would play them, by a
+    // run that shows itself nowhere and whose lists nobody watches. It then hands its final state
+    // over, so that each list's view hears of it once, not of every step.
+    TRun ahead;
+    ahead.start_.ReplaceWith(start_);
+    ahead.far_.ReplaceWith(far_);
+    ahead.group_.ReplaceWith(group_);
+    ahead.runList_ = runList_;
+    ahead.phase_ = phase_;
+    ahead.ticks_ = ticks_;
+    ahead.totalTime_ = totalTime_;
+    ahead.fast_ = fast_;
+    ahead.shortest_ = shortest_;
+    ahead.shown_ = shown_;
+    ahead.paused_ = true;
+    std::vector<PersonEntry> lines;
+    ahead.logAhead_ = &lines;
+    while (ahead.phase_ != phDone) ahead.StepForward();
+    ahead.ShowTexts();
+    history_.insert(history_.end(), ahead.history_.begin(), ahead.history_.end());
+    start_.ReplaceWith(ahead.start_);
+    far_.ReplaceWith(ahead.far_);
+    group_.ReplaceWith(ahead.group_);
+    phase_ = ahead.phase_;
+    ticks_ = ahead.ticks_;
+    totalTime_ = ahead.totalTime_;
+    logList_.AppendAll(std::move(lines));
+    paused_ = false;  // the box comes over the run's own texts, as at the end of a run left alone
+    ShowAll(ahead.shown_);
+    PerformStep({ticks_, shown_.groupLeft});
+}
+
 void TRun::StepBack() {
     if (!paused_ || history_.empty()) return;
     const int target = StepsDone() - 1;
@@ -239,7 +348,8 @@ void TRun::StepBack() {
     phase_ = replay.phase_;
     ticks_ = before.ticks;
     totalTime_ = replay.totalTime_;
-    log_ = std::move(replay.log_);
+    // The log of the replay is the beginning of this run's own.
+    while (logList_.Count() > replay.logList_.Count()) logList_.DeleteAt(logList_.Count() - 1);
     Shown restored = replay.shown_;
     restored.groupLeft = before.groupLeft;
     ShowAll(restored);
@@ -254,19 +364,47 @@ EntryList& TRun::List(std::string_view name) {
 }
 
 void TRun::LogCrossing(std::string_view way, std::int32_t minutes) {
-    std::string line(way);
+    const Decimal pace(minutes), total(totalTime_);
+    std::size_t length = way.size() + std::string_view(":  ( min), celkem ").size() + std::string_view(pace).size() +
+                         std::string_view(total).size();
+    for (int i = 0; i < group_.Count(); ++i) length += group_.PersonAt(i)->Name.size() + 2;
+    std::string line;
+    line.reserve(length);
+    line += way;
     line += ": ";
     for (int i = 0; i < group_.Count(); ++i) {
         if (i) line += ", ";
         line += group_.PersonAt(i)->Name;
     }
-    line += " (" + DecimalText(minutes) + " min), celkem " + DecimalText(totalTime_);
-    log_.push_back(std::move(line));
+    line += " (";
+    line += pace;
+    line += " min), celkem ";
+    line += total;
+    AddLogLine(std::move(line));
+}
+
+void TRun::AddLogLine(std::string line) {
+    if (logAhead_)
+        logAhead_->push_back({std::move(line), nullptr});
+    else
+        logList_.Append(std::move(line), nullptr);
+}
+
+std::vector<std::string> TRun::Log() const {
+    std::vector<std::string> lines;
+    for (int i = 0; i < logList_.Count(); ++i) lines.push_back(logList_.CaptionAt(i));
+    return lines;
 }
 
 std::string TRun::LogText() const {
+    std::size_t length = 0;
+    for (int i = 0; i < logList_.Count(); ++i) length += logList_.CaptionAt(i).size() + 1;
     std::string text;
-    for (const std::string& line : log_) text += line + "\n";
+    text.reserve(length);
+    for (int i = 0; i < logList_.Count(); ++i) {
+        text += logList_.CaptionAt(i);
+        text += '\n';
+    }
     return text;
 }
 
@@ -275,7 +413,9 @@ std::vector<RunMenuItem> TRun::MenuItems() const {
         {RunCommand::PauseOrResume, paused_ ? "&Pokračovat" : "&Pozastavit", Running()},
         {RunCommand::StepForward, "&Další krok", paused_},
         {RunCommand::StepBack, "Př&edchozí krok", paused_ && !history_.empty()},
-        {RunCommand::CopyLog, "&Kopírovat průběh", !log_.empty()},
+        {RunCommand::Finish, "D&okončit", Running()},
+        {RunCommand::CopyLog, "&Kopírovat průběh", logList_.Count() > 0},
+        {RunCommand::ShowLog, "&Zobrazit průběh", true},
     };
 }
 
@@ -285,8 +425,10 @@ void TRun::Execute(RunCommand command) {
     case RunCommand::StepForward: StepForward(); break;
     case RunCommand::StepBack: StepBack(); break;
     case RunCommand::CopyLog:
-        if (!log_.empty()) window_->SetClipboardText(LogText());
+        if (logList_.Count() > 0) window_->SetClipboardText(LogText());
         break;
+    case RunCommand::Finish: Finish(); break;
+    case RunCommand::ShowLog: window_->ShowLog(); break;
     }
 }
 
@@ -296,25 +438,40 @@ std::string PausedStatusText(std::string_view status) {
 
 namespace {
 
-void ShowIfChanged(std::string& shown, std::string text, TRunWindow& window, void (TRunWindow::*set)(const std::string&)) {
-    if (shown == text) return;
-    shown = std::move(text);
+// Whether text is the parts one after another.
+bool Spells(std::string_view text, std::initializer_list<std::string_view> parts) {
+    for (std::string_view part : parts) {
+        if (!text.starts_with(part)) return false;
+        text.remove_prefix(part.size());
+    }
+    return text.empty();
+}
+
+// Every step writes the texts again, and most of them stand already: they are compared in their
+// parts, and a changed one is written into the room of the one it replaces.
+void ShowIfChanged(std::string& shown, std::initializer_list<std::string_view> parts, TRunWindow& window,
+                   void (TRunWindow::*set)(const std::string&)) {
+    if (Spells(shown, parts)) return;
+    shown.clear();
+    for (std::string_view part : parts) shown += part;
     (window.*set)(shown);
 }
 
 }  // namespace
 
 void TRun::ShowTexts() {
-    const std::string total = DecimalText(totalTime_);
-    ShowIfChanged(shown_.timeText, "čas: " + total, *window_, &TRunWindow::SetTimeText);
-    ShowIfChanged(shown_.labelTime, total + " min.", *window_, &TRunWindow::SetLabelTime);
-    ShowStatus(std::string(StatusTexts[static_cast<std::size_t>(phase_)]));
+    const Decimal total(totalTime_);
+    ShowIfChanged(shown_.timeText, {"čas: ", total}, *window_, &TRunWindow::SetTimeText);
+    ShowIfChanged(shown_.labelTime, {total, " min."}, *window_, &TRunWindow::SetLabelTime);
+    ShowStatus(StatusTexts[static_cast<std::size_t>(phase_)]);
 }
 
-void TRun::ShowStatus(std::string text) {
-    shown_.statusText = std::move(text);
-    ShowIfChanged(shownStatus_, paused_ ? PausedStatusText(shown_.statusText) : shown_.statusText, *window_,
-                  &TRunWindow::SetStatusText);
+void TRun::ShowStatus(std::string_view text) {
+    shown_.statusText.assign(text);
+    if (paused_)
+        ShowIfChanged(shownStatus_, {PausedStatusText(shown_.statusText)}, *window_, &TRunWindow::SetStatusText);
+    else
+        ShowIfChanged(shownStatus_, {shown_.statusText}, *window_, &TRunWindow::SetStatusText);
 }
 
 void TRun::ShowGroupLeft(int left) {
@@ -326,8 +483,8 @@ void TRun::ShowGroupLeft(int left) {
 void TRun::ShowAll(const Shown& shown) {
     if (shown.bevel != shown_.bevel) window_->SetIndicatorBevel(shown.bevel);
     shown_.bevel = shown.bevel;
-    ShowIfChanged(shown_.timeText, shown.timeText, *window_, &TRunWindow::SetTimeText);
-    ShowIfChanged(shown_.labelTime, shown.labelTime, *window_, &TRunWindow::SetLabelTime);
+    ShowIfChanged(shown_.timeText, {shown.timeText}, *window_, &TRunWindow::SetTimeText);
+    ShowIfChanged(shown_.labelTime, {shown.labelTime}, *window_, &TRunWindow::SetLabelTime);
     ShowStatus(shown.statusText);
     ShowGroupLeft(shown.groupLeft);
 }

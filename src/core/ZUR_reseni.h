@@ -1,11 +1,12 @@
 // The solution run: the tick-driven phase machine that moves persons between the two sides and
-// the group, and the port through which the run shows itself. The planner that picks each pair
-// and the solution window's description have files of their own.
+// the group, its log, and the port through which the run shows itself. The planner that picks
+// each pair and the windows' descriptions have files of their own.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -21,11 +22,14 @@ namespace zur {
 inline constexpr int TicksPerPhase = 50;  // a normal run's step comes on the 51st tick of a phase
 inline constexpr int TimerInterval = 10;  // milliseconds between two ticks
 
-// Step kinds of BeforeTunnelStep and BehindTunnelStep.
-enum : std::uint8_t { skArrive = 1, skPrepare = 2, skBoard = 3 };
+// Step kinds of BeforeTunnelStep and BehindTunnelStep. The kinds and the phases below are scoped
+// types, so that no other number passes for one and a phase is never counted on; their names are
+// brought into the namespace, where they read as the run's rules name them.
+enum class TStepKind : std::uint8_t { skArrive = 1, skPrepare = 2, skBoard = 3 };
+using enum TStepKind;
 
 // Phases of a run; the step of a phase runs when the phase ends.
-enum : int {
+enum class TPhase : int {
     phIdle = 0,
     phPlanForward = 1,
     phBoardForward = 2,
@@ -37,6 +41,26 @@ enum : int {
     phArriveBefore = 8,
     phDone = 9,
 };
+using enum TPhase;
+
+// The phase that a step leads to: each cycle of eight phases is one forward crossing and one
+// return, and after it the next planning comes; a run that is done stays done (the step of phase
+// 4 leads there itself when nobody is left before the tunnel).
+constexpr TPhase NextPhase(TPhase phase) {
+    switch (phase) {
+    case phIdle: return phPlanForward;
+    case phPlanForward: return phBoardForward;
+    case phBoardForward: return phCrossForward;
+    case phCrossForward: return phArriveBehind;
+    case phArriveBehind: return phPlanReturn;
+    case phPlanReturn: return phBoardReturn;
+    case phBoardReturn: return phCrossBack;
+    case phCrossBack: return phArriveBefore;
+    case phArriveBefore: return phPlanForward;
+    case phDone: return phDone;
+    }
+    return phDone;  // not reached: every phase has its case
+}
 
 // The status text shown while each phase lasts.
 inline constexpr std::array<std::string_view, 10> StatusTexts = {
@@ -73,13 +97,33 @@ public:
     virtual void ShowCompletion(const std::string& text) = 0;
     // Puts plain text on the clipboard; lines end in "\n".
     virtual void SetClipboardText(const std::string& text) = 0;
+    // Shows the log window in front of the others.
+    virtual void ShowLog() = 0;
 
 protected:
     ~TRunWindow() = default;
 };
 
-// What the solution window's context menu offers.
-enum class RunCommand : std::uint8_t { PauseOrResume, StepForward, StepBack, CopyLog };
+// Shows nothing: the window of a run that has not been given one, and of the benchmarks, which
+// measure the run's own work. It keeps only whether its timer is on, which tells whether the run
+// goes on.
+class TNullRunWindow final : public TRunWindow {
+public:
+    bool timerEnabled = false;
+    void SetIndicatorBevel(PanelBevel) override {}
+    void SetTimeText(const std::string&) override {}
+    void SetStatusText(const std::string&) override {}
+    void SetLabelTime(const std::string&) override {}
+    void SetGroupLeft(int) override {}
+    void SetTimerEnabled(bool enabled) override { timerEnabled = enabled; }
+    void ShowCompletion(const std::string&) override {}
+    void SetClipboardText(const std::string&) override {}
+    void ShowLog() override {}
+};
+
+// What the run's context menu offers, in the solution window and the log window. Later commands
+// were appended, so that a menu that numbers its items by these values keeps its numbers.
+enum class RunCommand : std::uint8_t { PauseOrResume, StepForward, StepBack, CopyLog, Finish, ShowLog };
 
 struct RunMenuItem {
     RunCommand Command;
@@ -106,8 +150,8 @@ public:
     void StartRun(const std::shared_ptr<TOsoba>& newest, bool fast);
     // One timer tick.
     void MoveWithGroup();
-    void BeforeTunnelStep(std::uint8_t kind);
-    void BehindTunnelStep(std::uint8_t kind);
+    void BeforeTunnelStep(TStepKind kind);
+    void BehindTunnelStep(TStepKind kind);
 
     // A run is going from StartRun until its completion box; it may be paused meanwhile.
     bool Running() const { return phase_ != phIdle && !completed_; }
@@ -117,14 +161,24 @@ public:
     void Resume();
     // While paused: performs the next step at once, as the timer would have.
     void StepForward();
-    // While paused: puts everything back as it stood before the last step, back to the start at most.
+    // While paused: puts everything back as it stood before the last step, back to the start at
+    // most. Going on then takes as long to the next step as it did when the run first stood there:
+    // a whole phase after a step of the timer, the rest of the phase after one by hand.
     void StepBack();
     int StepsDone() const { return int(history_.size()); }
+    // While a run is going, paused or not: performs every remaining step at once, up to and with
+    // the completion box, and leaves everything as a run that went to its end would.
+    void Finish();
 
-    // Every crossing so far, with who went, its minutes and the running total, then the total once
-    // the run is complete: "Tam: 1, 2 (2 min), celkem 2", "Zpět: 1 (1 min), celkem 3", ...
-    const std::vector<std::string>& Log() const { return log_; }
+    // Every forward planning's ratings and every crossing so far, with who went, its minutes and the
+    // running total, then the total and the shortest possible time once the run is complete:
+    // "Odhady: 1 a 2 19 (vybráno), 2 a 5 20, 5 a 10 23", "Tam: 1, 2 (2 min), celkem 2",
+    // "Zpět: 1 (1 min), celkem 3", ..., "Úkol splněn v čase 17 minut.", "Nejkratší možný čas: 17 min."
+    std::vector<std::string> Log() const;
     std::string LogText() const;
+    // The log's lines as the entries of a list (caption = line, no person), for the log window.
+    EntryList& LogList() { return logList_; }
+    const EntryList& LogList() const { return logList_; }
 
     // The context menu as it now stands, and what its entries do.
     std::vector<RunMenuItem> MenuItems() const;
@@ -141,15 +195,19 @@ public:
     const EntryList& FarList() const { return far_; }
     const EntryList& GroupList() const { return group_; }
 
-    int Phase() const { return phase_; }
+    TPhase Phase() const { return phase_; }
     std::int64_t TotalTime() const { return totalTime_; }
     bool Fast() const { return fast_; }
     const RunPersons& RunList() const { return runList_; }
+    // The least total in which the run's roster can cross; none when a time is 0 or below.
+    std::optional<std::int64_t> ShortestTime() const { return shortest_; }
 
 private:
     // What the window showed and what the run was before a step: enough, with the user's
     // selections, to play the run again up to that point.
     struct StepRecord {
+        // The phase's ticks where the run stood: those at which the user made the step by hand,
+        // and 0 for the timer's step, whose phase had run its whole length.
         std::int64_t ticks;
         int groupLeft;
     };
@@ -169,19 +227,22 @@ private:
     void Step();
     void CheckSides() const;
     void ShowTexts();
-    void ShowStatus(std::string text);
+    void ShowStatus(std::string_view text);
     void ShowGroupLeft(int left);
     void ShowAll(const Shown& shown);
     void LogCrossing(std::string_view way, std::int32_t minutes);
+    void AddLogLine(std::string line);
 
+    TNullRunWindow nowhere_;
     TRunWindow* window_;
     EntryList start_{EntryList::Selection::Multi};
     EntryList far_{EntryList::Selection::Multi};
     EntryList group_{EntryList::Selection::Single};
     RunPersons runList_;
-    int phase_ = phIdle;
+    TPhase phase_ = phIdle;
     std::int64_t ticks_ = 0;      // while idle it only counts, so it is wide enough never to wrap
     std::int64_t totalTime_ = 0;  // wide, so that a total beyond 32 bits shows true
+    std::optional<std::int64_t> shortest_;
     bool fast_ = false;
     std::uint64_t starts_ = 0;  // StartRun calls so far: tells a step that a new run replaced its own
     bool completed_ = false;
@@ -191,10 +252,23 @@ private:
     Shown shownAtStart_;        // what it showed when the run started
     std::vector<StepRecord> history_;
     std::vector<UserSelection> userSelections_;
-    std::vector<std::string> log_;
+    EntryList logList_{EntryList::Selection::Single};  // the log, a line an entry
+    // Where the steps of a run that plays ahead for another write their lines instead.
+    std::vector<PersonEntry>* logAhead_ = nullptr;
 };
 
 // "Úkol splněn v čase N minut."
 std::string CompletionText(std::int64_t totalTime);
+
+// The least total in which persons of these times can all cross, two at most at a time with the
+// torch, which must be brought back; none when a time is 0 or below. O(n log n).
+std::optional<std::int64_t> ShortestTime(std::vector<std::int32_t> times);
+
+// The log's last line: the shortest possible time, and by how much the run took longer.
+std::string ShortestTimeText(std::int64_t shortest, std::int64_t totalTime);
+
+// The log's line of one planning step's ratings: each pair shown with its estimate, the chosen
+// one marked, and how many pairs were left out. start is the sorted list that they were rated in.
+std::string RatingsText(const PlanRatings& ratings, const EntryList& start);
 
 }  // namespace zur

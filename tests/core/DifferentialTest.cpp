@@ -1,6 +1,7 @@
 // The core against its plain reference: random inputs, and every input kept from fuzzing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -29,11 +30,13 @@ TEST(Differential, TimeTextsAgreeWithThePlainRule) { RandomInputs(reference::Che
 TEST(Differential, EntryListsAgreeWithThePlainModel) { RandomInputs(reference::CheckEntryList, 5000, 200, 2); }
 TEST(Differential, RunsAgreeWithThePlainRunTickByTick) { RandomInputs(reference::CheckRun, 3000, 80, 3); }
 TEST(Differential, LargeRunsAgreeWithThePlainRunTickByTick) { RandomInputs(reference::CheckLargeRun, 16, 1500, 4); }
+TEST(Differential, PlanningAgreesWithThePlainPlannerAtEveryStep) { RandomInputs(reference::CheckPlanning, 8000, 160, 5); }
 
 // Every input that fuzzing kept (its seeds and whatever it found) stays a case here.
 TEST(Differential, FuzzCorporaReplay) {
     const std::pair<const char*, Check> targets[] = {
-        {"time_text", reference::CheckTimeText}, {"entry_list", reference::CheckEntryList}, {"run", reference::CheckRun}};
+        {"time_text", reference::CheckTimeText}, {"entry_list", reference::CheckEntryList}, {"run", reference::CheckRun},
+        {"planning", reference::CheckPlanning}};
     int replayed = 0;
     for (const auto& [name, check] : targets) {
         const std::filesystem::path folder = std::filesystem::path(ZUR_FUZZ_CORPUS) / name;
@@ -220,6 +223,45 @@ TEST_P(LongRuns, AgreeWithTheLiteralSortAtEveryStep) {
     far.SetView(nullptr);
 }
 
+// What the planner asks of the sorted runs, against a walk over the sorted places: counts below
+// and up to a time, the next run of two or more, and the gaps between neighbouring times.
+std::string QueriesDiffer(const TimeRuns& runs, const std::vector<TimedEntry>& model, std::mt19937& random) {
+    std::vector<std::int32_t> distinct;
+    for (const TimedEntry& e : model)
+        if (distinct.empty() || distinct.back() != e.Time) distinct.push_back(e.Time);
+    const std::int32_t top = distinct.empty() ? 1 : distinct.back() + 2;
+    for (int probe = 0; probe < 4; ++probe) {
+        const std::int32_t time = std::int32_t(random() % unsigned(top + 2)) - 1;
+        const auto below = std::count_if(model.begin(), model.end(), [&](const TimedEntry& e) { return e.Time < time; });
+        const auto upTo = std::count_if(model.begin(), model.end(), [&](const TimedEntry& e) { return e.Time <= time; });
+        if (runs.CountBelow(time) != below || runs.CountUpTo(time) != upTo) return "counts at " + std::to_string(time);
+        std::optional<std::int32_t> longer;
+        for (std::size_t k = 1; k < model.size() && !longer; ++k)
+            if (model[k].Time > time && model[k].Time == model[k - 1].Time) longer = model[k].Time;
+        if (runs.NextLong(time) != longer) return "next longer run above " + std::to_string(time);
+        const std::int32_t low = std::int32_t(random() % unsigned(top + 2)) - 1;
+        const std::int32_t high = low + std::int32_t(random() % unsigned(top + 2));
+        std::int64_t widest = 0;
+        std::vector<std::pair<std::int32_t, std::int64_t>> pairs;  // smaller time, gap
+        for (std::size_t k = 1; k < distinct.size(); ++k)
+            if (distinct[k - 1] >= low && distinct[k] <= high) {
+                pairs.push_back({distinct[k - 1], std::int64_t(distinct[k]) - distinct[k - 1]});
+                widest = std::max(widest, pairs.back().second);
+            }
+        if (runs.WidestGap(low, high) != widest) return "widest gap from " + std::to_string(low) + " to " + std::to_string(high);
+        const std::int64_t width = 1 + std::int64_t(random() % unsigned(widest + 1));
+        std::optional<std::int32_t> first, last;
+        for (const auto& [faster, gap] : pairs)
+            if (gap >= width) {
+                if (!first) first = faster;
+                last = faster;
+            }
+        if (runs.FirstGap(low, high, width) != first || runs.LastGap(low, high, width) != last)
+            return "gaps of " + std::to_string(width) + " from " + std::to_string(low) + " to " + std::to_string(high);
+    }
+    return {};
+}
+
 // The sorted runs by themselves, sorting in one or two newcomers and losing entries anywhere, and
 // read only now and then, so that what the runs owe piles up between the reads.
 TEST(Differential, SortedRunsAgreeWithTheLiteralSortWhenReadNowAndThen) {
@@ -238,16 +280,15 @@ TEST(Differential, SortedRunsAgreeWithTheLiteralSortWhenReadNowAndThen) {
                 std::vector<TimedEntry> all = model;
                 const bool two = random() % 4 < twos;
                 for (int k = 0; k <= int(two); ++k) all.push_back({std::int32_t(random() % spread), next++});
-                std::vector<int> rows, changed;
-                if (two)
-                    runs.SortInTwo(all[all.size() - 2], all.back(), &rows);
-                else
-                    runs.SortInOne(all.back(), &rows);
+                const ChangedRows rows = two ? runs.SortInTwo(all[all.size() - 2], all.back()) : runs.SortInOne(all.back());
                 model = all;
                 LiteralSelectionSort(model, [](const TimedEntry& e) { return e.Time; });
+                std::vector<int> changed;
                 for (std::size_t k = 0; k < all.size(); ++k)
                     if (all[k].Entry != model[k].Entry) changed.push_back(int(k));
-                ASSERT_EQ(rows, changed) << "round " << round << " step " << step;
+                // The first and the last row that hold another entry, or none.
+                const std::pair<int, int> span = changed.empty() ? std::pair(0, -1) : std::pair(changed.front(), changed.back());
+                ASSERT_EQ(std::pair(rows.First, rows.Last), span) << "round " << round << " step " << step;
             }
             ASSERT_EQ(runs.Count(), int(model.size()));
             if (random() % 5) continue;
@@ -256,7 +297,9 @@ TEST(Differential, SortedRunsAgreeWithTheLiteralSortWhenReadNowAndThen) {
             for (std::size_t k = 0; k < model.size(); ++k) {
                 ASSERT_EQ(read[k].Entry, model[k].Entry) << "round " << round << " step " << step << " place " << k;
                 ASSERT_EQ(runs.At(int(k)).Entry, model[k].Entry);
+                ASSERT_EQ(runs.TimeAt(int(k)), model[k].Time);
             }
+            ASSERT_EQ(QueriesDiffer(runs, model, random), "") << "round " << round << " step " << step;
         }
     }
 }

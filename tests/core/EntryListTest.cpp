@@ -1,6 +1,7 @@
 // The entry list's order and selection contract, and the notifications a view follows it by.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <sstream>
 
@@ -99,10 +100,8 @@ struct Log : EntryListView {
         events.push_back("exchange " + std::to_string(i) + " " + std::to_string(j));
     }
     void EntriesCleared() override { events.push_back("clear"); }
-    void EntriesChanged(std::span<const int> rows) override {
-        std::string event = "changed";
-        for (int i : rows) (event += ' ') += std::to_string(i);
-        events.push_back(event);
+    void EntriesChanged(int first, int last) override {
+        events.push_back("changed " + std::to_string(first) + "-" + std::to_string(last));
     }
     void SelectionsChanged(int first, int last) override {
         events.push_back("flags " + std::to_string(first) + "-" + std::to_string(last));
@@ -200,7 +199,7 @@ TEST(EntryList, ARearrangementIsOneChangeOfWhatMoved) {
     log.Follow(list);
     list.Rearrange(0, {0, 1, 4, 2, 3, 5});  // e moves up before c and d
     EXPECT_EQ(State(list), "a b e c d f");
-    EXPECT_EQ(log.events, (std::vector<std::string>{"changed 2 3 4", "flags 1-4"}));
+    EXPECT_EQ(log.events, (std::vector<std::string>{"changed 2-4", "flags 1-4"}));
     list.Rearrange(2, {2, 3, 4, 5});
     EXPECT_EQ(log.events.size(), 2u) << "nothing moved and nothing was selected: no news";
 }
@@ -215,7 +214,8 @@ TEST(EntryList, SingleSelectionNotifiesBothEntriesWhenCurrentMoves) {
 }
 
 // Newcomers sorted into a sorted list, written as time and caption ("3b"), as the selection sort
-// by exchanges places them: what each rule of the sorted runs looks like on a few entries.
+// by exchanges places them: what each rule of the sorted runs looks like on a few entries, the
+// rows that then hold another entry, and the range of them that a view hears.
 struct NewcomerCase {
     const char* name;
     const char* sorted;
@@ -223,6 +223,17 @@ struct NewcomerCase {
     const char* after;
     const char* changedRows;
 };
+
+// The rows whose captions differ between two states of a list.
+std::string ChangedRowsOf(const std::string& before, const std::string& after) {
+    std::istringstream a{before}, b{after};
+    std::string rows, x, y;
+    for (int row = 0; a >> x && b >> y; ++row)
+        if (x != y) rows += (rows.empty() ? "" : " ") + std::to_string(row);
+    return rows;
+}
+
+void PrintTo(const NewcomerCase& c, std::ostream* os) { *os << c.name; }
 
 class Newcomers : public testing::TestWithParam<NewcomerCase> {};
 
@@ -241,11 +252,15 @@ TEST_P(Newcomers, AreSortedInAsTheSelectionSortDoes) {
     append(c.sorted);
     list.SortByTime();
     append(c.newcomers);
+    const std::string before = State(list);
     Log log;
     log.Follow(list);
     list.SortByTime();
     EXPECT_EQ(State(list), c.after);
-    EXPECT_EQ(log.events, (std::vector<std::string>{std::string("changed ") + c.changedRows}));
+    EXPECT_EQ(ChangedRowsOf(before, c.after), c.changedRows);
+    const std::string rows = c.changedRows;
+    const std::string first = rows.substr(0, rows.find(' ')), last = rows.substr(rows.rfind(' ') + 1);
+    EXPECT_EQ(log.events, (std::vector<std::string>{"changed " + first + "-" + last}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -260,6 +275,110 @@ INSTANTIATE_TEST_SUITE_P(
         NewcomerCase{"RunsBetweenTheTwoTurnByOne", "1a 3b 3c 7d 7e", "2y 5z", "a y c b z d e", "1 3 4 5 6"},
         NewcomerCase{"TheLargerBeforeTheTurnedEntryOfItsTime", "1a 3b 3c 5d 5e", "5y 2z", "a z c b e y d", "1 3 6"},
         NewcomerCase{"EqualNewcomersKeepTheirOrder", "1a 4b 4c", "2y 2z", "a y z b c", "1 2 3 4"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+// A list on screen that keeps only what the notices tell it: it reads the captions and flags of
+// the rows that they name, and records each range of changed rows that it hears.
+struct RangeMirror : EntryListView {
+    const EntryList& list;
+    std::vector<std::string> captions;
+    std::vector<bool> flags;
+    std::vector<std::pair<int, int>> ranges;
+    explicit RangeMirror(const EntryList& l) : list(l) {}
+    void EntryAppended(int i) override { EntriesAppended(i, i); }
+    void EntriesAppended(int first, int last) override {
+        for (int i = first; i <= last; ++i) {
+            captions.insert(captions.begin() + i, list.CaptionAt(i));
+            flags.insert(flags.begin() + i, list.IsSelected(i));
+        }
+    }
+    void EntryDeleted(int i) override {
+        captions.erase(captions.begin() + i);
+        flags.erase(flags.begin() + i);
+    }
+    void EntriesExchanged(int i, int j) override { std::swap(captions[std::size_t(i)], captions[std::size_t(j)]); }
+    void EntriesCleared() override { captions.clear(), flags.clear(); }
+    void SelectionChanged(int i) override { flags[std::size_t(i)] = list.IsSelected(i); }
+    void SelectionsChanged(int first, int last) override {
+        for (int i = first; i <= last; ++i) SelectionChanged(i);
+    }
+    void EntriesChanged(int first, int last) override {
+        ranges.push_back({first, last});
+        for (int i = first; i <= last; ++i) captions[std::size_t(i)] = list.CaptionAt(i);
+    }
+    std::string Shown() const {
+        std::string shown;
+        for (std::size_t i = 0; i < captions.size(); ++i) shown += (i ? " " : "") + captions[i] + (flags[i] ? "*" : "");
+        return shown;
+    }
+};
+
+// Sorts with newcomers behind a sorted list, of times written as in a roster ("1 3 3"), with some
+// rows selected before the sort.
+struct RangeCase {
+    const char* name;
+    const char* sorted;
+    const char* newcomers;
+    std::vector<int> selected = {};
+};
+
+void PrintTo(const RangeCase& c, std::ostream* os) { *os << c.name; }
+
+class SortsHeardAsRanges : public testing::TestWithParam<RangeCase> {};
+
+// The view shows the list afterwards, every row that holds another entry lies in a range that it
+// heard, and no range reaches before the first of those rows or past the last.
+TEST_P(SortsHeardAsRanges, CoverEveryChangedRowAndNoMore) {
+    const RangeCase& c = GetParam();
+    std::vector<TOsoba> persons(32);
+    std::size_t used = 0;
+    EntryList list(Multi);
+    auto append = [&](std::string_view times) {
+        std::istringstream in{std::string(times)};
+        for (int time; in >> time; ++used) {
+            persons[used].Time = time;
+            list.Append(std::to_string(used), &persons[used]);
+        }
+    };
+    append(c.sorted);
+    list.SortByTime();
+    append(c.newcomers);
+    for (int row : c.selected) list.SetSelected(row, true);
+    RangeMirror mirror(list);
+    list.SetView(&mirror);
+    const std::vector<std::string> before = mirror.captions;
+    list.SortByTime();
+    EXPECT_EQ(mirror.Shown(), State(list));
+    std::vector<int> changed;
+    for (int row = 0; row < list.Count(); ++row)
+        if (before[std::size_t(row)] != list.CaptionAt(row)) changed.push_back(row);
+    for (int row : changed)
+        EXPECT_TRUE(std::any_of(mirror.ranges.begin(), mirror.ranges.end(),
+                                [&](const auto& range) { return range.first <= row && row <= range.second; }))
+            << "row " << row << " changed unheard";
+    for (const auto& [first, last] : mirror.ranges) {
+        ASSERT_FALSE(changed.empty()) << "a range heard where nothing changed";
+        EXPECT_GE(first, changed.front());
+        EXPECT_LE(last, changed.back());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sorts, SortsHeardAsRanges,
+    testing::Values(
+        RangeCase{"AllDifferentTheFastestGoesFirst", "1 2 3 4 5 6 7 8 9", "0"},
+        RangeCase{"AllDifferentIntoTheMiddle", "10 20 30 40 50 60", "35"},
+        RangeCase{"TheSlowestStaysBehind", "1 2 3", "4"},
+        RangeCase{"AnEqualOfAllStaysBehind", "2 2 2 2", "2"},
+        RangeCase{"RunsAboveChangeAtTheirStartsOnly", "1 3 3 3 5 5 7 7 7", "2"},
+        RangeCase{"TwoAcrossRuns", "1 2 2 4 4 4 6 8 8", "5 3"},
+        RangeCase{"TwoEqualBelowEverything", "4 4 5 6 6", "1 1"},
+        RangeCase{"TwoBehindEverythingStay", "1 2", "3 4"},
+        RangeCase{"TheLargerBeforeTheTurnedEntryOfItsTime", "1 3 3 5 5", "5 2"},
+        RangeCase{"ManyNewcomersSortTheWholeList", "1 3 5 7", "6 0 4 2"},
+        RangeCase{"ManyIntoAnEmptyList", "", "3 1 2"},
+        RangeCase{"OneIntoAnEmptyList", "", "7"},
+        RangeCase{"SelectedEntriesEndUnselected", "1 2 3 4 5", "0", {1, 3, 5}}),
     [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "core/Pixels.h"
+#include "core/Program.h"
 #include "core/ZUR_reseni.h"
 #include "core/ZUR_zadani.h"
 
@@ -26,24 +27,29 @@ TEST(FocusChain, FollowsEachParentsTabOrder) {
               (std::vector<std::string_view>{"ListBox1", "ListBox2", "ListBoxSkupina"}));
 }
 
-// Each label just before the control it names, each frame before its controls, the backdrop last.
-TEST(ReadingOrder, PutsEachLabelRightBeforeItsControl) {
+// Each label just before the control it names and each frame before its controls; what takes no
+// focus where it stands, top first, then left (the task's text before the fields, the tunnel's
+// caption between the two lists and their labels), never between a label and its control; the
+// backdrop last.
+TEST(ReadingOrder, PutsEachLabelRightBeforeItsControlAndTheRestWhereItStands) {
     EXPECT_EQ(Names(ReadingOrder(FormMainForm)),
-              (std::vector<std::string_view>{"GroupBox1", "LabelSeznam", "ListBox", "LabelOsobaCas", "Edit", "ButtonAdd",
-                                             "ButtonRemove", "LabelOsobaBarva", "EditOsobaJmeno", "ButtonGo",
-                                             "ButtonGoFast", "GroupBoxZadani", "LabelZadani"}));
+              (std::vector<std::string_view>{"GroupBoxZadani", "LabelZadani", "GroupBox1", "LabelSeznam", "ListBox",
+                                             "LabelOsobaCas", "Edit", "ButtonAdd", "ButtonRemove", "LabelOsobaBarva",
+                                             "EditOsobaJmeno", "ButtonGo", "ButtonGoFast"}));
     EXPECT_EQ(Names(ReadingOrder(FormReseniForm)),
-              (std::vector<std::string_view>{"LabelPredTunelem", "ListBox1", "LabelZaTunelem", "ListBox2",
-                                             "GroupBoxSkupina", "ListBoxSkupina", "LabelTunel", "LabelTime",
-                                             "StatusBar1", "Image1"}));
+              (std::vector<std::string_view>{"LabelPredTunelem", "ListBox1", "LabelTunel", "LabelZaTunelem", "ListBox2",
+                                             "LabelTime", "GroupBoxSkupina", "ListBoxSkupina", "StatusBar1", "Image1"}));
 }
 
+// Names are unique across the windows, since the program finds a control's window by its name.
 TEST(FormDescriptions, ControlsStandInsideTheirParentsAndNamesAreUnique) {
-    for (const FormDescription* form : {&FormMainForm, &FormReseniForm}) {
+    std::set<std::string_view> all;
+    for (const FormDescription* form : Forms) {
         std::set<std::string_view> names;
         for (const ControlDescription& c : form->Controls) {
             SCOPED_TRACE(std::string(c.Name));
             EXPECT_TRUE(names.insert(c.Name).second);
+            EXPECT_TRUE(all.insert(c.Name).second);
             const Rect parent = c.Parent.empty() ? Rect{0, 0, form->ClientWidth, form->ClientHeight}
                                                  : Rect{0, 0, Control(*form, c.Parent).Bounds.Width,
                                                         Control(*form, c.Parent).Bounds.Height};
@@ -86,10 +92,11 @@ TEST(FormDescriptions, EveryControlThatTakesInputHasAName) {
                           Case{&FormReseniForm, "ListBox2", "Za tunelem"},
                           Case{&FormReseniForm, "ListBoxSkupina", "Skupina + Baterka"},
                           Case{&FormReseniForm, "Image1", "Tunel ve skále"},
-                          Case{&FormReseniForm, "StatusBar1", "Stavový řádek"}}) {
+                          Case{&FormReseniForm, "StatusBar1", "Stavový řádek"},
+                          Case{&FormPrubehForm, "ListBoxPrubeh", "Průběh řešení"}}) {
         EXPECT_EQ(AccessibleNameOf(*c.form, Control(*c.form, c.control)), c.name) << c.control;
     }
-    for (const FormDescription* form : {&FormMainForm, &FormReseniForm})
+    for (const FormDescription* form : Forms)
         for (const ControlDescription* c : FocusChain(*form))
             if (c->Kind != ControlKind::Button) {
                 EXPECT_FALSE(AccessibleNameOf(*form, *c).empty()) << c->Name;
@@ -103,6 +110,22 @@ double Luminance(Rgb c) {
         return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
     };
     return 0.2126 * channel(c.Red) + 0.7152 * channel(c.Green) + 0.0722 * channel(c.Blue);
+}
+
+// A window that the user may resize holds one control, which keeps the same margin on every side
+// as the window grows; the log window opens beside the solution window, not over it.
+TEST(FormDescriptions, AResizableWindowsControlFillsItLessItsMargin) {
+    for (const FormDescription* form : Forms) {
+        if (!form->Resizable) continue;
+        ASSERT_EQ(form->Controls.size(), 1u) << form->Name;
+        const Rect r = form->Controls[0].Bounds;
+        EXPECT_EQ(r.Left, r.Top);
+        EXPECT_EQ(form->ClientWidth - r.Right(), r.Left);
+        EXPECT_EQ(form->ClientHeight - r.Bottom(), r.Top);
+    }
+    EXPECT_TRUE(FormPrubehForm.Resizable);
+    EXPECT_FALSE(FormMainForm.Resizable || FormReseniForm.Resizable);
+    EXPECT_GE(FormPrubehForm.Left, FormReseniForm.Left + FormReseniForm.ClientWidth);
 }
 
 TEST(FormDescriptions, TheTimeLabelIsReadableByContrast) {

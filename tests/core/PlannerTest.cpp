@@ -6,6 +6,7 @@
 #include <limits>
 #include <sstream>
 
+#include "../reference/Checks.h"
 #include "Fixtures.h"
 
 namespace zur {
@@ -73,6 +74,82 @@ INSTANTIATE_TEST_SUITE_P(
                     PlanCase{"SinglePersonCrossesAlone", "7", "", {7}, {0}},
                     PlanCase{"SinglePersonBeforeOthersBehind", "1 2 5", "1 2", {5}, {0}},
                     PlanCase{"Nobody", "", "", {}, {}}),
+    test::CaseName());
+
+struct RatingsCase {
+    const char* name;
+    const char* roster;
+    const char* behind;
+    std::vector<PairRating> shown;
+    int chosen;
+    int leftOut;
+};
+
+void PrintTo(const RatingsCase& c, std::ostream* os) { *os << c.name; }
+
+class Ratings : public testing::TestWithParam<RatingsCase> {};
+
+TEST_P(Ratings, ShowWhatThePlanningRatedAndChose) {
+    const RatingsCase& c = GetParam();
+    Scene scene(c.roster, c.behind);
+    const PlanRatings ratings = PlanForward(scene.start, scene.persons);
+    EXPECT_EQ(ratings.Shown, c.shown);
+    EXPECT_EQ(ratings.Chosen, c.chosen);
+    EXPECT_EQ(ratings.LeftOut, c.leftOut);
+    if (c.chosen >= 0) {
+        const int first = ratings.Shown[std::size_t(c.chosen)].First;
+        EXPECT_EQ(SelectedIndexes(scene.start), (std::vector<int>{first, first + 1}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Ratings,
+    testing::Values(
+        RatingsCase{"EveryPairOfFour", "1 2 5 10", "", {{0, 19}, {1, 20}, {2, 23}}, 0, 0},
+        RatingsCase{"ALaterPairLower", "1 2 5 10", "2", {{0, 17}, {1, 15}}, 1, 0},
+        RatingsCase{"ZerosTheLast", "0 0 0", "", {{0, 0}, {1, 0}}, 1, 0},
+        RatingsCase{"AZeroReplaced", "2 -1 0", "", {{0, 0}, {1, 1}}, 1, 0},
+        RatingsCase{"NoPairForOne", "7", "", {}, -1, 0},
+        // The gap of -3 and -1 equals the sum, 2: that pair is rated 0, and the one behind it replaces it.
+        RatingsCase{"AZeroBetweenTimesBelowZero", "-3 -3 -1 9", "", {{0, 2}, {1, 0}, {2, 1}}, 2, 0},
+        // More than five pairs: the chosen one and the two best others.
+        RatingsCase{"RisingTheFirstThree", "1 2 3 4 5 6 7 8", "", {{0, 37}, {1, 38}, {2, 39}}, 0, 4},
+        RatingsCase{"FallingTheLastThree", "0 1 2 3 4 5 6 7 8", "0", {{4, 31}, {5, 30}, {6, 29}}, 2, 4},
+        RatingsCase{"EqualTheEarliest", "3 3 3 3 3 3 3", "", {{0, 24}, {1, 24}, {2, 24}}, 0, 3},
+        // Pairs 0, 2 and 3 are rated 0: the first pair behind the last of them, rated 1, is chosen
+        // although the two shown beside it are lower.
+        RatingsCase{"ChosenBehindTheLastZero", "0 4 1 -3 3 -2 -1 1 -2", "", {{0, 0}, {2, 0}, {4, 1}}, 2, 5}),
+    test::CaseName());
+
+// Whole runs at the planner's level, the lists kept from step to step as the run keeps them: at
+// every planning step the ratings and the choice equal the plain planner's.
+struct WholeRunCase {
+    const char* name;
+    std::vector<std::int32_t> times;
+};
+
+void PrintTo(const WholeRunCase& c, std::ostream* os) { *os << c.name; }
+
+class RatingsOfEveryStep : public testing::TestWithParam<WholeRunCase> {};
+
+TEST_P(RatingsOfEveryStep, EqualThePlainPlanners) {
+    EXPECT_EQ(reference::CheckPlanningOf(GetParam().times, [] { return 0u; }), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rosters, RatingsOfEveryStep,
+    testing::Values(WholeRunCase{"ThePuzzle", {1, 2, 5, 10}},
+                    WholeRunCase{"Ties", {3, 3, 3, 3, 3, 3, 3, 3, 3}},
+                    WholeRunCase{"ManyPairs", {12, 1, 9, 4, 4, 30, 2, 18, 7, 7, 25, 3, 16, 11}},
+                    WholeRunCase{"Zeros", {0, 0, 0, 0, 0, 0, 0}},
+                    WholeRunCase{"ZerosAndOnes", {0, 1, 0, 1, 0, 1, 0, 1, 0}},
+                    WholeRunCase{"BelowZero", {-5, -3, -3, -1, -4, -2, -5, -1}},
+                    WholeRunCase{"FromMinusFiveToFive", {-5, -4, -3, -2, -1, 0, 1, 2, 3, 4, 5}},
+                    WholeRunCase{"FromMinusFiveToFiveShuffledTwice",
+                                 {3, -5, 0, 5, -1, -2, 4, 1, -4, 2, -3, 0, 5, -5, 2, 1, -1, 3, -3, -2, 4, -4}},
+                    WholeRunCase{"WideGapsBelowZero", {-100, -90, -50, -49, -10, -1, 0, 3, -60, -61}},
+                    WholeRunCase{"ExtremeTimes", {2147483647, -2147483647 - 1, 0, 1, -1, 2147483647, -2147483647 - 1, 5}},
+                    WholeRunCase{"Mixed", {7, -2, 0, 0, 5, -2, 3, 9, 0, -7, 1, 1, 0, -3}}),
     test::CaseName());
 
 struct EstimateCase {

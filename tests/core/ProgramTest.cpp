@@ -2,6 +2,7 @@
 // run's and the task entry's changes goes, the line-ending rule and the reading order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "../Testing.h"
@@ -124,7 +125,7 @@ TEST_F(ProgramTest, TheRunWritesIntoTheSolutionWindowsControls) {
         "StatusBar1: panel 0 raised",
         "timer off",
         "box Information: Úkol splněn v čase 1 minut.",
-        "clipboard Tam: A (1 min), celkem 1\nÚkol splněn v čase 1 minut.\n",
+        "clipboard Tam: A (1 min), celkem 1\nÚkol splněn v čase 1 minut.\nNejkratší možný čas: 1 min.\n",
     };
     EXPECT_EQ(solution.calls, expected);
 }
@@ -134,6 +135,25 @@ TEST_F(ProgramTest, ListsAreFoundByTheirListBoxesNames) {
     EXPECT_EQ(&program.ListOf("ListBox1"), &program.Run.StartList());
     EXPECT_EQ(&program.ListOf("ListBox2"), &program.Run.FarList());
     EXPECT_EQ(&program.ListOf("ListBoxSkupina"), &program.Run.GroupList());
+    EXPECT_EQ(&program.ListOf("ListBoxPrubeh"), &program.Run.LogList());
+}
+
+TEST_F(ProgramTest, EveryControlIsFoundInItsWindow) {
+    for (const FormDescription* form : Forms)
+        for (const ControlDescription& control : form->Controls) EXPECT_EQ(&FormOfControl(control.Name), form) << control.Name;
+}
+
+// The run asks for its log window through the solution window's run, whichever window's menu asked.
+TEST_F(ProgramTest, TheLogWindowComesToTheFrontWhenAsked) {
+    RecordingPort log;
+    program.Run.Execute(RunCommand::ShowLog);  // no log window yet: nothing to show
+    program.Attach(FormPrubehForm, &log);
+    program.Run.Execute(RunCommand::ShowLog);
+    EXPECT_EQ(log.calls, std::vector<std::string>{"in front"});
+    EXPECT_EQ(std::count(solution.calls.begin(), solution.calls.end(), "in front"), 0);
+    program.Attach(FormPrubehForm, nullptr);
+    program.Run.Execute(RunCommand::ShowLog);
+    EXPECT_EQ(log.calls.size(), 1u) << "a detached log window hears no more";
 }
 
 TEST_F(ProgramTest, ADetachedWindowHearsNoMore) {

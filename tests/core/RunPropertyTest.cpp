@@ -41,7 +41,7 @@ TEST(RunProperties, RandomRostersCrossInTheLeastTime) {
 
         std::int64_t crossingsTotal = 0;
         while (window.timerEnabled) {
-            const int phase = run.Phase();
+            const TPhase phase = run.Phase();
             if (phase == phCrossForward || phase == phCrossBack) {
                 const EntryList& group = run.GroupList();
                 ASSERT_LE(group.Count(), GroupSize) << "round " << round;

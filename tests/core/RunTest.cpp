@@ -288,17 +288,5 @@ TEST_F(WholeRun, WritesATextOnlyWhenItChanges) {
     EXPECT_EQ(window.steps, 5) << "the indicator flips on every step";
 }
 
-TEST(RunSteps, UnknownKindsDoNothing) {
-    RecordingWindow window;
-    TRun run(window);
-    TRoster roster;
-    AddRoster(roster, "1 2");
-    run.StartRun(roster.RosterHead(), true);
-    run.BeforeTunnelStep(0);
-    run.BehindTunnelStep(4);
-    EXPECT_EQ(Times(run.StartList()), (std::vector<int>{2, 1}));
-    EXPECT_EQ(SelectedIndexes(run.StartList()), std::vector<int>{});
-}
-
 }  // namespace
 }  // namespace zur

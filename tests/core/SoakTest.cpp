@@ -1,7 +1,7 @@
 // Thousands of random runs with a user in the way at every moment: selections in all three lists,
-// new runs, persons added and removed, pauses and steps. After every tick each person's side
-// agrees with its list, nobody is lost or in two lists, the total is the sum of each crossing's
-// slowest time; and once the user leaves the planner alone, the run comes to its end.
+// new runs, persons added and removed, pauses, steps and runs finished at once. After every tick
+// each person's side agrees with its list, nobody is lost or in two lists, the total is the sum of
+// each crossing's slowest time; and once the user leaves the planner alone, the run comes to its end.
 // ZUR_SOAK_RUNS and ZUR_SOAK_SEED set a longer or another soak.
 #include <gtest/gtest.h>
 
@@ -64,7 +64,7 @@ TEST(Soak, RandomRunsWithAUserInTheWay) {
         std::vector<std::int64_t> totalAfter{0};
         // Does what it is given, adding a crossing's slowest time if that made the crossing's step.
         auto watched = [&](auto&& what) {
-            const int phase = run.Phase();
+            const TPhase phase = run.Phase();
             std::int64_t slowest = 0;
             for (int i = 0; i < run.GroupList().Count(); ++i)
                 slowest = std::max<std::int64_t>(slowest, run.GroupList().PersonAt(i)->Time);
@@ -80,7 +80,7 @@ TEST(Soak, RandomRunsWithAUserInTheWay) {
             ++ticks;
         };
         for (int action = 0, actions = int(random() % 40); action < actions; ++action) {
-            switch (random() % 10) {
+            switch (random() % 11) {
             case 0:
             case 1:
             case 2:
@@ -120,6 +120,18 @@ TEST(Soak, RandomRunsWithAUserInTheWay) {
                 totalAfter.resize(std::size_t(run.StepsDone()) + 1);
                 total = totalAfter.back();
                 ASSERT_EQ(run.TotalTime(), total) << "after a step back";
+                break;
+            case 10:
+                // Dokončit: the rest at once, and the run is over with everybody behind the tunnel.
+                if (!run.Running()) break;
+                run.Execute(RunCommand::Finish);
+                ASSERT_FALSE(run.Running());
+                ASSERT_FALSE(window.timerEnabled);
+                ASSERT_EQ(run.FarList().Count(), int(run.RunList().size()));
+                ASSERT_EQ(window.completions.back(), CompletionText(run.TotalTime()));
+                ASSERT_GE(run.TotalTime(), total) << "the crossings before it stay counted";
+                total = run.TotalTime();
+                totalAfter.resize(std::size_t(run.StepsDone()) + 1, total);
                 break;
             }
             ASSERT_TRUE(Consistent(run));

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,6 +18,7 @@
 #include "../Testing.h"
 #include "ReferenceRun.h"
 #include "core/EntryList.h"
+#include "core/Planner.h"
 #include "core/ZUR_reseni.h"
 #include "core/ZUR_zadani.h"
 
@@ -91,8 +94,8 @@ struct Mirror : EntryListView {
     }
     void EntriesExchanged(int i, int j) override { std::swap(captions[std::size_t(i)], captions[std::size_t(j)]); }
     void EntriesCleared() override { captions.clear(), flags.clear(); }
-    void EntriesChanged(std::span<const int> rows) override {
-        for (int i : rows) captions[std::size_t(i)] = list.CaptionAt(i);
+    void EntriesChanged(int first, int last) override {
+        for (int i = first; i <= last; ++i) captions[std::size_t(i)] = list.CaptionAt(i);
     }
     void SelectionChanged(int i) override { flags[std::size_t(i)] = list.IsSelected(i); }
 };
@@ -210,7 +213,7 @@ inline std::string Differs(const TRun& run, const test::RecordingWindow& window,
     for (std::size_t i = 0; i < order.size(); ++i)
         if (order[i]->Side != plain.persons[i].side) return "side of person " + std::to_string(i);
     if (run.TotalTime() != plain.total) return "total " + std::to_string(run.TotalTime());
-    if (run.Phase() != plain.phase) return "phase " + std::to_string(run.Phase());
+    if (int(run.Phase()) != plain.phase) return "phase " + std::to_string(int(run.Phase()));
     if (window.timeText != plain.timeText || window.statusText != plain.statusText || window.labelTime != plain.labelTime)
         return "texts: " + window.timeText + " | " + window.statusText + " | " + window.labelTime;
     if (window.groupLeft != plain.groupLeft) return "frame at " + std::to_string(window.groupLeft);
@@ -235,9 +238,12 @@ inline std::string CheckRunOfUpTo(int largest, const std::uint8_t* data, std::si
     std::vector<Person> people;
     // Half the large rosters have only times above 0, as most rosters do, with many ties.
     const bool positive = largest > 8 && head & 0x40;
+    // A quarter have times from -5 to 5, 0 among them.
+    const bool small = largest > 8 && !positive && head & 0x20;
     for (int i = 0; i < n; ++i) {
         std::int32_t time = in.NextTime();
         if (positive) time = 1 + int(std::uint32_t(time) % 40);
+        if (small) time = int(std::uint32_t(time) % 11) - 5;
         roster.AddPerson(std::to_string(i), time);
         people.insert(people.begin(), Person{time, std::to_string(i)});
     }
@@ -280,5 +286,88 @@ inline std::string CheckRunOfUpTo(int largest, const std::uint8_t* data, std::si
 
 inline std::string CheckRun(const std::uint8_t* data, std::size_t size) { return CheckRunOfUpTo(8, data, size); }
 inline std::string CheckLargeRun(const std::uint8_t* data, std::size_t size) { return CheckRunOfUpTo(300, data, size); }
+
+inline std::string RatingsText(const std::vector<ShownRating>& shown, int chosen, int leftOut) {
+    std::string text;
+    for (std::size_t k = 0; k < shown.size(); ++k)
+        text += std::to_string(shown[k].first) + ":" + Decimal(shown[k].estimate) + (int(k) == chosen ? "* " : " ");
+    return text + "+" + std::to_string(leftOut);
+}
+
+// A whole run at the planner's level, with the lists the program keeps from step to step: the
+// planner's pair goes behind the tunnel and the fastest there comes back, unless pick (when it
+// gives a number other than 0) says which others go and come. At every planning step the
+// ratings, the pair taken and the selection equal the plain planner's on the same persons.
+inline std::string CheckPlanningOf(const std::vector<std::int32_t>& times, const std::function<unsigned()>& pick) {
+    std::vector<TOsoba> persons(times.size());
+    EntryList start(EntryList::Selection::Multi), far(EntryList::Selection::Multi);
+    for (std::size_t i = 0; i < times.size(); ++i) {
+        persons[i].Time = times[i];
+        start.Append(std::to_string(i), &persons[i]);
+    }
+    auto number = [&](const EntryList& list, int i) { return int(list.PersonAt(i) - persons.data()); };
+    for (int step = 0; start.Count() > 0; ++step) {
+        const std::optional<std::int32_t> fastest = far.SmallestTime();
+        const PlanRatings ratings = PlanForward(start, fastest ? *fastest : std::numeric_limits<std::int64_t>::max());
+        Run plain;
+        for (std::size_t i = 0; i < times.size(); ++i) plain.persons.push_back({times[i], std::to_string(i), Behind});
+        for (int i = 0; i < start.Count(); ++i) {
+            plain.persons[std::size_t(number(start, i))].side = Before;
+            plain.start.push_back({number(start, i)});
+        }
+        plain.Plan();
+        const std::string at = "step " + std::to_string(step) + ": ";
+        for (int i = 0; i < start.Count(); ++i) {
+            if (number(start, i) != plain.start[std::size_t(i)].person) return at + "sorted list at " + std::to_string(i);
+            if (start.IsSelected(i) != plain.start[std::size_t(i)].selected) return at + "flag at " + std::to_string(i);
+        }
+        const ShownRatings expected = Shown(plain.estimates, plain.taken);
+        std::vector<ShownRating> shown;
+        for (const PairRating& rated : ratings.Shown) shown.push_back({rated.First, rated.Estimate});
+        const std::string got = RatingsText(shown, ratings.Chosen, ratings.LeftOut),
+                          wanted = RatingsText(expected.shown, expected.chosen, expected.leftOut);
+        if (got != wanted) return at + "ratings " + got + " instead of " + wanted;
+        // Who goes: the selection, or two that pick names.
+        std::vector<int> going;
+        const unsigned other = start.Count() > 1 ? pick() : 0;
+        if (other != 0) {
+            const int a = int(other % unsigned(start.Count() - 1));
+            going = {a, a + 1 + int(other / 256 % unsigned(start.Count() - 1 - a))};
+        } else {
+            for (int i = start.NextSelected(0); i >= 0; i = start.NextSelected(i + 1)) going.push_back(i);
+        }
+        for (int i : going) far.Append(start.CaptionAt(i), start.PersonAt(i));
+        for (auto i = going.rbegin(); i != going.rend(); ++i) start.DeleteAt(*i);
+        if (start.Count() == 0) break;
+        far.SortByTime();
+        const unsigned back = pick();
+        const int returner = back != 0 ? int(back % unsigned(far.Count())) : 0;
+        start.Append(far.CaptionAt(returner), far.PersonAt(returner));
+        far.DeleteAt(returner);
+    }
+    return {};
+}
+
+// The same from bytes: the kind of times, the number of persons, their times, then the picks.
+inline std::string CheckPlanning(const std::uint8_t* data, std::size_t size) {
+    Bytes in(data, size);
+    const std::uint8_t kind = in.Next();
+    const unsigned low = in.Next();
+    const int n = int((low | unsigned(in.Next()) << 8) % (kind & 0x40 ? 61 : 16));  // most rosters small
+    std::vector<std::int32_t> times;
+    for (int i = 0; i < n; ++i) {
+        const std::int32_t time = in.NextTime();
+        // Times from -5 to 5, from -1 to 1, or as they come.
+        times.push_back(kind % 3 == 0 ? std::int32_t(std::uint32_t(time) % 11) - 5
+                        : kind % 3 == 1 ? std::int32_t(std::uint32_t(time) % 3) - 1
+                                        : time);
+    }
+    // Some runs follow the planner throughout; the others let the user pick now and then.
+    const bool picks = kind & 0x80;
+    return CheckPlanningOf(times, [&]() -> unsigned {
+        if (!picks || in.Next() % 4 != 0) return 0;
+        return unsigned(in.Next()) | unsigned(in.Next()) << 8 | 1u;
+    });
+}
 
 }  // namespace zur::reference

@@ -28,6 +28,10 @@ inline std::string Decimal(std::int64_t v) { return std::to_string(v); }
 struct Run {
     std::vector<Person> persons;  // in the roster's walk order, newest first
     std::vector<Entry> start, far, group;
+    // Of the last planning step: every window's estimate in the sorted list's order, and the
+    // window taken (-1 when none was rated).
+    std::vector<std::int64_t> estimates;
+    int taken = -1;
     int phase = 0;
     std::int64_t ticks = 0, total = 0;
     bool fast = false;
@@ -90,6 +94,8 @@ struct Run {
             return;
         }
         std::int64_t best = 0;
+        estimates.clear();
+        taken = -1;
         for (std::size_t w = 0; start.size() > 1 + w; ++w) {
             for (Person& p : persons) p.trial = p.side;
             for (const Entry& e : start) persons[std::size_t(e.person)].mark = persons[std::size_t(e.person)].side;
@@ -99,9 +105,11 @@ struct Run {
                 member.mark = Group;
             }
             const std::int64_t d = Estimate();
+            estimates.push_back(d);
             if (d < best || best == 0) {
                 for (Entry& e : start) e.selected = persons[std::size_t(e.person)].mark == Group;
                 best = d;
+                taken = int(w);
             }
         }
     }
@@ -191,5 +199,40 @@ struct Run {
         for (std::size_t i = 0; i < list.size(); ++i) list[i].selected = flags[i];
     }
 };
+
+// What a planning step shows of its ratings: every window when there are at most five, else the
+// window taken and the two others of the lowest estimates (the earlier first among equal ones),
+// all in the list's order, and how many windows are left out.
+struct ShownRating {
+    int first;
+    std::int64_t estimate;
+};
+struct ShownRatings {
+    std::vector<ShownRating> shown;
+    int chosen = -1;  // the place of the window taken in shown
+    int leftOut = 0;
+};
+
+inline ShownRatings Shown(const std::vector<std::int64_t>& estimates, int taken) {
+    std::vector<int> windows;
+    if (estimates.size() <= 5) {
+        for (int w = 0; w < int(estimates.size()); ++w) windows.push_back(w);
+    } else {
+        std::vector<int> others;
+        for (int w = 0; w < int(estimates.size()); ++w)
+            if (w != taken) others.push_back(w);
+        std::stable_sort(others.begin(), others.end(),
+                         [&](int a, int b) { return estimates[std::size_t(a)] < estimates[std::size_t(b)]; });
+        windows = {taken, others[0], others[1]};
+        std::sort(windows.begin(), windows.end());
+    }
+    ShownRatings ratings;
+    for (int w : windows) {
+        if (w == taken) ratings.chosen = int(ratings.shown.size());
+        ratings.shown.push_back({w, estimates[std::size_t(w)]});
+    }
+    ratings.leftOut = int(estimates.size() - windows.size());
+    return ratings;
+}
 
 }  // namespace zur::reference

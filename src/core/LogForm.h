@@ -1,0 +1,35 @@
+// The log window as data: the run's log, line by line, beside the solution window.
+#pragma once
+
+#include "core/Forms.h"
+
+namespace zur {
+
+// One read-only list of the log's lines, which fills the window less its margin.
+inline constexpr ControlDescription FormPrubehControls[] = {
+    {.Kind = ControlKind::ListBox, .Name = "ListBoxPrubeh", .Parent = {}, .Bounds = {8, 8, 344, 283},
+     .TabOrder = 0, .RowHeight = 13, .AccessibleName = "Průběh řešení", .ShowsNewest = true,
+     .ScrollsSideways = true},  // a ratings line of a large roster runs far wider than the window
+};
+
+inline constexpr FormDescription FormPrubehForm = {
+    .Name = "TFormPrubeh",
+    .Caption = "Průběh řešení",
+    .Left = 811,  // beside the solution window, to its right
+    .Top = 114,
+    .ClientWidth = 360,
+    .ClientHeight = 299,
+    .FontHeight = 11,
+    .LineHeight = 13,
+    .Colour = std::nullopt,
+    .Controls = FormPrubehControls,
+    .StatusPanels = {},
+    .StartFocus = "ListBoxPrubeh",
+    .OnClose = Closing::Hide,
+    .OnMinimise = Minimising::Alone,
+    .RunMenu = true,
+    .CopiesLog = true,
+    .Resizable = true,
+};
+
+}  // namespace zur
