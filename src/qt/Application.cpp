@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include "core/Pixels.h"
+#include "core/Program.h"
 #include "core/TitleAndError.h"
 #include "qt/Picture.h"
 
@@ -65,11 +66,14 @@ namespace {
 int toolkitArgc = 1;
 char* toolkitArgv[] = {nullptr, nullptr};
 
-// The program's two windows are windows to assistive technology too, so that a switch is announced.
+// The program's windows are windows to assistive technology too, so that a switch is announced.
+// Each one's class bears its description's name.
 QAccessibleInterface* WindowAccessible(const QString& className, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
-    if (widget && widget->isWindow() && (className == "TFormMain" || className == "TFormReseni"))
-        return new QAccessibleWidget(widget, QAccessible::Window);
+    if (!widget || !widget->isWindow()) return nullptr;
+    for (const zur::FormDescription* form : zur::Forms)
+        if (className == QString::fromUtf8(form->Name.data(), qsizetype(form->Name.size())))
+            return new QAccessibleWidget(widget, QAccessible::Window);
     return nullptr;
 }
 

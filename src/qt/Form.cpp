@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QShortcut>
 #include <QTimer>
 
 #include "core/Assert.h"
@@ -21,8 +22,8 @@
 Form::Form(const zur::FormDescription& form, zur::TProgram& program)
     : program_(program), form_(form), timer_(new QTimer(this)) {
     controls_ = BuildForm(this, form, [&](std::string_view name) -> zur::EntryList& { return program_.ListOf(name); });
-    // The window can be moved and minimised, not maximised.
-    setWindowFlags(FixedWindowFlags);
+    // The window can be moved and minimised; only a window that can be resized can be maximised.
+    setWindowFlags(form.Resizable ? FixedWindowFlags | Qt::WindowMaximizeButtonHint : FixedWindowFlags);
     for (const zur::ControlDescription& c : form.Controls) {
         if (c.OnEvent == zur::Handler::None) continue;
         auto handle = Dispatched([this, handler = c.OnEvent] { program_.Handle(handler); });
@@ -34,6 +35,14 @@ Form::Form(const zur::FormDescription& form, zur::TProgram& program)
     timer_->setTimerType(Qt::PreciseTimer);
     timer_->setInterval(zur::TimerInterval);
     connect(timer_, &QTimer::timeout, this, Dispatched([this] { program_.Run.MoveWithGroup(); }));
+    if (form.CopiesLog) {
+        // Ctrl+C copies the run's log whichever control has the focus; a list would otherwise copy
+        // its current row.
+        auto* copy = new QShortcut(QKeySequence::Copy, this);
+        copy->setContext(Qt::WindowShortcut);
+        connect(copy, &QShortcut::activated, this,
+                Dispatched([this] { program_.Run.Execute(zur::RunCommand::CopyLog); }));
+    }
     program_.Attach(form, this);
     SetWindowClass(this, ApplicationTitle());
 }
@@ -134,6 +143,15 @@ void Form::showEvent(QShowEvent* event) {
     // The program's single task-bar entry is the window that minimises it all.
     if (form_.OnMinimise == zur::Minimising::Alone) SkipTaskbar(this);
     QWidget::showEvent(event);
+}
+
+void Form::resizeEvent(QResizeEvent* event) {
+    if (form_.Resizable)
+        for (const zur::ControlDescription& c : form_.Controls) {
+            const zur::Rect bounds = BoundsIn(form_, c, size());
+            Get<QWidget>(c.Name)->setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
+        }
+    QWidget::resizeEvent(event);
 }
 
 void Form::contextMenuEvent(QContextMenuEvent* event) {

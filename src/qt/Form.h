@@ -1,6 +1,6 @@
 // A window of the Linux program: built from the core's description, it is that window's port, hands
-// each control's event to the handler its description names, and closes and minimises as the
-// description says. It holds no rule of the program's own.
+// each control's event to the handler its description names, and closes, minimises and resizes as
+// the description says. It holds no rule of the program's own.
 #pragma once
 
 #include <QWidget>
@@ -47,6 +47,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 

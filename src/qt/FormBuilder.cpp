@@ -8,6 +8,9 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <algorithm>
+#include <vector>
+
 #include "core/Pixels.h"
 #include "qt/DesignFont.h"
 #include "qt/EntryListBox.h"
@@ -57,7 +60,7 @@ QWidget* MakeControl(const zur::ControlDescription& c, const zur::FormDescriptio
     }
     case Kind::Edit: return new QLineEdit(FromUtf8(c.Text), parent);
     case Kind::Button: return new PushButton(FromUtf8(c.Text), parent);
-    case Kind::ListBox: return new EntryListBox(lists(c.Name), c.RowHeight, parent);
+    case Kind::ListBox: return new EntryListBox(lists(c.Name), c, parent);
     case Kind::GroupBox: {
         auto* group = new GroupBox(FromUtf8(c.Text), parent);
         group->setAutoFillBackground(true);
@@ -73,12 +76,25 @@ QWidget* MakeControl(const zur::ControlDescription& c, const zur::FormDescriptio
 
 QColor ToQColor(zur::Rgb colour) { return {colour.Red, colour.Green, colour.Blue}; }
 
+zur::Rect BoundsIn(const zur::FormDescription& form, const zur::ControlDescription& control, QSize client) {
+    zur::Rect bounds = control.Bounds;
+    if (form.Resizable && control.Parent.empty()) {
+        // Its margins stay as designed, so the control grows and shrinks with the window.
+        bounds.Width = std::max(0, bounds.Width + client.width() - form.ClientWidth);
+        bounds.Height = std::max(0, bounds.Height + client.height() - form.ClientHeight);
+    }
+    return bounds;
+}
+
 FormControls BuildForm(QWidget* window, const zur::FormDescription& form, const ListBinding& lists) {
     window->setObjectName(FromUtf8(form.Name));
     window->setWindowTitle(FromUtf8(form.Caption));
     // A minimised window is named by its icon text, on the desktop and to a screen reader alike.
     window->setWindowIconText(FromUtf8(form.Caption));
-    window->setFixedSize(form.ClientWidth, form.ClientHeight);
+    if (form.Resizable)
+        window->resize(form.ClientWidth, form.ClientHeight);
+    else
+        window->setFixedSize(form.ClientWidth, form.ClientHeight);
     window->move(form.Left, form.Top);
     window->setFont(DesignFont(form.FontHeight));
     window->setAttribute(Qt::WA_KeyboardFocusChange);  // the focus shows from the start, not only after a key
@@ -90,8 +106,18 @@ FormControls BuildForm(QWidget* window, const zur::FormDescription& form, const 
         window->setAutoFillBackground(true);
     }
 
+    // Assistive technology reads a window's widgets in the order they were made, which is also
+    // the order they are stacked in: so the backdrop comes first, under everything, and the rest
+    // in the reading order.
+    std::vector<const zur::ControlDescription*> order;
+    for (const zur::ControlDescription& c : form.Controls)
+        if (c.Kind == zur::ControlKind::Image) order.push_back(&c);
+    for (const zur::ControlDescription* c : zur::ReadingOrder(form))
+        if (c->Kind != zur::ControlKind::Image) order.push_back(c);
+
     FormControls controls;
-    for (const zur::ControlDescription& c : form.Controls) {
+    for (const zur::ControlDescription* described : order) {
+        const zur::ControlDescription& c = *described;
         QWidget* parent = c.Parent.empty() ? window : controls.Get<QWidget>(c.Parent);
         QWidget* control = MakeControl(c, form, parent, lists);
         control->setObjectName(FromUtf8(c.Name));
@@ -102,7 +128,8 @@ FormControls BuildForm(QWidget* window, const zur::FormDescription& form, const 
             if (c.TextColour) colours.setColor(QPalette::WindowText, ToQColor(*c.TextColour));
             control->setPalette(colours);
         }
-        control->setGeometry(c.Bounds.Left, c.Bounds.Top, c.Bounds.Width, c.Bounds.Height);
+        const zur::Rect bounds = BoundsIn(form, c, {form.ClientWidth, form.ClientHeight});
+        control->setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
         if (c.AutoSize) control->adjustSize();
         control->setEnabled(c.Enabled);
         controls.Add(c.Name, control);

@@ -2,6 +2,7 @@
 // control, so that a rectangle, caption or font is written only in the description.
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
@@ -28,9 +29,14 @@ private:
     std::map<std::string_view, QWidget*> controls_;
 };
 
-// Sets up window as the description says (caption, fixed client size, position, font, colour),
-// makes its controls in their order, links their tab order and gives the start control the focus.
+// Sets up window as the description says (caption, client size, fixed unless the window is
+// resizable, position, font, colour), makes its controls in their order, links their tab order and
+// gives the start control the focus.
 FormControls BuildForm(QWidget* window, const zur::FormDescription& form, const ListBinding& lists);
+
+// Where a control stands in a client area of that size: as designed, but in a resizable window
+// a control of the window itself keeps its margins on every side.
+zur::Rect BoundsIn(const zur::FormDescription& form, const zur::ControlDescription& control, QSize client);
 
 // Text of the core (UTF-8) for a widget.
 inline QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }

@@ -1,5 +1,4 @@
-// A picture of the core as a Qt image, transparent where its mask says so. Header-only, so that the
-// build's icon tool, which links no widgets, draws the very same pixels as the program.
+// A picture of the core as a Qt image, transparent where its mask says so.
 #pragma once
 
 #include <QImage>

@@ -9,6 +9,7 @@
 
 #include "core/Assert.h"
 #include "qt/Application.h"
+#include "qt/ZUR_prubeh.h"
 #include "qt/ZUR_reseni.h"
 #include "qt/ZUR_zadani.h"
 
@@ -22,6 +23,7 @@ TForms CreateForms() {
     forms.Program = std::make_unique<zur::TProgram>();
     forms.FormMain = std::make_unique<TFormMain>(*forms.Program);
     forms.FormReseni = std::make_unique<TFormReseni>(*forms.Program);
+    forms.FormPrubeh = std::make_unique<TFormPrubeh>(*forms.Program);
     return forms;
 }
 

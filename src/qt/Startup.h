@@ -1,4 +1,4 @@
-// Start-up of the Linux program: the program's state, its two windows and its event loop.
+// Start-up of the Linux program: the program's state, its three windows and its event loop.
 #pragma once
 
 #include <memory>
@@ -6,6 +6,7 @@
 #include "core/Program.h"
 
 class TFormMain;
+class TFormPrubeh;
 class TFormReseni;
 
 // The program's state and its windows. The windows are destroyed first, then the state they
@@ -14,13 +15,15 @@ struct TForms {
     std::unique_ptr<zur::TProgram> Program;
     std::unique_ptr<TFormMain> FormMain;
     std::unique_ptr<TFormReseni> FormReseni;
+    std::unique_ptr<TFormPrubeh> FormPrubeh;
 
     TForms();
     TForms(TForms&&) noexcept;
     ~TForms();
 };
 
-// Makes the program's state, then the task entry window, then the solution window, hidden.
+// Makes the program's state, then the task entry window, then the solution window and the log
+// window, both hidden.
 TForms CreateForms();
 
 // Runs the program until its main window is closed; returns the exit code.

@@ -2,6 +2,7 @@
 #include "win32/Application.h"
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 #include "core/TitleAndError.h"
@@ -17,6 +18,7 @@ HWND soloOwner = nullptr;
 HWND mainWindow = nullptr;
 std::wstring title;
 std::vector<HWND> forms;             // the program's windows, in the order they were made
+std::map<HWND, HACCEL> accelerators;  // of the windows that have any
 std::vector<HWND> hiddenByMinimize;  // those that minimising took away, until the entry is restored
 bool minimized = false;
 
@@ -154,8 +156,14 @@ void SetMainWindow(HWND window) { mainWindow = window; }
 HWND MainWindow() { return mainWindow; }
 HWND Handle() { return handle; }
 HWND SoloOwner() { return soloOwner; }
-void AddForm(HWND window) { forms.push_back(window); }
-void RemoveForm(HWND window) { forms.erase(std::remove(forms.begin(), forms.end(), window), forms.end()); }
+void AddForm(HWND window, HACCEL windowAccelerators) {
+    forms.push_back(window);
+    if (windowAccelerators) accelerators[window] = windowAccelerators;
+}
+void RemoveForm(HWND window) {
+    forms.erase(std::remove(forms.begin(), forms.end(), window), forms.end());
+    accelerators.erase(window);
+}
 const std::wstring& Title() { return title; }
 
 HICON Icon(bool big) {
@@ -200,10 +208,15 @@ void Minimize() {
 int Run() {
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        // Tab, Shift+Tab and the arrows move through the active window's controls.
+        // The active window's keys that stand for menu commands first; then Tab, Shift+Tab and the
+        // arrows move through its controls.
         const HWND active = GetActiveWindow();
-        if (active && IsForm(active) && IsDialogMessageW(active, &message))
-            continue;
+        if (active && IsForm(active)) {
+            if (const auto keys = accelerators.find(active);
+                keys != accelerators.end() && TranslateAcceleratorW(active, keys->second, &message))
+                continue;
+            if (IsDialogMessageW(active, &message)) continue;
+        }
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }

@@ -17,8 +17,9 @@ void Initialize(HINSTANCE instance);
 HINSTANCE Instance();
 HWND Handle();     // the task-bar window, owner of the main window
 HWND SoloOwner();  // a window never shown, owner of the solution window, which minimises by itself
-// The program's windows, which minimising takes along and whose keys the event loop routes.
-void AddForm(HWND window);
+// The program's windows, which minimising takes along and whose keys the event loop routes: first
+// to the window's accelerators (none for a window without), then to its controls.
+void AddForm(HWND window, HACCEL accelerators = nullptr);
 void RemoveForm(HWND window);
 const std::wstring& Title();
 // The task entry window, which start-up creates first.

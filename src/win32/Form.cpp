@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "core/Pixels.h"
+#include "win32/Accessible.h"
 #include "win32/Application.h"
 #include "win32/ListBoxView.h"
 #include "win32/Text.h"
@@ -19,6 +20,8 @@ namespace {
 using zur::ControlKind;
 
 constexpr DWORD FormStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+// Only a window that the user can resize can be maximised too.
+constexpr DWORD ResizableStyle = WS_THICKFRAME | WS_MAXIMIZEBOX;
 constexpr int FirstControlId = 100;
 constexpr UINT_PTR Timer1Id = 1;
 
@@ -189,14 +192,20 @@ TForm::TForm(const zur::FormDescription& form, zur::TProgram& program)
     RegisterClassOnce(L"ZurBackdrop", BackdropProc);
     background_ = form.Colour ? CreateSolidBrush(ToColorRef(*form.Colour)) : GetSysColorBrush(COLOR_BTNFACE);
 
+    const DWORD style = FormStyle | (form.Resizable ? ResizableStyle : 0);
     RECT outer{0, 0, Scaled(form.ClientWidth), Scaled(form.ClientHeight)};
-    AdjustWindowRectEx(&outer, FormStyle, FALSE, WS_EX_CONTROLPARENT);
-    CreateWindowExW(WS_EX_CONTROLPARENT, className.c_str(), Wide(form.Caption).c_str(), FormStyle, Scaled(form.Left),
+    AdjustWindowRectEx(&outer, style, FALSE, WS_EX_CONTROLPARENT);
+    CreateWindowExW(WS_EX_CONTROLPARENT, className.c_str(), Wide(form.Caption).c_str(), style, Scaled(form.Left),
                     Scaled(form.Top), outer.right - outer.left, outer.bottom - outer.top, owner, nullptr,
                     app::Instance(), this);
     SendMessageW(window_, WM_SETICON, ICON_BIG, LPARAM(app::Icon(true)));
     SendMessageW(window_, WM_SETICON, ICON_SMALL, LPARAM(app::Icon(false)));
-    app::AddForm(window_);
+    if (form.CopiesLog) {
+        // Ctrl+C, whichever control has the focus, as the menu's command.
+        ACCEL copy{FVIRTKEY | FCONTROL, 'C', WORD(FirstRunCommand + UINT(zur::RunCommand::CopyLog))};
+        accelerators_ = CreateAcceleratorTableW(&copy, 1);
+    }
+    app::AddForm(window_, accelerators_);
     CreateControls();
     Layout();
     focus_ = Control(form.StartFocus);
@@ -216,6 +225,7 @@ TForm::~TForm() {
     for (auto& [key, font] : fonts_) DeleteObject(font);
     for (auto& [control, brush] : brushes_) DeleteObject(brush);
     if (form_.Colour) DeleteObject(background_);
+    if (accelerators_) DestroyAcceleratorTable(accelerators_);
 }
 
 void TForm::CreateControls() {
@@ -240,7 +250,8 @@ void TForm::CreateControls() {
             break;
         case ControlKind::ListBox:
             windowClass = L"LISTBOX";
-            style |= WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | (c.MultiSelect ? LBS_EXTENDEDSEL : 0);
+            style |= WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | (c.MultiSelect ? LBS_EXTENDEDSEL : 0) |
+                     (c.ScrollsSideways ? WS_HSCROLL : 0);
             exStyle = WS_EX_CLIENTEDGE;
             break;
         case ControlKind::GroupBox:
@@ -261,9 +272,10 @@ void TForm::CreateControls() {
         controls_[c.Name] = control;
         descriptions_[control] = &c;
         if (c.Kind == ControlKind::ListBox) {
-            lists_.push_back(std::make_unique<ListBoxView>(control, program_.ListOf(c.Name)));
+            lists_.push_back(std::make_unique<ListBoxView>(control, program_.ListOf(c.Name), c));
             listOf_[control] = lists_.back().get();
         }
+        if (!c.AccessibleName.empty()) NameForAssistiveTechnology(control, Wide(c.AccessibleName));
     }
     // Tab and Shift+Tab follow the stacking order of each parent's controls, and screen readers,
     // which name a control by the label before it, read it: so the stack is the reading order.
@@ -282,9 +294,11 @@ void TForm::Layout() {
     for (const zur::ControlDescription& c : form_.Controls) {
         const HWND control = Control(c.Name);
         SendMessageW(control, WM_SETFONT, WPARAM(FontFor(c)), FALSE);
-        SetWindowPos(control, nullptr, Scaled(c.Bounds.Left), Scaled(c.Bounds.Top), Scaled(c.Bounds.Width),
-                     Scaled(c.Bounds.Height), SWP_NOZORDER | SWP_NOACTIVATE);
-        if (c.Kind == ControlKind::ListBox) SendMessageW(control, LB_SETITEMHEIGHT, 0, Scaled(c.RowHeight));
+        Place(c);
+        if (c.Kind == ControlKind::ListBox) {
+            SendMessageW(control, LB_SETITEMHEIGHT, 0, Scaled(c.RowHeight));
+            listOf_.at(control)->FontChanged();
+        }
         if (c.Kind == ControlKind::StatusBar) {
             std::vector<int> rights;
             for (std::size_t i = 0; i < form_.StatusPanels.size(); ++i)
@@ -295,6 +309,19 @@ void TForm::Layout() {
         if (c.AutoSize) SetWideText(c.Name, WideText(c.Name));
     }
     InvalidateRect(window_, nullptr, TRUE);
+}
+
+void TForm::Place(const zur::ControlDescription& c) {
+    RECT client;
+    GetClientRect(window_, &client);
+    int width = Scaled(c.Bounds.Width), height = Scaled(c.Bounds.Height);
+    if (form_.Resizable && c.Parent.empty()) {
+        // Its margins stay as designed, so the control grows and shrinks with the window.
+        width = std::max(0, width + int(client.right) - Scaled(form_.ClientWidth));
+        height = std::max(0, height + int(client.bottom) - Scaled(form_.ClientHeight));
+    }
+    SetWindowPos(Control(c.Name), nullptr, Scaled(c.Bounds.Left), Scaled(c.Bounds.Top), width, height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 std::wstring TForm::WideText(std::string_view name) const {
@@ -355,10 +382,12 @@ LRESULT TForm::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_COMMAND: {
         const auto control = reinterpret_cast<HWND>(lParam);
         const zur::ControlDescription* c = DescriptionOf(control);
-        // The run's menu commands, which come from the menu or from another program as from the menu.
-        if (!control && form_.RunMenu && LOWORD(wParam) >= FirstRunCommand &&
-            LOWORD(wParam) <= FirstRunCommand + UINT(zur::RunCommand::CopyLog)) {
-            program_.Run.Execute(zur::RunCommand(LOWORD(wParam) - FirstRunCommand));
+        // The run's menu commands, which come from the menu, from another program as from the menu,
+        // or from the window's keys (Ctrl+C copying the log).
+        if (const UINT id = LOWORD(wParam);
+            !control && id >= FirstRunCommand && id <= FirstRunCommand + UINT(zur::RunCommand::ShowLog)) {
+            const auto command = zur::RunCommand(id - FirstRunCommand);
+            if (form_.RunMenu || (form_.CopiesLog && command == zur::RunCommand::CopyLog)) program_.Run.Execute(command);
             return 0;
         }
         if (!c) break;
@@ -399,6 +428,11 @@ LRESULT TForm::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_TIMER:
         if (wParam == Timer1Id) program_.Run.MoveWithGroup();
         return 0;
+    case WM_SIZE:
+        // The controls exist once the window has been created; a minimised window keeps its layout.
+        if (form_.Resizable && !controls_.empty() && wParam != SIZE_MINIMIZED)
+            for (const zur::ControlDescription& c : form_.Controls) Place(c);
+        break;
     case WM_CONTEXTMENU: {
         if (!form_.RunMenu) break;
         POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};

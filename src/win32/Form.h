@@ -1,7 +1,7 @@
 // A window of the Windows program built from the core's window description: one helper makes
 // every control and lays it out at the screen's scale. The window is the program's port to it: it
-// hands each control's event to the handler its description names, and closes and minimises as
-// the description says. It holds no rule of the program's own.
+// hands each control's event to the handler its description names, and closes, minimises and
+// resizes as the description says. It holds no rule of the program's own.
 #pragma once
 
 #include <windows.h>
@@ -58,6 +58,9 @@ private:
     void SetPanel(std::string_view control, int panel);
     void OpenRunMenu(POINT screen);
     void Layout();
+    // Where the control stands at the window's size: as designed, but the control of a resizable
+    // window fills it less its designed margins.
+    void Place(const zur::ControlDescription& c);
     HFONT FontFor(const zur::ControlDescription& control);
     const zur::ControlDescription* DescriptionOf(HWND control) const;
     LRESULT ControlColour(HDC dc, HWND control);
@@ -73,6 +76,7 @@ private:
     std::map<HWND, ListBoxView*> listOf_;
     std::map<HWND, HBRUSH> brushes_;  // fills of controls with a colour of their own
     HWND focus_ = nullptr;            // the control that had the focus when the window was left
+    HACCEL accelerators_ = nullptr;   // the window's keys that stand for menu commands
     bool timerEnabled_ = false;
     std::map<int, std::pair<std::wstring, zur::PanelBevel>> panels_;  // the status bar's, by number
 };

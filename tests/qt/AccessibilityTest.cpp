@@ -1,6 +1,8 @@
 // The windows as a screen reader and a keyboard user meet them: every control's role and name,
 // announcements of the run, no event about a row that is gone, Enter on buttons, visible focus.
 #include <QAccessible>
+#include <algorithm>
+#include <functional>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +20,7 @@
 #include "qt/FormBuilder.h"
 #include "qt/Startup.h"
 #include "qt/StatusBar.h"
+#include "qt/ZUR_prubeh.h"
 #include "qt/ZUR_reseni.h"
 #include "qt/ZUR_zadani.h"
 
@@ -60,6 +63,7 @@ class AccessibilityTest : public QObject {
     std::unique_ptr<TForms> forms;
     TFormMain* main = nullptr;
     TFormReseni* reseni = nullptr;
+    TFormPrubeh* prubeh = nullptr;
 
     void Add(const QString& name, const QString& time) {
         main->EditOsobaJmeno->setText(name);
@@ -78,6 +82,7 @@ private slots:
         forms = std::make_unique<TForms>(CreateForms());
         main = forms->FormMain.get();
         reseni = forms->FormReseni.get();
+        prubeh = forms->FormPrubeh.get();
         heard.clear();
     }
     void cleanup() { forms.reset(); }
@@ -104,13 +109,14 @@ private slots:
         row("reseni", "Image1", QAccessible::Client, "Tunel ve skále");
         row("reseni", "StatusBar1", QAccessible::Client, "Stavový řádek");
         row("reseni", "Panel0", QAccessible::StaticText, "Ukazatel činnosti");
+        row("prubeh", "ListBoxPrubeh", QAccessible::List, "Průběh řešení");
     }
     void everyControlHasItsRoleAndName() {
         QFETCH(QString, window);
         QFETCH(QString, control);
         QFETCH(int, role);
         QFETCH(QString, name);
-        QWidget* form = window == "main" ? static_cast<QWidget*>(main) : reseni;
+        QWidget* form = window == "main" ? static_cast<QWidget*>(main) : window == "reseni" ? static_cast<QWidget*>(reseni) : prubeh;
         auto* widget = form->findChild<QWidget*>(control);
         QVERIFY(widget);
         QCOMPARE(Name(widget), name);
@@ -121,8 +127,34 @@ private slots:
         QCOMPARE(Role(main), QAccessible::Window);
         QCOMPARE(Role(reseni), QAccessible::Window);
         QCOMPARE(Name(reseni), QString("ZUR Morvalo - řešení"));
+        QCOMPARE(Role(prubeh), QAccessible::Window);
+        QCOMPARE(Name(prubeh), QString("Průběh řešení"));
         QCOMPARE(main->LabelOsobaBarva->buddy(), static_cast<QWidget*>(main->EditOsobaJmeno));
         QCOMPARE(main->LabelOsobaCas->buddy(), static_cast<QWidget*>(main->Edit));
+    }
+
+    // A screen reader walking the main window meets the task before the fields and the buttons,
+    // and each field right after the label that names it: the core's reading order.
+    void theWindowIsReadInItsReadingOrder() {
+        std::vector<QString> read;
+        const std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+            for (int i = 0; i < node->childCount(); ++i) {
+                QAccessibleInterface* child = node->child(i);
+                if (QObject* object = child->object(); object && !object->objectName().isEmpty())
+                    read.push_back(object->objectName());
+                walk(child);
+            }
+        };
+        walk(QAccessible::queryAccessibleInterface(main));
+        std::vector<QString> expected;
+        for (const zur::ControlDescription* c : zur::ReadingOrder(zur::FormMainForm))
+            expected.push_back(QString::fromUtf8(c->Name.data(), qsizetype(c->Name.size())));
+        read.erase(std::remove_if(read.begin(), read.end(), [&](const QString& name) {
+                       return std::find(expected.begin(), expected.end(), name) == expected.end();
+                   }), read.end());
+        QCOMPARE(read, expected);
+        QCOMPARE(read.front(), QString("GroupBoxZadani"));
+        QCOMPARE(read[1], QString("LabelZadani"));
     }
 
     // Minimised, a window keeps its caption as its name.

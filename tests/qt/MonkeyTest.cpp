@@ -1,4 +1,4 @@
-// A seeded random stream of real input to the whole program: clicks anywhere in both windows, typing
+// A seeded random stream of real input to the whole program: clicks anywhere in its windows, typing
 // into the fields, Tab, Enter, Escape, Space, the arrows, the context menu, closing and minimising
 // windows; every box closed as it comes. Nothing may crash or hang (each event is answered within
 // a second), and the roster must end as the events added and removed persons.
@@ -19,6 +19,7 @@
 #include "qt/Application.h"
 #include "qt/EntryListBox.h"
 #include "qt/Startup.h"
+#include "qt/ZUR_prubeh.h"
 #include "qt/ZUR_reseni.h"
 #include "qt/ZUR_zadani.h"
 
@@ -40,6 +41,7 @@ private slots:
         TForms forms = CreateForms();
         TFormMain* main = forms.FormMain.get();
         TFormReseni* reseni = forms.FormReseni.get();
+        TFormPrubeh* prubeh = forms.FormPrubeh.get();
         main->show();
         QVERIFY(QTest::qWaitForWindowExposed(main));
 
@@ -88,7 +90,11 @@ private slots:
         clock.start();
         long events = 0;
         while (clock.elapsed() < seconds * 1000L) {
-            QWidget* window = random.bounded(3) == 0 && reseni->isVisible() ? static_cast<QWidget*>(reseni) : main;
+            QWidget* window = main;
+            if (const int pick = random.bounded(6); pick < 2 && reseni->isVisible())
+                window = reseni;
+            else if (pick == 2 && prubeh->isVisible())
+                window = prubeh;
             QElapsedTimer answer;
             answer.start();
             switch (random.bounded(12)) {
@@ -129,7 +135,7 @@ private slots:
             }
             case 8:
                 if (random.bounded(2))
-                    reseni->close();
+                    (random.bounded(2) ? static_cast<QWidget*>(reseni) : prubeh)->close();
                 else
                     main->setWindowState(random.bounded(2) ? Qt::WindowMinimized : Qt::WindowNoState);
                 break;

@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
@@ -24,6 +26,7 @@
 #include "qt/EntryListBox.h"
 #include "qt/Startup.h"
 #include "qt/StatusBar.h"
+#include "qt/ZUR_prubeh.h"
 #include "qt/ZUR_reseni.h"
 #include "qt/ZUR_zadani.h"
 
@@ -68,6 +71,8 @@ public:
                               : key == Key::Enter   ? Qt::Key_Return
                               : key == Key::Escape  ? Qt::Key_Escape
                               : key == Key::Space   ? Qt::Key_Space
+                              : key == Key::C       ? Qt::Key_C
+                              : key == Key::Up      ? Qt::Key_Up
                                                     : Qt::Key_Down;
         const Qt::KeyboardModifiers modifiers = ModifiersOf(modifier) | (key == Key::BackTab ? Qt::ShiftModifier : Qt::NoModifier);
         QWidget* target = QApplication::focusWidget();
@@ -123,6 +128,22 @@ public:
         const QList<int> rows = SelectedRows(Widget<EntryListBox>(list));
         return {rows.begin(), rows.end()};
     }
+    // A row's text, with the margins that the style draws either side of it, stands whole in the
+    // row (the view would shorten it otherwise), and the row within the width that the horizontal
+    // scroll bar, where the list has one, takes the user through.
+    bool RowsShownWhole(std::string_view list) override {
+        EntryListBox* box = Widget<EntryListBox>(list);
+        const bool scrolls = box->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+        const int reach = box->viewport()->width() + (scrolls ? box->horizontalScrollBar()->maximum() : 0);
+        const int margins = 2 * (box->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, box) + 1);
+        for (int row = 0; row < box->model()->rowCount(); ++row) {
+            const QModelIndex index = box->model()->index(row, 0);
+            const int width = box->visualRect(index).width();
+            if (box->fontMetrics().horizontalAdvance(index.data().toString()) + margins > width || width > reach)
+                return false;
+        }
+        return true;
+    }
     bool Enabled(std::string_view control) override { return Widget<QWidget>(control)->isEnabled(); }
     int Left(std::string_view control) override { return Widget<QWidget>(control)->x(); }
     std::string PanelText(std::string_view bar, int panel) override {
@@ -153,13 +174,23 @@ public:
         boxes_.pop_front();
         return box;
     }
+    bool TickUntil(const std::function<bool()>& done, int ticks) override {
+        TFormReseni& reseni = *forms_.FormReseni;
+        for (int tick = 0; !done(); ++tick) {
+            if (tick == ticks || !reseni.Timer1->isActive()) return false;
+            reseni.MoveWithGroup();
+        }
+        return true;
+    }
 
 private:
     // What an input set going, such as a window's activation, is done before the next one.
     static void Settle() { QApplication::processEvents(); }
 
     Form* FormOf(const FormDescription& window) const {
-        return &window == &FormMainForm ? static_cast<Form*>(forms_.FormMain.get()) : forms_.FormReseni.get();
+        if (&window == &FormMainForm) return forms_.FormMain.get();
+        if (&window == &FormPrubehForm) return forms_.FormPrubeh.get();
+        return forms_.FormReseni.get();
     }
     template <typename T>
     T* Widget(std::string_view name) const {
@@ -170,8 +201,15 @@ private:
         if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()); menu && menuKey_) {
             const char key = menuKey_;
             menuKey_ = 0;
-            QTest::keyClick(menu, char(std::tolower(static_cast<unsigned char>(key))));
-            if (menu->isVisible()) menu->close();
+            // The key comes from the menu's own loop, not from inside this watcher, which does not
+            // run again while it runs: so a box that the entry opens is seen and closed too.
+            QMetaObject::invokeMethod(
+                menu,
+                [menu, key] {
+                    QTest::keyClick(menu, char(std::tolower(static_cast<unsigned char>(key))));
+                    if (menu->isVisible()) menu->close();
+                },
+                Qt::QueuedConnection);
             return;
         }
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());

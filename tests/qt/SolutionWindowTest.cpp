@@ -385,8 +385,8 @@ private slots:
 
     void runMenuPausesStepsAndGoesBack() {
         QCOMPARE(MenuState(), OfferedState());
-        QCOMPARE(MenuState().size(), 4);
-        QVERIFY2(MenuState().filter(" -").size() == 4, "nothing to do before a run");
+        QCOMPARE(MenuState().size(), 6);
+        QVERIFY2(MenuState().filter(" -").size() == 5, "before a run only the log window can be shown");
         Roster({1, 2, 5, 10});
         StartRun(true);
         Ticks(1);  // planned: 1 and 2 selected
@@ -394,7 +394,7 @@ private slots:
         QVERIFY(!window->Timer1->isActive());
         QCOMPARE(Panel(2), QString("Pozastaveno: Vytváření skupiny pro průchod tunelem"));
         QCOMPARE(MenuState(), OfferedState());
-        QVERIFY2(MenuState().filter(" -").size() == 1, "paused: only copying waits for a log");
+        QVERIFY2(MenuState().filter(" -").isEmpty(), "paused after the planning, which wrote its ratings into the log");
         Choose("&Další krok");
         QCOMPARE(Rows(window->ListBoxSkupina), QStringList({"t1 (1 minut)", "t2 (2 minut)"}));
         QCOMPARE(Panel(2), QString("Pozastaveno: Průchod tunelem..."));

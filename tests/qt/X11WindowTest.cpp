@@ -1,5 +1,5 @@
-// What the two windows tell an X11 desktop: one program (their window class is the application
-// title), a single task-bar entry (the solution window asks for none), and no fixed stacking.
+// What the windows tell an X11 desktop: one program (their window class is the application title),
+// a single task-bar entry (the solution and log windows ask for none), and no fixed stacking.
 #include <QGuiApplication>
 #include <QTest>
 
@@ -9,6 +9,7 @@
 
 #include "qt/Application.h"
 #include "qt/Startup.h"
+#include "qt/ZUR_prubeh.h"
 #include "qt/ZUR_reseni.h"
 #include "qt/ZUR_zadani.h"
 
@@ -50,27 +51,30 @@ private slots:
     void init() { forms = std::make_unique<TForms>(CreateForms()); }
     void cleanup() { forms.reset(); }
 
-    void bothWindowsCarryTheApplicationTitleAsTheirClass() {
+    std::vector<QWidget*> Windows() const { return {forms->FormMain.get(), forms->FormReseni.get(), forms->FormPrubeh.get()}; }
+
+    void everyWindowCarriesTheApplicationTitleAsItsClass() {
         const QByteArray expected = ApplicationTitle().toUtf8() + '\0' + ApplicationTitle().toUtf8() + '\0';
-        QCOMPARE(Property(forms->FormMain.get(), XCB_ATOM_WM_CLASS, XCB_ATOM_STRING), expected);
-        QCOMPARE(Property(forms->FormReseni.get(), XCB_ATOM_WM_CLASS, XCB_ATOM_STRING), expected);
+        for (QWidget* window : Windows()) QCOMPARE(Property(window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING), expected);
     }
 
     // The name a task bar shows for a minimised window is its caption.
-    void bothWindowsAreNamedByTheirCaptionWhenMinimised() {
-        for (QWidget* window : {static_cast<QWidget*>(forms->FormMain.get()), static_cast<QWidget*>(forms->FormReseni.get())})
+    void everyWindowIsNamedByItsCaptionWhenMinimised() {
+        for (QWidget* window : Windows())
             QCOMPARE(QString::fromUtf8(Property(window, Atom("_NET_WM_ICON_NAME"), Atom("UTF8_STRING"))), window->windowTitle());
     }
 
     void onlyTheMainWindowHasATaskBarEntry() {
         forms->FormMain->show();
-        forms->FormReseni->ShowInFront();
-        QVERIFY(QTest::qWaitForWindowExposed(forms->FormReseni.get()));
-        QVERIFY(HasState(forms->FormReseni.get(), "_NET_WM_STATE_SKIP_TASKBAR"));
+        for (Form* window : {static_cast<Form*>(forms->FormReseni.get()), static_cast<Form*>(forms->FormPrubeh.get())}) {
+            window->ShowInFront();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            QVERIFY(HasState(window, "_NET_WM_STATE_SKIP_TASKBAR"));
+            window->hide();
+            window->ShowInFront();  // asked again at every showing
+            QVERIFY(HasState(window, "_NET_WM_STATE_SKIP_TASKBAR"));
+        }
         QVERIFY(!HasState(forms->FormMain.get(), "_NET_WM_STATE_SKIP_TASKBAR"));
-        forms->FormReseni->hide();
-        forms->FormReseni->ShowInFront();  // asked again at every showing
-        QVERIFY(HasState(forms->FormReseni.get(), "_NET_WM_STATE_SKIP_TASKBAR"));
     }
 
     void neitherWindowIsKeptAboveTheOther() {

@@ -1,9 +1,10 @@
 // What the window tables need of a front end: a small driver that gives the program a user's input
 // and reads back what its windows show. Each front end implements it once; the tables, written
 // once, then run through every front end. Controls go by their names in the windows'
-// descriptions, which are unique across both windows; texts are UTF-8, lines ending in "\n".
+// descriptions, which are unique across the windows; texts are UTF-8, lines ending in "\n".
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,7 +14,8 @@
 
 namespace zur::test {
 
-enum class Key { Tab, BackTab, Enter, Escape, Space, Down };
+// C is the letter, for Ctrl+C.
+enum class Key { Tab, BackTab, Enter, Escape, Space, Down, Up, C };
 enum class Modifier { None, Control, Shift };
 // How the user opens the run's context menu: by a right-click on a control, or from the keyboard,
 // at the control that has the focus.
@@ -50,6 +52,9 @@ public:
     virtual std::string Text(std::string_view control) = 0;
     virtual std::vector<std::string> Rows(std::string_view list) = 0;
     virtual std::vector<int> Selection(std::string_view list) = 0;  // the selected rows, or the current one
+    // Whether the user can bring every row's text into view whole, scrolling the list sideways
+    // where a row is wider than the list: no row cut at the list's edge, nor shortened.
+    virtual bool RowsShownWhole(std::string_view list) = 0;
     virtual bool Enabled(std::string_view control) = 0;
     virtual int Left(std::string_view control) = 0;  // in its parent, in pixels of the design
     virtual std::string PanelText(std::string_view bar, int panel) = 0;
@@ -67,6 +72,11 @@ public:
     // end, waiting for it (its ticks delivered) as long as the run takes. Read, then closed with
     // the key.
     virtual ShownBox TakeBox() = 0;
+    // Lets the run's timer tick until done holds, and says whether it did. A driver that delivers
+    // the ticks itself delivers at most ticks of them, asking done before the first and after each.
+    // Where the program ticks by its own timer, done is asked as often as the driver can, for as
+    // long as that many ticks take and well beyond: a loaded machine makes ticks later, never sooner.
+    virtual bool TickUntil(const std::function<bool()>& done, int ticks) = 0;
 };
 
 // Starts the program afresh, its main window shown; the program ends with the driver.

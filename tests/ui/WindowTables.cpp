@@ -1,8 +1,9 @@
 // The behaviour of the program's windows, written once as tables and run through each front end's
-// driver: the start state, the roster, runs and their boxes, the run's menu, the keyboard and the
-// names that assistive technology reads.
+// driver: the start state, the roster, runs and their boxes, the run's menu, the log window, the
+// keyboard and the names that assistive technology reads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -38,8 +39,9 @@ protected:
 TEST_F(WindowTable, TheWindowsStartAsDesigned) {
     EXPECT_TRUE(d.Visible(FormMainForm));
     EXPECT_FALSE(d.Visible(FormReseniForm));
+    EXPECT_FALSE(d.Visible(FormPrubehForm));
     EXPECT_EQ(d.Focus(), FormMainForm.StartFocus);
-    for (const FormDescription* form : {&FormMainForm, &FormReseniForm})
+    for (const FormDescription* form : Forms)
         for (const ControlDescription& c : form->Controls) {
             SCOPED_TRACE(std::string(c.Name));
             EXPECT_EQ(d.Enabled(c.Name), c.Enabled);
@@ -199,8 +201,8 @@ TEST_P(BoxKeys, CloseTheCompletionBox) {
     Add("A", "3");
     d.Click("ButtonGoFast");
     EXPECT_EQ(d.TakeBox().Text, "Úkol splněn v čase 3 minut.");
-    Choose('K');  // Kopírovat průběh: the whole log, with the total
-    EXPECT_EQ(d.Clipboard(), "Tam: A (3 min), celkem 3\nÚkol splněn v čase 3 minut.\n");
+    Choose('K');  // Kopírovat průběh: the whole log, with the total and the shortest possible time
+    EXPECT_EQ(d.Clipboard(), "Tam: A (3 min), celkem 3\nÚkol splněn v čase 3 minut.\nNejkratší možný čas: 3 min.\n");
     d.Click("ButtonGoFast");
     EXPECT_EQ(d.TakeBox().Text, "Úkol splněn v čase 3 minut.") << "the program goes on after the box";
 }
@@ -235,10 +237,90 @@ TEST_F(WindowTable, APausedRunStepsForwardAndBackThroughItsMenu) {
         EXPECT_EQ(d.Rows("ListBoxSkupina"), step.group);
     }
     Choose('K');  // Kopírovat průběh
-    EXPECT_EQ(d.Clipboard(), "Tam: 1, 2 (2 min), celkem 2\n");
+    EXPECT_EQ(d.Clipboard(), "Odhady: 1 a 2 19 (vybráno), 2 a 5 20, 5 a 10 23\nTam: 1, 2 (2 min), celkem 2\n")
+        << "the planning's ratings come before its crossing";
     Choose('P');  // Pokračovat
     EXPECT_EQ(Status(), "Skupina za tunelem");
 }
+
+// "Předchozí krok" over the timer's step, then "Pokračovat": the run plays that step's phase
+// again from its start, as when it first stood there, so the frame crosses again before the group
+// arrives behind the tunnel.
+TEST_F(WindowTable, ContinuingAfterAStepBackWaitsAWholePhase) {
+    AddTimes({"1", "2", "5", "10"});
+    d.Click("ButtonGo");
+    Choose('P');  // Pozastavit
+    Choose('D');  // the planning
+    Choose('D');  // the boarding
+    Choose('P');  // Pokračovat: the timer takes the group across
+    ASSERT_TRUE(d.TickUntil([&] { return Status() == "Skupina za tunelem"; }, TicksPerPhase + 1));
+    Choose('P');
+    // Back over the timer's steps to the first crossing, however far the run went meanwhile.
+    const auto atTheCrossing = [&] {
+        return Status() == "Pozastaveno: Průchod tunelem..." && d.Text("LabelTime") == "0 min.";
+    };
+    for (int step = 0; step < 8 && !atTheCrossing(); ++step) Choose('E');
+    ASSERT_TRUE(atTheCrossing()) << Status();
+    EXPECT_EQ(d.Left("GroupBoxSkupina"), 0) << "the crossing starts again from its own side";
+    Choose('P');
+    int onTheWay = 0;  // looks that found the frame between the two sides
+    const bool arrived = d.TickUntil(
+        [&] {
+            if (Status() != "Průchod tunelem...") return true;
+            const int left = d.Left("GroupBoxSkupina");
+            if (left > 0 && left < SideDistance) ++onTheWay;
+            return false;
+        },
+        TicksPerPhase + 1);
+    EXPECT_TRUE(arrived);
+    EXPECT_EQ(Status(), "Skupina za tunelem");
+    EXPECT_EQ(d.Text("LabelTime"), "2 min.");
+    EXPECT_GT(onTheWay, 0) << "the group arrived before the frame crossed";
+}
+
+// A paused run stepped forward shows after every step the lists of the same run played without
+// windows: the sorts that move many rows at once, with all times different and with runs of
+// equal times, leave every row and every selection as the run has them.
+class StepByStep : public WindowTable, public testing::WithParamInterface<std::vector<const char*>> {};
+
+TEST_P(StepByStep, TheListsShowTheRunAfterEveryStep) {
+    TProgram alone;
+    for (const char* t : GetParam()) {
+        Add(t, t);
+        alone.Task.AddTypedPerson(t, t);
+    }
+    d.Click("ButtonGo");
+    Choose('P');
+    alone.StartRun(false);
+    alone.Run.Execute(RunCommand::PauseOrResume);
+    auto rows = [](const EntryList& list) {
+        Rows captions;
+        for (int i = 0; i < list.Count(); ++i) captions.push_back(list.CaptionAt(i));
+        return captions;
+    };
+    auto selection = [](const EntryList& list) {
+        Flags selected;
+        for (int i = 0; i < list.Count(); ++i)
+            if (list.IsSelected(i)) selected.push_back(i);
+        return selected;
+    };
+    for (int step = 1; step <= 30; ++step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        Choose('D');
+        alone.Run.Execute(RunCommand::StepForward);
+        ASSERT_EQ(d.Rows("ListBox1"), rows(alone.Run.StartList()));
+        ASSERT_EQ(d.Selection("ListBox1"), selection(alone.Run.StartList()));
+        ASSERT_EQ(d.Rows("ListBox2"), rows(alone.Run.FarList()));
+        ASSERT_EQ(d.Rows("ListBoxSkupina"), rows(alone.Run.GroupList()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rosters, StepByStep,
+    testing::Values(
+        std::vector<const char*>{"9", "3", "12", "1", "7", "14", "5", "10", "2", "16", "8", "4", "13", "6", "11", "15"},
+        std::vector<const char*>{"3", "1", "2", "3", "1", "2", "2", "3", "1", "3", "2", "1", "3", "2", "1", "2"}),
+    [](const auto& test) { return test.index == 0 ? "AllTimesDifferent" : "TimesOneToThree"; });
 
 TEST_F(WindowTable, TheUsersSelectionBetweenPlanningAndBoardingDecidesWhoCrosses) {
     AddTimes({"1", "2", "5", "10"});
@@ -267,6 +349,119 @@ TEST_F(WindowTable, AClosedSolutionWindowRunsOnToItsBox) {
     d.Click("ButtonGoFast");
     EXPECT_TRUE(d.Visible(FormReseniForm)) << "a run button shows it again";
 }
+
+// The log's lines as the clipboard has them after "Kopírovat průběh" or Ctrl+C.
+Rows LinesOf(const std::string& text) {
+    Rows lines;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+// The log window, opened from the run's menu, shows the run's log line by line as the run goes and
+// steps back; it has the run's menu, and Ctrl+C copies the whole log. Closed, it goes out of sight
+// alone, and the run goes on to its box.
+TEST_F(WindowTable, TheLogWindowFollowsTheRunAndClosesAlone) {
+    AddTimes({"1", "2", "5", "10"});
+    d.Click("ButtonGo");
+    Choose('P');
+    Choose('Z');  // Zobrazit průběh
+    EXPECT_TRUE(d.Visible(FormPrubehForm));
+    EXPECT_TRUE(d.Visible(FormReseniForm));
+    const Rows atStart = d.Rows("ListBoxPrubeh");
+    Rows before = atStart;
+    for (const char key : {'D', 'D', 'D', 'D', 'E', 'D', 'D'}) {
+        SCOPED_TRACE(key);
+        Choose(key);
+        const Rows rows = d.Rows("ListBoxPrubeh");
+        ASSERT_FALSE(rows.empty()) << "the first planning writes its ratings";
+        d.ChooseFromMenu("ListBoxPrubeh", MenuOpening::RightClick, 'K');  // Kopírovat průběh, from the log window
+        EXPECT_EQ(rows, LinesOf(d.Clipboard()));
+        if (key == 'D') {
+            ASSERT_GE(rows.size(), before.size()) << "a step forward only adds lines";
+            EXPECT_TRUE(std::equal(before.begin(), before.end(), rows.begin())) << "and keeps those before";
+        } else {
+            EXPECT_LE(rows.size(), before.size()) << "a step back takes its lines away";
+        }
+        before = rows;
+    }
+    EXPECT_GT(before.size(), atStart.size());
+    // Ctrl+C copies the log as it now stands, once it has grown since the menu copied it.
+    for (int step = 0; step < 8 && d.Rows("ListBoxPrubeh").size() == before.size(); ++step) Choose('D');
+    ASSERT_GT(d.Rows("ListBoxPrubeh").size(), before.size());
+    Choose('Z');  // the log window in front again, its list focused
+    ASSERT_EQ(d.Focus(), "ListBoxPrubeh");
+    d.Press(Key::C, Modifier::Control);
+    EXPECT_EQ(LinesOf(d.Clipboard()), d.Rows("ListBoxPrubeh"));
+
+    d.Close(FormPrubehForm);
+    EXPECT_FALSE(d.Visible(FormPrubehForm));
+    EXPECT_TRUE(d.Visible(FormReseniForm));
+    EXPECT_TRUE(d.Visible(FormMainForm));
+    Choose('P');  // Pokračovat
+    EXPECT_EQ(d.TakeBox().Text, "Úkol splněn v čase 17 minut.");
+    EXPECT_FALSE(d.Visible(FormPrubehForm));
+    Choose('Z');
+    EXPECT_TRUE(d.Visible(FormPrubehForm));
+    Choose('K');
+    EXPECT_EQ(d.Rows("ListBoxPrubeh"), LinesOf(d.Clipboard())) << "the whole log, grown while the window was closed";
+}
+
+// A line of the log wider than its window is shown whole: the list scrolls sideways as far as the
+// widest line reaches, as lines come and as a step back takes them away.
+TEST_F(WindowTable, TheLogShowsLongLinesWhole) {
+    for (const char* time : {"1", "2", "5", "10"}) Add(std::string("Příliš žluťoučký kůň úpěl ďábelské ódy ") + time, time);
+    d.Click("ButtonGo");
+    Choose('P');
+    Choose('Z');  // Zobrazit průběh
+    for (const char key : {'D', 'D', 'E'}) {
+        SCOPED_TRACE(key);
+        Choose(key);
+        ASSERT_FALSE(d.Rows("ListBoxPrubeh").empty());
+        EXPECT_TRUE(d.RowsShownWhole("ListBoxPrubeh"));
+    }
+}
+
+// "Dokončit" plays the rest of a normal run at once, running or paused: the windows end as a fast
+// run of the roster leaves them, and its completion box comes.
+class FinishTable : public WindowTable, public testing::WithParamInterface<bool> {};
+
+TEST_P(FinishTable, EndsAsAFastRunOfTheRoster) {
+    const bool paused = GetParam();
+    AddTimes({"1", "2", "5", "10", "3", "8"});
+    d.Click("ButtonGoFast");
+    const ShownBox fast = d.TakeBox();
+    Choose('K');
+    const std::string fastLog = d.Clipboard();
+    const Rows far = d.Rows("ListBox2");
+    const std::string labelTime = d.Text("LabelTime"), timePanel = d.PanelText("StatusBar1", 1), status = Status();
+    d.Click("ButtonGo");
+    if (paused) {
+        Choose('P');
+        Choose('D');
+    }
+    Choose('O');  // Dokončit
+    const ShownBox finished = d.TakeBox();
+    EXPECT_EQ(finished.Text, fast.Text);
+    EXPECT_EQ(finished.Title, fast.Title);
+    EXPECT_TRUE(finished.Modal);
+    EXPECT_EQ(d.Rows("ListBox2"), far);
+    EXPECT_TRUE(d.Rows("ListBox1").empty());
+    EXPECT_TRUE(d.Rows("ListBoxSkupina").empty());
+    EXPECT_EQ(d.Text("LabelTime"), labelTime);
+    EXPECT_EQ(d.PanelText("StatusBar1", 1), timePanel);
+    EXPECT_EQ(Status(), status);
+    Choose('K');
+    EXPECT_EQ(d.Clipboard(), fastLog) << "the same steps as the fast run";
+    d.Click("ButtonGoFast");
+    EXPECT_EQ(d.TakeBox().Text, fast.Text) << "the program goes on after the box";
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, FinishTable, testing::Bool(),
+                         [](const auto& test) { return test.param ? "Paused" : "Running"; });
 
 struct MenuCase {
     const char* name;
@@ -326,18 +521,36 @@ TEST_F(WindowTable, EnterAndSpacePressTheFocusedButton) {
     EXPECT_EQ(d.Rows("ListBox").size(), 2u);
 }
 
-// Remove hands the focus on to the next control; Tab and Shift+Tab go on from there, and in the
-// list, which then has no current entry, the first arrow key makes one current and fills the fields.
-TEST_F(WindowTable, AfterRemoveTheKeyboardGoesOn) {
-    Add("b", "1");
-    Add("c", "2");
-    Add("d", "3");
-    d.ClickRow("ListBox", 1);
+// An entry removed from the roster, then an arrow key pressed twice in the list.
+struct AfterRemoveCase {
+    const char* name;
+    int removed;  // the row of the entry removed, of b, c, d and e
+    Key key;
+    std::string first, second;  // the entry that each press makes current, by its name
+};
+
+void PrintTo(const AfterRemoveCase& c, std::ostream* os) { *os << c.name; }
+
+class AfterRemove : public WindowTable, public testing::WithParamInterface<AfterRemoveCase> {};
+
+// Remove hands the focus on to the next control; Tab and Shift+Tab go on from there. The list then
+// has no current entry, and the first arrow key, Down or Up, makes the entry that now stands at the
+// removed entry's place current (the new last one where the last was removed), as the native
+// Windows list box does; the next key moves on from there. The fields follow the current entry.
+TEST_P(AfterRemove, TheKeyboardGoesOnAtTheRemovedEntrysPlace) {
+    const AfterRemoveCase& c = GetParam();
+    const Rows names = {"b", "c", "d", "e"};
+    Rows rows;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        Add(names[i], std::to_string(i + 1));
+        if (int(i) != c.removed) rows.push_back(names[i] + " (" + std::to_string(i + 1) + " minut)");
+    }
+    d.ClickRow("ListBox", c.removed);
     ASSERT_EQ(d.Focus(), "ListBox");
     for (int i = 0; i < 3; ++i) d.Press(Key::Tab);
     ASSERT_EQ(d.Focus(), "ButtonRemove");
     d.Press(Key::Space);
-    EXPECT_EQ(d.Rows("ListBox"), (Rows{"b (1 minut)", "d (3 minut)"}));
+    EXPECT_EQ(d.Rows("ListBox"), rows);
     EXPECT_FALSE(d.Enabled("ButtonRemove"));
     EXPECT_EQ(d.Focus(), "EditOsobaJmeno") << "the next control in the tab order";
     d.Press(Key::BackTab);
@@ -346,22 +559,35 @@ TEST_F(WindowTable, AfterRemoveTheKeyboardGoesOn) {
     d.Press(Key::BackTab);
     ASSERT_EQ(d.Focus(), "ListBox");
     EXPECT_TRUE(d.Selection("ListBox").empty());
-    d.Press(Key::Down);
-    ASSERT_EQ(d.Selection("ListBox").size(), 1u) << "the arrow key makes an entry current";
-    EXPECT_EQ(d.Text("EditOsobaJmeno"), d.Selection("ListBox")[0] == 0 ? "b" : "d");
+    const auto rowOf = [&](const std::string& name) {  // in the roster that Remove left
+        const int at = int(std::find(names.begin(), names.end(), name) - names.begin());
+        return at > c.removed ? at - 1 : at;
+    };
+    d.Press(c.key);
+    EXPECT_EQ(d.Selection("ListBox"), Flags{rowOf(c.first)});
+    EXPECT_EQ(d.Text("EditOsobaJmeno"), c.first);
     EXPECT_TRUE(d.Enabled("ButtonRemove"));
-    d.Press(Key::Down);
-    EXPECT_EQ(d.Selection("ListBox"), Flags{1});
-    EXPECT_EQ(d.Text("EditOsobaJmeno"), "d");
+    d.Press(c.key);
+    EXPECT_EQ(d.Selection("ListBox"), Flags{rowOf(c.second)});
+    EXPECT_EQ(d.Text("EditOsobaJmeno"), c.second);
 }
 
-// A screen reader announces each control by the label that names it.
-TEST_F(WindowTable, LabelledControlsAreNamedByTheirLabels) {
-    d.Click("ButtonGoFast");  // both windows on screen
+INSTANTIATE_TEST_SUITE_P(Keys, AfterRemove,
+                         testing::Values(AfterRemoveCase{"DownInTheMiddle", 1, Key::Down, "d", "e"},
+                                         AfterRemoveCase{"UpInTheMiddle", 1, Key::Up, "d", "b"},
+                                         AfterRemoveCase{"DownAtTheEnd", 3, Key::Down, "d", "d"}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// A screen reader announces each control by the label that names it, or by its own name where
+// nothing on screen names it.
+TEST_F(WindowTable, ControlsAreNamedByTheirLabelsOrTheirOwnNames) {
+    d.Click("ButtonGoFast");  // every window on screen
     d.TakeBox();
-    for (const FormDescription* form : {&FormMainForm, &FormReseniForm})
+    Choose('Z');
+    for (const FormDescription* form : Forms)
         for (const ControlDescription& c : form->Controls)
-            if (!c.LabelledBy.empty() && Control(*form, c.LabelledBy).Kind == ControlKind::Label) {
+            if ((!c.LabelledBy.empty() && Control(*form, c.LabelledBy).Kind == ControlKind::Label) ||
+                !c.AccessibleName.empty()) {
                 SCOPED_TRACE(std::string(c.Name));
                 EXPECT_EQ(d.AccessibleName(c.Name), AccessibleNameOf(*form, c));
             }

@@ -2,11 +2,13 @@
 #include "Driver.h"
 
 #include <commctrl.h>
+#include <oleacc.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 
-#include "core/ZUR_reseni.h"
-#include "core/ZUR_zadani.h"
+#include "core/Program.h"
 #include "win32/Text.h"
 
 namespace driver {
@@ -120,10 +122,11 @@ Program::Program(const std::wstring& executable) {
     WaitFor([&] {
         main_ = TopLevel(process_.dwProcessId, L"TFormMain", true);
         reseni_ = TopLevel(process_.dwProcessId, L"TFormReseni");
+        prubeh_ = TopLevel(process_.dwProcessId, L"TFormPrubeh");
         application_ = TopLevel(process_.dwProcessId, L"TApplication");
-        return main_ && reseni_ && application_;
+        return main_ && reseni_ && prubeh_ && application_;
     }, 30000);
-    if (!main_ || !reseni_ || !application_) {
+    if (!main_ || !reseni_ || !prubeh_ || !application_) {
         // No destructor ends a program whose start failed, and one left running would hold the
         // test's output open.
         TerminateProcess(process_.hProcess, 99);
@@ -147,8 +150,16 @@ Program::~Program() {
     CloseHandle(process_.hProcess);
 }
 
+HWND Program::Form(const zur::FormDescription& form) const {
+    return &form == &zur::FormMainForm ? main_ : &form == &zur::FormPrubehForm ? prubeh_ : reseni_;
+}
+
 HWND Program::MainControl(std::string_view name) const { return ControlOf(main_, zur::FormMainForm, name); }
 HWND Program::ReseniControl(std::string_view name) const { return ControlOf(reseni_, zur::FormReseniForm, name); }
+HWND Program::Control(std::string_view name) const {
+    const zur::FormDescription& form = zur::FormOfControl(name);
+    return ControlOf(Form(form), form, name);
+}
 
 void Program::Sync() const {
     // Messages sent from one thread are handled in the order sent, ahead of posted ones.
@@ -200,6 +211,62 @@ std::vector<std::wstring> Rows(HWND list) {
     return rows;
 }
 
+bool RowsShownWhole(const Program& program, HWND list) {
+    RECT client;
+    GetClientRect(list, &client);
+    const int width = client.right, height = client.bottom;
+    const bool scrolls = GetWindowLongW(list, GWL_STYLE) & WS_HSCROLL;
+    const int extent = int(SendMessageW(list, LB_GETHORIZONTALEXTENT, 0, 0));
+    const int reach = scrolls ? std::max(extent, width) : width;
+    SCROLLINFO scroll{sizeof scroll, SIF_POS};
+    if (!scrolls || !GetScrollInfo(list, SB_HORZ, &scroll)) scroll.nPos = 0;
+    // The list is given room past its reach for a moment and scrolled so that its reach stands in
+    // the middle of its view: any text drawn right of the middle is out of the user's reach.
+    SendMessageW(list, LB_SETHORIZONTALEXTENT, WPARAM(reach + width), 0);
+    SendMessageW(list, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, reach - width / 2), 0);
+    const HWND before = GetForegroundWindow(), window = GetAncestor(list, GA_ROOT);
+    SetForegroundWindow(window);
+    WaitFor([&] { return GetForegroundWindow() == window; }, 3000);
+    RedrawWindow(list, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    program.Sync();
+
+    // What the list shows, read off the screen, where another process can read a window, as 32-bit
+    // pixels top down.
+    BITMAPINFO format{};
+    format.bmiHeader = {sizeof format.bmiHeader, width, -height, 1, 32, BI_RGB};
+    void* bits = nullptr;
+    POINT origin{0, 0};
+    ClientToScreen(list, &origin);
+    const HDC dc = GetDC(nullptr), copy = CreateCompatibleDC(dc);
+    const HBITMAP bitmap = CreateDIBSection(dc, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const HGDIOBJ old = SelectObject(copy, bitmap);
+    BitBlt(copy, 0, 0, width, height, dc, origin.x, origin.y, SRCCOPY);
+    GdiFlush();
+    const auto* pixels = static_cast<const std::uint32_t*>(bits);
+    bool whole = true;
+    const int rows = int(SendMessageW(list, LB_GETCOUNT, 0, 0));
+    for (int row = 0; row < rows && whole; ++row) {
+        RECT item;
+        if (SendMessageW(list, LB_GETITEMRECT, WPARAM(row), LPARAM(&item)) == LB_ERR || item.top >= height) break;
+        // Past the middle a row shows its background alone, whatever its colour (a selected row's
+        // too); looked at inside the frame that marks the focused row, which spans the view.
+        const int top = std::max(0, int(item.top) + 1), bottom = std::min(height, int(item.bottom) - 1);
+        const std::uint32_t background = pixels[top * width + width / 2];
+        for (int y = top; y < bottom; ++y)
+            for (int x = width / 2; x < width - 1; ++x) whole = whole && pixels[y * width + x] == background;
+    }
+    SelectObject(copy, old);
+    DeleteObject(bitmap);
+    DeleteDC(copy);
+    ReleaseDC(nullptr, dc);
+
+    SendMessageW(list, LB_SETHORIZONTALEXTENT, WPARAM(extent), 0);
+    SendMessageW(list, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, scroll.nPos), 0);
+    if (before) SetForegroundWindow(before);
+    program.Sync();
+    return whole;
+}
+
 std::vector<int> SelectedRows(HWND list) {
     std::vector<int> rows;
     const int count = int(SendMessageW(list, LB_GETCOUNT, 0, 0));
@@ -208,6 +275,24 @@ std::vector<int> SelectedRows(HWND list) {
         if (multi ? SendMessageW(list, LB_GETSEL, WPARAM(i), 0) > 0 : SendMessageW(list, LB_GETCURSEL, 0, 0) == i)
             rows.push_back(i);
     return rows;
+}
+
+std::wstring AccessibleName(HWND control) {
+    static const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    (void)com;
+    IAccessible* object = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(control, DWORD(OBJID_CLIENT), IID_IAccessible, reinterpret_cast<void**>(&object))) ||
+        !object)
+        return {};
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR name = nullptr;
+    std::wstring result;
+    if (object->get_accName(self, &name) == S_OK && name) result.assign(name, SysStringLen(name));
+    SysFreeString(name);
+    object->Release();
+    return result;
 }
 
 std::wstring PanelText(const Program& program, HWND bar, int panel) {

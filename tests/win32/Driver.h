@@ -24,13 +24,17 @@ public:
 
     HWND Main() const { return main_; }
     HWND Reseni() const { return reseni_; }
+    HWND Prubeh() const { return prubeh_; }
+    // The window built from that description.
+    HWND Form(const zur::FormDescription& form) const;
     HWND Application() const { return application_; }
     DWORD ProcessId() const { return process_.dwProcessId; }
     DWORD ThreadId() const { return process_.dwThreadId; }
 
-    // A control of one of the two windows, by its name in the window's description.
+    // A control of one of the windows, by its name in the window's description.
     HWND MainControl(std::string_view name) const;
     HWND ReseniControl(std::string_view name) const;
+    HWND Control(std::string_view name) const;  // of whichever window holds it
 
     // Waits until the program has handled every message that Deliver sent it so far (or has opened
     // a modal box while handling one).
@@ -45,7 +49,7 @@ public:
 
 private:
     PROCESS_INFORMATION process_{};
-    HWND main_ = nullptr, reseni_ = nullptr, application_ = nullptr;
+    HWND main_ = nullptr, reseni_ = nullptr, prubeh_ = nullptr, application_ = nullptr;
     bool ended_ = false;
 };
 
@@ -57,6 +61,14 @@ void Click(const Program& program, HWND button);
 void ClickRow(const Program& program, HWND list, int row, WPARAM modifiers = 0);
 std::vector<std::wstring> Rows(HWND list);
 std::vector<int> SelectedRows(HWND list);
+// Whether every row's text can be scrolled into view whole: as the list draws it, no text runs on
+// past the width through which its horizontal scroll bar (if it has one) takes the user. Brings
+// the list's window to the front for a moment, to see what the list draws there.
+bool RowsShownWhole(const Program& program, HWND list);
+
+// The name that the control's accessible object gives assistive technology (through the system's
+// accessibility layer, from the other process), or an empty one.
+std::wstring AccessibleName(HWND control);
 
 // A status bar panel's text and whether its bevel is raised, read from the other process.
 std::wstring PanelText(const Program& program, HWND bar, int panel);

@@ -40,6 +40,8 @@ public:
                                 : key == Key::Enter                    ? VK_RETURN
                                 : key == Key::Escape                   ? VK_ESCAPE
                                 : key == Key::Space                    ? VK_SPACE
+                                : key == Key::C                        ? WORD('C')
+                                : key == Key::Up                       ? VK_UP
                                                                        : VK_DOWN;
         const bool shift = key == Key::BackTab || modifier == Modifier::Shift;
         ToTheFront();
@@ -82,6 +84,7 @@ public:
         return rows;
     }
     std::vector<int> Selection(std::string_view list) override { return driver::SelectedRows(Handle(list)); }
+    bool RowsShownWhole(std::string_view list) override { return driver::RowsShownWhole(program_, Handle(list)); }
     bool Enabled(std::string_view control) override { return IsWindowEnabled(Handle(control)); }
     int Left(std::string_view control) override { return driver::RectInParent(Handle(control)).left; }
     std::string PanelText(std::string_view bar, int panel) override {
@@ -92,14 +95,17 @@ public:
     std::string Focus() override {
         GUITHREADINFO info{sizeof info};
         GetGUIThreadInfo(program_.ThreadId(), &info);
-        for (const FormDescription* form : {&FormMainForm, &FormReseniForm})
+        for (const FormDescription* form : Forms)
             for (const ControlDescription& c : form->Controls)
                 if (info.hwndFocus && Handle(c.Name) == info.hwndFocus) return std::string(c.Name);
         return {};
     }
-    // A control with no name of its own is named by the label that stands right before it in its
-    // window's stacking order, without its closing colon, as the system's accessibility layer does.
+    // A control with a name of its own gives it through its accessible object. Any other is named
+    // by the label that stands right before it in its window's stacking order, without its closing
+    // colon, as the system's accessibility layer does.
     std::string AccessibleName(std::string_view control) override {
+        if (!Control(FormOfControl(control), control).AccessibleName.empty())
+            return ToUtf8(driver::AccessibleName(Handle(control)));
         const HWND before = GetWindow(Handle(control), GW_HWNDPREV);
         wchar_t className[32] = {};
         GetClassNameW(before, className, 32);
@@ -124,12 +130,14 @@ public:
         text.erase(std::remove(text.begin(), text.end(), L'\r'), text.end());
         return {ToUtf8(box.title), ToUtf8(text), box.buttons, box.ownerDisabled};
     }
+    // The program's own timer delivers the ticks, so they are watched for, not counted.
+    bool TickUntil(const std::function<bool()>& done, int ticks) override {
+        return driver::WaitFor(done, DWORD(2000 + 10 * ticks * zur::TimerInterval));
+    }
 
 private:
-    HWND Form(const FormDescription& window) const { return &window == &FormMainForm ? program_.Main() : program_.Reseni(); }
-    HWND Handle(std::string_view control) const {
-        return &FormOfControl(control) == &FormMainForm ? program_.MainControl(control) : program_.ReseniControl(control);
-    }
+    HWND Form(const FormDescription& window) const { return program_.Form(window); }
+    HWND Handle(std::string_view control) const { return program_.Control(control); }
     // Keys go to the foreground window: the program's window that has the focus.
     void ToTheFront() {
         GUITHREADINFO info{sizeof info};

@@ -10,8 +10,7 @@
 #include <algorithm>
 
 #include "Driver.h"
-#include "core/ZUR_reseni.h"
-#include "core/ZUR_zadani.h"
+#include "core/Program.h"
 #include "win32/Text.h"
 
 namespace {
@@ -32,6 +31,10 @@ protected:
         driver::SetText(Main("Edit"), time);
         Click(program, Main("ButtonAdd"));
     }
+    // "Zobrazit průběh", as the run's menu sends it.
+    void ShowLog() {
+        program.Deliver(program.Reseni(), WM_COMMAND, 1000 + UINT(zur::RunCommand::ShowLog));
+    }
 };
 
 void ExpectLayout(const driver::Program& program, HWND form, const zur::FormDescription& description) {
@@ -45,10 +48,11 @@ void ExpectLayout(const driver::Program& program, HWND form, const zur::FormDesc
     EXPECT_EQ(Text(form), Wide(description.Caption));
     const LONG style = GetWindowLongW(form, GWL_STYLE);
     EXPECT_TRUE(style & WS_MINIMIZEBOX);
-    EXPECT_FALSE(style & WS_MAXIMIZEBOX);
-    EXPECT_FALSE(style & WS_THICKFRAME) << "the user cannot resize the window";
+    // Only the window that the user can resize can be maximised.
+    EXPECT_EQ(bool(style & WS_MAXIMIZEBOX), description.Resizable);
+    EXPECT_EQ(bool(style & WS_THICKFRAME), description.Resizable);
     // Owned, so that it has no task-bar entry of its own: the main window by the task-bar window, the
-    // solution window by a window never shown, so that it can be minimised by itself.
+    // solution and log windows by a window never shown, so that each can be minimised by itself.
     const HWND owner = GetWindow(form, GW_OWNER);
     if (form == program.Main())
         EXPECT_EQ(owner, program.Application());
@@ -56,7 +60,7 @@ void ExpectLayout(const driver::Program& program, HWND form, const zur::FormDesc
         EXPECT_TRUE(owner && owner != program.Application() && !IsWindowVisible(owner));
     for (const zur::ControlDescription& c : description.Controls) {
         SCOPED_TRACE(std::string(c.Name));
-        const HWND control = &description == &zur::FormMainForm ? program.MainControl(c.Name) : program.ReseniControl(c.Name);
+        const HWND control = program.Control(c.Name);
         ASSERT_TRUE(control);
         const RECT rect = driver::RectInParent(control);
         EXPECT_EQ(rect.left, c.Bounds.Left);
@@ -96,9 +100,9 @@ void ExpectLayout(const driver::Program& program, HWND form, const zur::FormDesc
 TEST_F(WindowTest, StartsWithTheDesignedWindowsAndAnEmptyRoster) {
     EXPECT_TRUE(IsWindowVisible(program.Main()));
     EXPECT_FALSE(IsWindowVisible(program.Reseni()));
+    EXPECT_FALSE(IsWindowVisible(program.Prubeh()));
     EXPECT_EQ(Text(program.Application()), L"Zur_p") << "the task-bar entry bears the application title";
-    ExpectLayout(program, program.Main(), zur::FormMainForm);
-    ExpectLayout(program, program.Reseni(), zur::FormReseniForm);
+    for (const zur::FormDescription* form : zur::Forms) ExpectLayout(program, program.Form(*form), *form);
     EXPECT_EQ(Text(Main("LabelZadani")), Wide(zur::TaskText)) << "lines end in CR LF on this platform";
     EXPECT_EQ(driver::PanelRights(program, Reseni("StatusBar1")), (std::vector<int>{20, 90, -1}));
 }
@@ -112,10 +116,17 @@ TEST(Resources, IconVersionAndManifest) {
     ASSERT_TRUE(group);
     const auto* directory = static_cast<const BYTE*>(LockResource(LoadResource(exe, group)));
     ASSERT_EQ(directory[4], 4) << "four images";
-    const int widths[] = {32, 16, 48, 0};  // 0 stands for 256
+    // The three small ones are bitmaps of the 16 classic colours; the 256-pixel one is a PNG, which
+    // an icon holds only as 32 bits a pixel.
+    struct Image {
+        int width, colours, bits;
+    };
+    const Image images[] = {{32, 16, 4}, {16, 16, 4}, {48, 16, 4}, {0, 0, 32}};  // a width of 0 stands for 256
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(directory[6 + 14 * i], widths[i]);
-        EXPECT_EQ(directory[6 + 14 * i + 2], 16) << "16 colours";
+        const BYTE* entry = directory + 6 + 14 * i;
+        EXPECT_EQ(entry[0], images[i].width);
+        EXPECT_EQ(entry[2], images[i].colours);
+        EXPECT_EQ(entry[6] | entry[7] << 8, images[i].bits);
     }
     const HRSRC manifest = FindResourceW(exe, MAKEINTRESOURCEW(1), RT_MANIFEST);
     ASSERT_TRUE(manifest);
@@ -174,16 +185,61 @@ TEST_F(WindowTest, ABoxNeverReachesBeyondTheScreen) {
     EXPECT_EQ(whole, L"'" + nines + L"' is not a valid integer value.");
 }
 
-TEST_F(WindowTest, MinimisingTheMainWindowTakesTheSolutionWindowWithIt) {
+TEST_F(WindowTest, MinimisingTheMainWindowTakesTheOtherWindowsWithIt) {
     Click(program, Main("ButtonGoFast"));
     driver::CloseBox(program, 5000);
+    ShowLog();
     program.Deliver(program.Main(), WM_SYSCOMMAND, SC_MINIMIZE);
     EXPECT_FALSE(IsWindowVisible(program.Main()));
     EXPECT_FALSE(IsWindowVisible(program.Reseni()));
+    EXPECT_FALSE(IsWindowVisible(program.Prubeh()));
     EXPECT_TRUE(IsIconic(program.Application()));
     program.Deliver(program.Application(), WM_SYSCOMMAND, SC_RESTORE);
     EXPECT_TRUE(IsWindowVisible(program.Main()));
     EXPECT_TRUE(IsWindowVisible(program.Reseni()));
+    EXPECT_TRUE(IsWindowVisible(program.Prubeh()));
+}
+
+// The log window alone can be resized, its list filling it less the designed margin, however large
+// or small the user makes it; minimised, it goes alone.
+TEST_F(WindowTest, TheLogWindowResizesWithItsListAndMinimisesAlone) {
+    ShowLog();
+    ASSERT_TRUE(IsWindowVisible(program.Prubeh()));
+    const HWND list = program.Control("ListBoxPrubeh");
+    const SIZE sizes[] = {{640, 480}, {200, 100}, {1, 1}};
+    for (const SIZE asked : sizes) {
+        SCOPED_TRACE(asked.cx);
+        SetWindowPos(program.Prubeh(), nullptr, 0, 0, asked.cx, asked.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        program.Sync();
+        const SIZE client = driver::ClientSize(program.Prubeh());
+        const RECT rect = driver::RectInParent(list);
+        EXPECT_EQ(rect.left, 8);
+        EXPECT_EQ(rect.top, 8);
+        EXPECT_EQ(rect.right, std::max<LONG>(8, client.cx - 8));
+        EXPECT_EQ(rect.bottom, std::max<LONG>(8, client.cy - 8));
+    }
+    program.Deliver(program.Prubeh(), WM_SYSCOMMAND, SC_MINIMIZE);
+    EXPECT_TRUE(IsIconic(program.Prubeh()));
+    EXPECT_TRUE(IsWindowVisible(program.Main()) && !IsIconic(program.Main()));
+    EXPECT_FALSE(IsIconic(program.Application()));
+}
+
+// The log's newest line is in view as the run goes and at its end.
+TEST_F(WindowTest, TheLogKeepsItsNewestLineInView) {
+    for (int i = 1; i <= 30; ++i) Add(L"p" + std::to_wstring(i), std::to_wstring(i % 7 + 1));
+    Click(program, Main("ButtonGoFast"));
+    ShowLog();
+    const HWND list = program.Control("ListBoxPrubeh");
+    auto newestShown = [&] {
+        const LRESULT rows = SendMessageW(list, LB_GETCOUNT, 0, 0);
+        const LRESULT top = SendMessageW(list, LB_GETTOPINDEX, 0, 0);
+        const LRESULT shown = driver::ClientSize(list).cy / SendMessageW(list, LB_GETITEMHEIGHT, 0, 0);
+        return rows > 0 && top <= rows - 1 && rows - 1 < top + shown;
+    };
+    ASSERT_TRUE(driver::WaitFor([&] { return SendMessageW(list, LB_GETCOUNT, 0, 0) > 30; }, 20000));
+    EXPECT_TRUE(newestShown()) << "while the run goes";
+    EXPECT_FALSE(driver::CloseBox(program, 30000).text.empty());
+    EXPECT_TRUE(newestShown()) << "at its end";
 }
 
 // A seeded random stream of input: clicks on any control, keys, texts, closing and minimising,
@@ -196,9 +252,9 @@ TEST_F(WindowTest, RandomInputNeverBreaksTheProgram) {
     const unsigned seed = seedText ? unsigned(strtoul(seedText, nullptr, 10)) : unsigned(GetTickCount());
     printf("monkey seed %u, %lu s\n", seed, seconds);
     srand(seed);
-    std::vector<std::pair<bool, std::string_view>> controls;
-    for (const auto& c : zur::FormMainForm.Controls) controls.push_back({true, c.Name});
-    for (const auto& c : zur::FormReseniForm.Controls) controls.push_back({false, c.Name});
+    std::vector<std::string_view> controls;
+    for (const zur::FormDescription* form : zur::Forms)
+        for (const auto& c : form->Controls) controls.push_back(c.Name);
     const wchar_t* texts[] = {L"1", L"10", L" 7", L"7 ", L"", L"x", L"$FF", L"-3", L"Žofie", L"2147483647"};
     const DWORD start = GetTickCount();
     long events = 0;
@@ -208,8 +264,7 @@ TEST_F(WindowTest, RandomInputNeverBreaksTheProgram) {
             driver::WaitFor([&] { return !IsWindow(box); }, 1000);
             continue;
         }
-        const auto& [main, name] = controls[std::size_t(rand()) % controls.size()];
-        const HWND control = main ? Main(name) : Reseni(name);
+        const HWND control = program.Control(controls[std::size_t(rand()) % controls.size()]);
         const SIZE size = driver::ClientSize(control);
         const LPARAM at = MAKELPARAM(rand() % std::max<LONG>(size.cx, 1), rand() % std::max<LONG>(size.cy, 1));
         const WPARAM modifiers = rand() % 4 == 0 ? MK_CONTROL : rand() % 4 == 0 ? MK_SHIFT : 0;
@@ -228,10 +283,13 @@ TEST_F(WindowTest, RandomInputNeverBreaksTheProgram) {
             break;
         }
         case 5: Click(program, rand() % 2 ? Main("ButtonGoFast") : Main("ButtonGo")); break;
-        case 6: program.Deliver(program.Reseni(), WM_COMMAND, 1000 + rand() % 4); break;
+        case 6:
+            program.Deliver(rand() % 2 ? program.Reseni() : program.Prubeh(), WM_COMMAND,
+                            1000 + rand() % (int(zur::RunCommand::ShowLog) + 1));
+            break;
         case 7:
             if (rand() % 2)
-                program.Deliver(program.Reseni(), WM_CLOSE);
+                program.Deliver(rand() % 2 ? program.Reseni() : program.Prubeh(), WM_CLOSE);
             else
                 program.Deliver(program.Main(), WM_SYSCOMMAND, SC_MINIMIZE);
             break;
