@@ -1,20 +1,22 @@
-// The program in a browser: the core's two windows, whose ports hand what the core asks to the
+// The program in a browser: the core's windows, whose ports hand what the core asks to the
 // page's script (page.js, through its global zurPage), and the calls through which the page hands
 // the user's input to the core. Nothing here knows the page's elements: the script builds them
 // from the descriptions that descriptions() gives it.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include <exception>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Assert.h"
 #include "core/Pixels.h"
 #include "core/Program.h"
 #include "core/TitleAndError.h"
-#include "web/Json.h"
+#include "web/Address.h"
+#include "web/Descriptions.h"
+#include "web/Dispatch.h"
 
 namespace {
 
@@ -44,11 +46,22 @@ public:
     PageList(const PageList&) = delete;
     PageList& operator=(const PageList&) = delete;
 
-    void EntryAppended(int index) override { EntriesAppended(index, index); }
+    void EntryAppended(int index) override {
+        if (!held_) return EntriesAppended(index, index);
+        if (heldFirst_ < 0) heldFirst_ = index;
+        heldLast_ = index;
+    }
+    // The rows cross to the page as one text, a line each: a string apiece costs the page ten
+    // times as much, with the hundreds of thousands of lines that a long run finished at once logs.
     void EntriesAppended(int first, int last) override {
-        std::vector<std::string> captions;
-        for (int i = first; i <= last; ++i) captions.push_back(entries_.CaptionAt(i));
-        Page().call<void>("appendRows", name_, Strings(captions));
+        std::string lines;
+        for (int i = first; i <= last; ++i) {
+            const std::string& caption = entries_.CaptionAt(i);
+            if (caption.find('\n') != std::string::npos) return AppendEach(first, last);
+            lines += caption;
+            lines += '\n';
+        }
+        Page().call<void>("appendLines", name_, lines);
     }
     void EntryDeleted(int index) override { Page().call<void>("deleteRow", name_, index); }
     void EntriesExchanged(int i, int j) override {
@@ -56,8 +69,11 @@ public:
     }
     void EntriesCleared() override { Page().call<void>("clearRows", name_); }
     void SelectionChanged(int index) override { Page().call<void>("setSelected", name_, index, entries_.IsSelected(index)); }
-    void EntriesChanged(std::span<const int> rows) override {
-        for (int row : rows) SetRow(row);
+    // A sort's rows cross as their range alone: the page reads the captions of the rows that it
+    // shows (captions below), which costs the rows in view and not the thousands that a sort can
+    // change.
+    void EntriesChanged(int first, int last) override {
+        Page().call<void>("rowsChanged", name_, first, last);
     }
     void SelectionsChanged(int first, int last) override {
         val flags = val::array();
@@ -65,11 +81,26 @@ public:
         Page().call<void>("setSelectedFrom", name_, first, flags);
     }
 
+    // The entries appended one by one until Release() reach the page as one range of rows. Only
+    // appends may come meanwhile.
+    void Hold() { held_ = true; }
+    void Release() {
+        held_ = false;
+        if (heldFirst_ >= 0) EntriesAppended(std::exchange(heldFirst_, -1), heldLast_);
+    }
+
 private:
+    void AppendEach(int first, int last) {
+        std::vector<std::string> captions;
+        for (int i = first; i <= last; ++i) captions.push_back(entries_.CaptionAt(i));
+        Page().call<void>("appendRows", name_, Strings(captions));
+    }
     void SetRow(int row) { Page().call<void>("setRow", name_, row, entries_.CaptionAt(row), entries_.IsSelected(row)); }
 
     std::string name_;
     zur::EntryList& entries_;
+    bool held_ = false;
+    int heldFirst_ = -1, heldLast_ = -1;
 };
 
 // One window of the page: the port through which the program drives it.
@@ -109,6 +140,11 @@ public:
     void SetClipboardText(const std::string& text) override { Page().call<void>("setClipboardText", text); }
     void ShowInFront() override { Page().call<void>("showInFront", std::string(form_.Name)); }
 
+    // Its lists' appends reach the page as one range each until it is told false (PageList::Hold).
+    void HoldLists(bool held) {
+        for (const auto& list : lists_) held ? list->Hold() : list->Release();
+    }
+
 private:
     const zur::FormDescription& form_;
     zur::TProgram& program_;
@@ -119,25 +155,25 @@ struct Program {
     zur::TProgram state;
     PageWindow main{zur::FormMainForm, state};
     PageWindow solution{zur::FormReseniForm, state};
+    PageWindow log{zur::FormPrubehForm, state};
 };
 
 std::unique_ptr<Program> program;
 
 const zur::FormDescription& FormNamed(const std::string& name) {
-    return name == zur::FormReseniForm.Name ? zur::FormReseniForm : zur::FormMainForm;
+    for (const zur::FormDescription* form : zur::Forms)
+        if (form->Name == name) return *form;
+    zur::AssertionFailed("one of the windows", __FILE__, __LINE__);
 }
 
 // Runs what the user's input asks; a failure is shown by the error display, as on the desktop.
 template <typename Handler>
 void Dispatched(Handler&& handler) {
-    try {
-        handler();
-    } catch (const std::exception& failure) {
-        program->main.ShowBox(zur::ErrorBox(Title(), failure.what()));
-    }
+    zur::web::Dispatch([](void* context) { (*static_cast<Handler*>(context))(); }, &handler,
+                       [](const char* message) { program->main.ShowBox(zur::ErrorBox(Title(), message)); });
 }
 
-// Makes the program's state and both windows, which the page has built from the descriptions. A
+// Makes the program's state and its windows, which the page has built from the descriptions. A
 // failed check of the program's own is reported in its box before the program stops, as on the desktop.
 void Start() {
     program.reset();
@@ -149,10 +185,30 @@ void Start() {
 
 void End() { program.reset(); }
 
-std::string Descriptions() { return zur::web::DescriptionsJson(Title()); }
+val Descriptions() { return zur::web::Descriptions(Title()); }
+
+// The page keeps the roster in its address (Address.h): told after each change, it asks for the
+// address's fragment once the changes of one event are over.
+void TaskChanged() { Page().call<void>("taskChanged"); }
+
+std::string TaskFragment() { return zur::web::TaskFragment(program->state.Task.Entries); }
 
 void Handle(const std::string& form, const std::string& control) {
-    Dispatched([&] { program->state.Handle(zur::Control(FormNamed(form), control).OnEvent); });
+    const zur::Handler handler = zur::Control(FormNamed(form), control).OnEvent;
+    Dispatched([&] { program->state.Handle(handler); });
+    if (handler == zur::Handler::AddTypedPerson || handler == zur::Handler::RemoveCurrentPerson) TaskChanged();
+}
+
+// The persons of the task in the page's address (Address.h): each is added as the Add button adds
+// it from its fields, a refused one shows its error box and the rest are still added. The task
+// list hears of them as one range of rows.
+void OpenTask(const std::string& fragment) {
+    const auto persons = zur::web::TaskOfFragment(fragment);
+    program->main.HoldLists(true);
+    for (const auto& person : persons)
+        Dispatched([&] { program->state.Task.AddTypedPerson(person.first, person.second); });
+    program->main.HoldLists(false);
+    if (!persons.empty()) TaskChanged();
 }
 
 void UserSelection(const std::string& list, const val& flags) {
@@ -164,10 +220,33 @@ void Tick() {
     Dispatched([] { program->state.Run.MoveWithGroup(); });
 }
 
-std::string MenuItems() { return zur::web::MenuJson(program->state.Run.MenuItems()); }
+// The captions of a list's rows first to last, which the page reads for the rows that it shows
+// after a sort changed them: one text, a line each, or an array when a caption holds a line break.
+val Captions(const std::string& list, int first, int last) {
+    const zur::EntryList& entries = program->state.ListOf(list);
+    std::string lines;
+    for (int i = first; i <= last; ++i) {
+        const std::string& caption = entries.CaptionAt(i);
+        if (caption.find('\n') != std::string::npos) {
+            std::vector<std::string> captions;
+            for (int k = first; k <= last; ++k) captions.push_back(entries.CaptionAt(k));
+            return Strings(captions);
+        }
+        lines += caption;
+        lines += '\n';
+    }
+    return val(lines);
+}
+
+val MenuItems() { return zur::web::Menu(program->state.Run.MenuItems()); }
 
 void Execute(int command) {
     Dispatched([&] { program->state.Run.Execute(zur::RunCommand(command)); });
+}
+
+// Ctrl+C in a window that copies the log, as the menu's "Kopírovat průběh" does.
+void CopyLog() {
+    Dispatched([] { program->state.Run.Execute(zur::RunCommand::CopyLog); });
 }
 
 // The backdrop as the canvas takes it: red, green, blue and alpha bytes, row by row.
@@ -183,9 +262,13 @@ EMSCRIPTEN_BINDINGS(zur) {
     emscripten::function("end", &End);
     emscripten::function("descriptions", &Descriptions);
     emscripten::function("handle", &Handle);
+    emscripten::function("openTask", &OpenTask);
+    emscripten::function("taskFragment", &TaskFragment);
     emscripten::function("userSelection", &UserSelection);
     emscripten::function("tick", &Tick);
+    emscripten::function("captions", &Captions);
     emscripten::function("menuItems", &MenuItems);
     emscripten::function("execute", &Execute);
+    emscripten::function("copyLog", &CopyLog);
     emscripten::function("backdropPixels", &BackdropPixels);
 }

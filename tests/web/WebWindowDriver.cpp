@@ -8,116 +8,21 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
-#include <variant>
 
 #include "../ui/WindowDriver.h"
 #include "core/TitleAndError.h"
-#include "web/Json.h"
+#include "core/ZUR_reseni.h"
 
 namespace zur::test {
 namespace {
 
-// A JSON value as the driver's replies hold them.
-struct Value {
-    std::variant<std::nullptr_t, bool, double, std::string, std::vector<Value>, std::map<std::string, Value>> data;
-    const std::string& String() const { return std::get<std::string>(data); }
-    bool Bool() const { return std::get<bool>(data); }
-    int Int() const { return int(std::get<double>(data)); }
-    const std::vector<Value>& Array() const { return std::get<std::vector<Value>>(data); }
-    const Value& operator[](const std::string& key) const { return std::get<std::map<std::string, Value>>(data).at(key); }
-};
-
-class Parser {
-public:
-    explicit Parser(std::string_view text) : text_(text) {}
-    Value Parse() {
-        Blanks();
-        const char c = Peek();
-        if (c == '{') {
-            std::map<std::string, Value> object;
-            for (++at_; Blanks(), Peek() != '}';) {
-                std::string key = Parse().String();
-                Blanks();
-                Expect(':');
-                object[key] = Parse();
-                Blanks();
-                if (Peek() == ',') ++at_;
-            }
-            ++at_;
-            return {std::move(object)};
-        }
-        if (c == '[') {
-            std::vector<Value> array;
-            for (++at_; Blanks(), Peek() != ']';) {
-                array.push_back(Parse());
-                Blanks();
-                if (Peek() == ',') ++at_;
-            }
-            ++at_;
-            return {std::move(array)};
-        }
-        if (c == '"') return {String()};
-        if (text_.substr(at_, 4) == "true") return at_ += 4, Value{true};
-        if (text_.substr(at_, 5) == "false") return at_ += 5, Value{false};
-        if (text_.substr(at_, 4) == "null") return at_ += 4, Value{nullptr};
-        std::size_t used = 0;
-        const double number = std::stod(std::string(text_.substr(at_)), &used);
-        at_ += used;
-        return {number};
-    }
-
-private:
-    char Peek() const {
-        if (at_ >= text_.size()) throw std::runtime_error("the reply ends early");
-        return text_[at_];
-    }
-    void Expect(char c) {
-        if (Peek() != c) throw std::runtime_error("the reply is no JSON");
-        ++at_;
-    }
-    void Blanks() {
-        while (at_ < text_.size() && (text_[at_] == ' ' || text_[at_] == '\n')) ++at_;
-    }
-    std::string String() {
-        Expect('"');
-        std::string text;
-        for (char c; (c = Peek()) != '"'; ++at_) {
-            if (c != '\\') {
-                text += c;
-                continue;
-            }
-            const char escaped = text_[++at_];
-            if (escaped == 'n') text += '\n';
-            else if (escaped == 't') text += '\t';
-            else if (escaped == 'r') text += '\r';
-            else if (escaped == 'u') {
-                const unsigned code = unsigned(std::stoul(std::string(text_.substr(at_ + 1, 4)), nullptr, 16));
-                at_ += 4;
-                if (code < 0x80) {
-                    text += char(code);
-                } else if (code < 0x800) {
-                    text += char(0xC0 | code >> 6);
-                    text += char(0x80 | (code & 0x3F));
-                } else {
-                    text += char(0xE0 | code >> 12);
-                    text += char(0x80 | (code >> 6 & 0x3F));
-                    text += char(0x80 | (code & 0x3F));
-                }
-            } else {
-                text += escaped;
-            }
-        }
-        ++at_;
-        return text;
-    }
-
-    std::string_view text_;
-    std::size_t at_ = 0;
-};
+using nlohmann::json;
 
 // driver.js in a process of its own, one for all the tables, with a fresh page for each.
 class Browser {
@@ -145,23 +50,21 @@ public:
         waitpid(process_, nullptr, 0);
     }
 
-    Value Call(std::string_view op, const std::vector<std::string>& arguments) {
-        std::string line = "{\"op\":" + web::Quoted(op) + ",\"args\":[";
-        for (std::size_t i = 0; i < arguments.size(); ++i) line += (i ? "," : "") + arguments[i];
-        line += "]}\n";
+    json Call(std::string_view op, std::initializer_list<json> arguments = {}) {
+        json args = json::array();
+        for (const json& argument : arguments) args.push_back(argument);
+        const std::string line = json{{"op", op}, {"args", args}}.dump() + "\n";
         std::fputs(line.c_str(), in_);
         std::fflush(in_);
         std::string reply;
         for (int c; (c = std::fgetc(out_)) != EOF && c != '\n';) reply += char(c);
         if (reply.empty()) throw std::runtime_error("the browser's driver ended");
-        const Value value = Parser(reply).Parse();
-        if (!value["ok"].Bool()) {
-            ADD_FAILURE() << op << ": " << value["error"].String();
+        const json value = json::parse(reply);
+        if (!value.at("ok").get<bool>()) {
+            ADD_FAILURE() << op << ": " << value.at("error").get<std::string>();
             return {};
         }
-        const auto& object = std::get<std::map<std::string, Value>>(value.data);
-        const auto found = object.find("value");
-        return found == object.end() ? Value{} : found->second;
+        return value.value("value", json());
     }
 
 private:
@@ -172,72 +75,71 @@ private:
 
 std::unique_ptr<Browser> browser;
 
-std::string Q(std::string_view text) { return web::Quoted(text); }
+// What the page shows, as the driver reads it.
+template <typename T>
+T Read(std::string_view op, std::initializer_list<json> arguments = {}) {
+    return browser->Call(op, arguments).get<T>();
+}
 
 class WebDriver final : public WindowDriver {
 public:
-    WebDriver() { browser->Call("start", {}); }
+    WebDriver() { browser->Call("start"); }
     ~WebDriver() override {
         // The page said nothing on its console and asked for nothing that failed.
-        const Value errors = browser->Call("errors", {});
-        for (const Value& error : errors.Array()) ADD_FAILURE() << "the page: " << error.String();
+        for (const json& error : browser->Call("errors")) ADD_FAILURE() << "the page: " << error.get<std::string>();
     }
 
     // The browser program's title comes from the name it shares with the Linux program.
     std::string ApplicationTitle() override { return zur::ApplicationTitle("zur-morvalo"); }
 
-    void Type(std::string_view field, const std::string& text) override { browser->Call("type", {Q(field), Q(text)}); }
-    void Click(std::string_view control) override { browser->Call("click", {Q(control)}); }
+    void Type(std::string_view field, const std::string& text) override { browser->Call("type", {field, text}); }
+    void Click(std::string_view control) override { browser->Call("click", {control}); }
     void ClickRow(std::string_view list, int row, Modifier modifier) override {
-        browser->Call("clickRow", {Q(list), std::to_string(row), Q(ModifierName(modifier))});
+        browser->Call("clickRow", {list, row, ModifierName(modifier)});
     }
     void Press(Key key, Modifier modifier) override {
         static const std::map<Key, const char*> names = {{Key::Tab, "tab"},     {Key::BackTab, "backTab"},
                                                           {Key::Enter, "enter"}, {Key::Escape, "escape"},
-                                                          {Key::Space, "space"}, {Key::Down, "down"}};
-        browser->Call("press", {Q(names.at(key)), Q(ModifierName(modifier))});
+                                                          {Key::Space, "space"}, {Key::Down, "down"},
+                                                          {Key::Up, "up"},       {Key::C, "c"}};
+        browser->Call("press", {names.at(key), ModifierName(modifier)});
     }
     void ChooseFromMenu(std::string_view control, MenuOpening opening, char accessKey) override {
         if (opening != MenuOpening::RightClick) {
             EXPECT_EQ(Focus(), control) << "the menu opens from the keyboard at the focused control";
         }
         const char* how = opening == MenuOpening::RightClick ? "rightClick" : opening == MenuOpening::MenuKey ? "menuKey" : "shiftF10";
-        browser->Call("chooseFromMenu", {Q(control), Q(how), Q(std::string(1, accessKey))});
+        browser->Call("chooseFromMenu", {control, how, std::string(1, accessKey)});
     }
-    void Close(const FormDescription& window) override { browser->Call("close", {Q(window.Name)}); }
+    void Close(const FormDescription& window) override { browser->Call("close", {window.Name}); }
 
-    std::string Text(std::string_view control) override { return browser->Call("text", {Q(control)}).String(); }
-    std::vector<std::string> Rows(std::string_view list) override {
-        std::vector<std::string> rows;
-        const Value reply = browser->Call("rows", {Q(list)});
-        for (const Value& row : reply.Array()) rows.push_back(row.String());
-        return rows;
-    }
-    std::vector<int> Selection(std::string_view list) override {
-        std::vector<int> rows;
-        const Value reply = browser->Call("selection", {Q(list)});
-        for (const Value& row : reply.Array()) rows.push_back(row.Int());
-        return rows;
-    }
-    bool Enabled(std::string_view control) override { return browser->Call("enabled", {Q(control)}).Bool(); }
-    int Left(std::string_view control) override { return browser->Call("left", {Q(control)}).Int(); }
-    std::string PanelText(std::string_view bar, int panel) override {
-        return browser->Call("panelText", {Q(bar), std::to_string(panel)}).String();
-    }
-    bool PanelRaised(std::string_view bar, int panel) override {
-        return browser->Call("panelRaised", {Q(bar), std::to_string(panel)}).Bool();
-    }
-    bool Visible(const FormDescription& window) override { return browser->Call("visible", {Q(window.Name)}).Bool(); }
-    std::string Focus() override { return browser->Call("focus", {}).String(); }
-    std::string AccessibleName(std::string_view control) override {
-        return browser->Call("accessibleName", {Q(control)}).String();
-    }
-    std::string Clipboard() override { return browser->Call("clipboard", {}).String(); }
+    std::string Text(std::string_view control) override { return Read<std::string>("text", {control}); }
+    std::vector<std::string> Rows(std::string_view list) override { return Read<std::vector<std::string>>("rows", {list}); }
+    std::vector<int> Selection(std::string_view list) override { return Read<std::vector<int>>("selection", {list}); }
+    bool RowsShownWhole(std::string_view list) override { return Read<bool>("rowsShownWhole", {list}); }
+    bool Enabled(std::string_view control) override { return Read<bool>("enabled", {control}); }
+    int Left(std::string_view control) override { return Read<int>("left", {control}); }
+    std::string PanelText(std::string_view bar, int panel) override { return Read<std::string>("panelText", {bar, panel}); }
+    bool PanelRaised(std::string_view bar, int panel) override { return Read<bool>("panelRaised", {bar, panel}); }
+    bool Visible(const FormDescription& window) override { return Read<bool>("visible", {window.Name}); }
+    std::string Focus() override { return Read<std::string>("focus"); }
+    std::string AccessibleName(std::string_view control) override { return Read<std::string>("accessibleName", {control}); }
+    std::string Clipboard() override { return Read<std::string>("clipboard"); }
 
-    void CloseBoxesWith(Key key) override { browser->Call("closeBoxesWith", {Q(key == Key::Escape ? "escape" : "enter")}); }
+    void CloseBoxesWith(Key key) override { browser->Call("closeBoxesWith", {key == Key::Escape ? "escape" : "enter"}); }
     ShownBox TakeBox() override {
-        const Value box = browser->Call("takeBox", {});
-        return {box["title"].String(), box["text"].String(), box["buttons"].Int(), box["modal"].Bool()};
+        const json box = browser->Call("takeBox");
+        return {box.at("title").get<std::string>(), box.at("text").get<std::string>(), box.at("buttons").get<int>(),
+                box.at("modal").get<bool>()};
+    }
+    // The page's own clock delivers the ticks, so they are watched for, not counted; each question
+    // that done asks the page takes a round trip, which spaces them.
+    bool TickUntil(const std::function<bool()>& done, int ticks) override {
+        const auto until =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(2000 + 10 * ticks * TimerInterval);
+        while (!done())
+            if (std::chrono::steady_clock::now() > until) return false;
+        return true;
     }
 
 private:

@@ -26,9 +26,17 @@ async function start() {
 const read = {
   text: (name) => page.$eval(sel(name), (e) => e.tagName === "INPUT" ? e.value
                   : e.tagName === "FIELDSET" ? e.querySelector("legend").textContent : e.textContent),
-  rows: (name) => page.$$eval(sel(name) + " [role=option]", (rows) => rows.map((r) => r.textContent)),
-  selection: (name) => page.$$eval(sel(name) + " [role=option]",
-                                   (rows) => rows.flatMap((r, i) => r.getAttribute("aria-selected") === "true" ? [i] : [])),
+  rows: async (name) => (await shownRows(name)).map((r) => r.text),
+  selection: async (name) => (await shownRows(name)).flatMap((r, i) => r.selected ? [i] : []),
+  // No row's text overflows its row, and no row reaches past what the list lets the user scroll to.
+  rowsShownWhole: async (name) => {
+    await shownRows(name);
+    return page.$eval(sel(name), (list) => {
+      const reach = getComputedStyle(list).overflowX === "hidden" ? list.clientWidth : list.scrollWidth;
+      return [...list.querySelectorAll("[role=option]")].every((row) =>
+        row.scrollWidth <= row.clientWidth && row.offsetLeft + row.offsetWidth <= reach);
+    });
+  },
   enabled: (name) => page.$eval(sel(name), (e) => !e.disabled && e.getAttribute("aria-disabled") !== "true"),
   left: (name) => page.$eval(sel(name), (e) => e.offsetLeft),
   panelText: (name, panel) => page.$eval(sel(name), (e, i) => e.children[i].textContent, panel),
@@ -38,6 +46,20 @@ const read = {
   clipboard: () => page.evaluate(() => navigator.clipboard.readText()),
   errors: async () => errors,
 };
+
+// A list's rows in their order, each with its text and whether it is selected. The page shows
+// only the rows around the view: the tables' lists are short enough to be shown whole.
+async function shownRows(name) {
+  const { rows, count } = await page.$eval(sel(name), (list) => {
+    const options = [...list.querySelectorAll("[role=option]")].sort((a, b) => a.dataset.row - b.dataset.row);
+    return { rows: options.map((r) => ({ row: Number(r.dataset.row), text: r.textContent,
+                                         selected: r.getAttribute("aria-selected") === "true" })),
+             count: options.length ? Number(options[0].getAttribute("aria-setsize")) : 0 };
+  });
+  if (rows.length !== count || (count && rows[0].row !== 0))
+    throw new Error(`${name} shows ${rows.length} of its ${count} rows, from row ${rows.length ? rows[0].row : "-"}`);
+  return rows;
+}
 
 // The name the browser gives the control to assistive technology.
 async function accessibleName(name) {
@@ -49,14 +71,29 @@ async function accessibleName(name) {
   return nodes.length && nodes[0].name ? nodes[0].name.value : "";
 }
 
-const keys = { tab: "Tab", backTab: "Shift+Tab", enter: "Enter", escape: "Escape", space: " ", down: "ArrowDown" };
+const keys = { tab: "Tab", backTab: "Shift+Tab", enter: "Enter", escape: "Escape", space: " ", down: "ArrowDown", up: "ArrowUp", c: "c" };
 const modifiers = { none: [], control: ["Control"], shift: ["Shift"] };
+
+// Where another window covers the point of the control that the user means to click, the user
+// first brings the control's window to the front by its title bar, as on a desktop.
+async function uncover(name, at = null) {
+  const covered = await page.$eval(sel(name), (e, at) => {
+    const r = e.getBoundingClientRect();
+    const hit = document.elementFromPoint(r.left + (at ? at.x : r.width / 2), r.top + (at ? at.y : r.height / 2));
+    return !!hit && !e.closest("section").contains(hit);
+  }, at);
+  if (covered) await page.locator(sel(name)).locator("xpath=ancestor::section").locator(".titlebar h2").click();
+}
 
 const act = {
   start,
   type: (name, text) => page.fill(sel(name), text),
-  click: (name) => page.click(sel(name)),
+  click: async (name) => {
+    await uncover(name);
+    await page.click(sel(name));
+  },
   clickRow: async (name, row, modifier) => {
+    await uncover(name);
     const rows = page.locator(sel(name) + " [role=option]");
     if (row < await rows.count()) return rows.nth(row).click({ modifiers: modifiers[modifier] });
     const box = await page.locator(sel(name)).boundingBox();
@@ -64,8 +101,12 @@ const act = {
   },
   press: (key, modifier) => page.keyboard.press([...modifiers[modifier], keys[key]].join("+")),
   chooseFromMenu: async (name, opening, accessKey) => {
-    if (opening === "rightClick") await page.click(sel(name), { button: "right", position: { x: 5, y: 5 } });
-    else await page.keyboard.press(opening === "menuKey" ? "ContextMenu" : "Shift+F10");
+    if (opening === "rightClick") {
+      await uncover(name, { x: 5, y: 5 });
+      await page.click(sel(name), { button: "right", position: { x: 5, y: 5 } });
+    } else {
+      await page.keyboard.press(opening === "menuKey" ? "ContextMenu" : "Shift+F10");
+    }
     await page.waitForSelector(".menu", { timeout: 3000 });
     await page.keyboard.press(accessKey);
     await page.waitForSelector(".menu", { state: "detached", timeout: 3000 });

@@ -1,6 +1,8 @@
-// The page's figures in Debian's chromium, headless, the site served on 127.0.0.1: what it loads,
-// plain and compressed; when its first window shows; a fast run's ticks and StartRun with 10,000
-// persons; and how long a normal run of 1, 2, 5, 10 takes. Prints one line per figure.
+// The page's figures in Debian's chromium, headless, the site served on 127.0.0.1: what the first
+// visit receives (the page's files and its service worker's), plain and compressed; when its first
+// window shows, bare and with 10,000 persons in its address; a fast run's ticks and StartRun with
+// 10,000 persons, of times from 1 to 1,000 and of times all different; and how long a normal run
+// of 1, 2, 5, 10 takes. Prints one line per figure.
 // Usage: node figures.js SITE-FOLDER
 "use strict";
 const fs = require("fs");
@@ -14,25 +16,57 @@ const site = path.resolve(process.argv[2]);
 const median = (values) => values.slice().sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const percentile = (values, p) => values.slice().sort((a, b) => a - b)[Math.min(values.length - 1, Math.floor(values.length * p))];
 
+// The figures are the test's own: this script runs in the page before the page's own and times
+// each callback of a repeating timer (the page's ticks), up to the end of the microtasks that it
+// queued (the lists' rendering), and notes when a box comes.
+function timing() {
+  const figures = window.zurFigures = { ticks: [], boxes: [] };
+  const setInterval = window.setInterval.bind(window);
+  window.setInterval = (callback, delay, ...rest) => setInterval(() => {
+    const start = performance.now();
+    callback(...rest);
+    queueMicrotask(() => figures.ticks.push(performance.now() - start));
+  }, delay);
+  new MutationObserver((records) => {
+    for (const record of records)
+      for (const node of record.addedNodes)
+        if (node.matches && node.matches("dialog.box")) figures.boxes.push(performance.now());
+  }).observe(document, { childList: true, subtree: true });
+}
+
 (async () => {
   const server = await serve(site);
   const base = `http://127.0.0.1:${server.address().port}/`;
   const browser = await chromium.launch({ executablePath: process.env.ZUR_CHROMIUM || "/usr/bin/chromium" });
+  const timedPage = async (address) => {
+    const timed = await browser.newPage();
+    await timed.addInitScript(timing);
+    await timed.goto(address);
+    await timed.waitForSelector("body[data-ready=true]", { timeout: 60000 });
+    return timed;
+  };
 
-  // Everything a load asks for, by the files' own sizes and compressed as a server would send them.
+  // Everything the first visit asks the server for, the page and then its service worker, which
+  // keeps the files for the next visits: by the files' own sizes, and compressed as a server would
+  // send them (gzip -9; an image as it is, which compresses no further). A file asked for again
+  // counts once: the test server sends no caching headers, which a web server would.
   let page = await browser.newPage();
-  const files = new Set();
-  page.on("requestfinished", (r) => files.add(new URL(r.url()).pathname));
+  const asked = new Set();
+  const count = (request) => asked.add(new URL(request.url, base).pathname);
+  server.on("request", count);
   await page.goto(base + "index.html");
   await page.waitForSelector("body[data-ready=true]");
+  await page.evaluate(() => navigator.serviceWorker && navigator.serviceWorker.ready);
   await page.waitForTimeout(500);
+  server.off("request", count);
   let plain = 0, compressed = 0;
-  for (const file of files) {
-    const bytes = fs.readFileSync(path.join(site, file));
+  for (const file of asked) {
+    const bytes = fs.readFileSync(path.join(site, file === "/" ? "index.html" : file));
     plain += bytes.length;
-    compressed += zlib.gzipSync(bytes, { level: 9 }).length;
+    compressed += /\.(png|ico)$/.test(file) ? bytes.length : zlib.gzipSync(bytes, { level: 9 }).length;
   }
-  console.log(`page loads ${files.size} files: ${(plain / 1024).toFixed(1)} KB, ${(compressed / 1024).toFixed(1)} KB compressed (gzip -9)`);
+  console.log(`first visit receives ${asked.size} files (the page's and its service worker's): ` +
+              `${(plain / 1024).toFixed(1)} KB, ${(compressed / 1024).toFixed(1)} KB compressed (gzip -9)`);
   await page.close();
 
   const shown = [];
@@ -45,39 +79,49 @@ const percentile = (values, p) => values.slice().sort((a, b) => a - b)[Math.min(
   }
   console.log(`first window shown after navigation: median ${median(shown).toFixed(1)} ms of 10 loads`);
 
-  page = await browser.newPage();
-  await page.goto(base + "index.html?figures");
-  await page.waitForSelector("body[data-ready=true]");
-  await page.evaluate(() => {
-    const name = document.querySelector("#c-EditOsobaJmeno"), time = document.querySelector("#c-Edit");
-    const add = document.querySelector("#c-ButtonAdd");
-    for (let i = 0; i < 10000; ++i) {
-      name.value = "osoba " + i;
-      time.value = String(1 + (i * 7919) % 1000);
-      add.click();
-    }
-    document.querySelector("#c-ButtonGoFast").click();
-  });
-  // A fast run of 10,000 takes some 80,000 ticks, over 13 minutes at 10 ms: its first 3,000 do.
-  await page.waitForFunction(() => zurPage.figures.ticks.length >= 3000, null, { timeout: 120000, polling: 500 });
-  const run = await page.evaluate(() => ({ ticks: zurPage.figures.ticks.slice(0, 3000),
-                                           start: zurPage.figures.handlers.ButtonGoFast.milliseconds }));
-  console.log(`StartRun with 10000 persons: ${run.start.toFixed(1)} ms`);
-  console.log(`fast run with 10000 persons, its first ${run.ticks.length} ticks: median ${median(run.ticks).toFixed(3)} ms, ` +
-              `99th percentile ${percentile(run.ticks, 0.99).toFixed(3)} ms`);
-  await page.close();
+  // The task of 10,000 persons in the address: the first window shows with all of them in its list.
+  const task = "#osoby=" + Array.from({ length: 10000 }, (_, i) => `osoba%20${i}:${1 + (i * 7919) % 1000}`).join(",");
+  const fromAddress = [];
+  for (let i = 0; i < 5; ++i) {
+    page = await browser.newPage();
+    await page.goto(base + "index.html" + task);
+    await page.waitForSelector("body[data-ready=true]", { timeout: 60000 });
+    fromAddress.push(await page.evaluate(() => performance.getEntriesByName("zur-first-window")[0].startTime));
+    await page.close();
+  }
+  console.log(`first window shown with 10000 persons from the address (${(task.length / 1024).toFixed(0)} KB): ` +
+              `median ${median(fromAddress).toFixed(1)} ms of 5 loads`);
 
-  page = await browser.newPage();
-  await page.goto(base + "index.html?figures");
-  await page.waitForSelector("body[data-ready=true]");
+  // A fast run of 10,000 takes some 80,000 ticks, over 13 minutes at 10 ms: its first 3,000 do,
+  // for a roster of times from 1 to 1,000 and for one whose times are all different.
+  for (const [kind, spread] of [["times 1 to 1000", 1000], ["all times different", 10000]]) {
+    const roster = "#osoby=" + Array.from({ length: 10000 }, (_, i) => `osoba%20${i}:${1 + (i * 7919) % spread}`).join(",");
+    page = await timedPage(base + "index.html" + roster);
+    const start = await page.evaluate(() => {
+      const go = document.querySelector("#c-ButtonGoFast"), t = performance.now();
+      go.click();
+      return performance.now() - t;
+    });
+    await page.waitForFunction(() => zurFigures.ticks.length >= 3000, null, { timeout: 120000, polling: 500 });
+    const ticks = await page.evaluate(() => zurFigures.ticks.slice(0, 3000));
+    console.log(`StartRun with 10000 persons, ${kind}: ${start.toFixed(1)} ms`);
+    console.log(`fast run with 10000 persons, ${kind}, its first ${ticks.length} ticks: median ${median(ticks).toFixed(3)} ms, ` +
+                `99th percentile ${percentile(ticks, 0.99).toFixed(3)} ms`);
+    await page.close();
+  }
+
+  page = await timedPage(base + "index.html");
   for (const t of ["1", "2", "5", "10"]) {
     await page.fill("#c-EditOsobaJmeno", t);
     await page.fill("#c-Edit", t);
     await page.click("#c-ButtonAdd");
   }
-  await page.click("#c-ButtonGo");
+  await page.evaluate(() => {
+    zurFigures.clicked = performance.now();
+    document.querySelector("#c-ButtonGo").click();
+  });
   await page.waitForSelector("dialog.box", { timeout: 30000 });
-  const seconds = await page.evaluate(() => (zurPage.figures.boxes[0] - zurPage.figures.handlers.ButtonGo.start) / 1000);
+  const seconds = await page.evaluate(() => (zurFigures.boxes[0] - zurFigures.clicked) / 1000);
   console.log(`normal run of 1, 2, 5, 10: ${seconds.toFixed(3)} s (designed: 10.71 s)`);
   await browser.close();
   server.close();

@@ -83,7 +83,7 @@ test("the run's log goes to the clipboard", async ({ page, context }) => {
   await open(page);
   await runLog(page);
   await expect.poll(() => page.evaluate(() => navigator.clipboard.readText()))
-    .toBe("Tam: A (3 min), celkem 3\nÚkol splněn v čase 3 minut.\n");
+    .toBe("Tam: A (3 min), celkem 3\nÚkol splněn v čase 3 minut.\nNejkratší možný čas: 3 min.\n");
 });
 
 test("where the page may not write the clipboard, the browser's copy takes the log", async ({ page }) => {
@@ -98,7 +98,7 @@ test("where the page may not write the clipboard, the browser's copy takes the l
   });
   await open(page);
   await runLog(page);
-  await expect.poll(() => page.evaluate(() => window.copied)).toBe("Tam: A (3 min), celkem 3\nÚkol splněn v čase 3 minut.\n");
+  await expect.poll(() => page.evaluate(() => window.copied)).toBe("Tam: A (3 min), celkem 3\nÚkol splněn v čase 3 minut.\nNejkratší možný čas: 3 min.\n");
 });
 
 // Every text fits its control, and every window can be reached: nothing is cut off.
@@ -300,11 +300,27 @@ test("a long list scrolls to any row, and the planned pair comes into view", asy
   const selected = await page.$$eval("#c-ListBox1 [role=option][aria-selected=true]", (r) => r.map((e) => Number(e.dataset.row)));
   expect(selected).toEqual([297, 298]);  // 299 wait before the tunnel: 1 came back
   for (const row of selected) expect(await inView("ListBox1", row)).toBe(true);
+
+  // 1 came back to the top, and every row above it moved down one: wherever the list is
+  // scrolled, it shows them so, the rows read from the core as they come into view.
+  const expected = (row) => row === 0 ? "p1 (1 minut)" : `p${row + 2} (${row + 2} minut)`;
+  for (const part of [0, 0.5, 0.25]) {
+    const atTop = () => page.$eval("#c-ListBox1", (box, part) => {
+      box.scrollTop = part * box.scrollHeight;
+      const edge = box.getBoundingClientRect();
+      const row = document.elementFromPoint(edge.left + 10, edge.top + 3).closest("[role=option]");
+      const shown = [...box.querySelectorAll("[role=option]")].map((e) => [Number(e.dataset.row), e.textContent]);
+      return { top: row && Number(row.dataset.row), shown };
+    }, part);
+    await expect.poll(async () => (await atTop()).top).toBeGreaterThanOrEqual(Math.floor(part * 290));
+    const { shown } = await atTop();
+    expect(shown.filter(([row, text]) => text !== expected(row))).toEqual([]);
+  }
 });
 
 // The core's descriptions, from a module of its own in the page.
 async function descriptions(page) {
-  return page.evaluate(async () => JSON.parse((await ZurModule()).descriptions()));
+  return page.evaluate(async () => (await ZurModule()).descriptions());
 }
 
 test("every control stands at its rectangle, one design pixel to one CSS pixel", async ({ page }) => {
@@ -312,6 +328,8 @@ test("every control stands at its rectangle, one design pixel to one CSS pixel",
   await add(page, "A", "1");
   await page.click("#c-ButtonGoFast");
   await closeBox(page);
+  await page.click("#c-ListBox1", { button: "right" });
+  await page.keyboard.press("z");  // Zobrazit průběh: every window on screen
   const model = await descriptions(page);
   for (const form of model.forms) {
     const client = await page.locator(`section[data-form=${form.name}] .client`).boundingBox();
@@ -353,10 +371,58 @@ test("the lists select as on the desktop: click, Ctrl and Shift with a click or 
   await expect(page.locator("#c-ListBox")).not.toHaveAttribute("aria-multiselectable", "true");
 });
 
-test("the status panels are live regions, and the indicator is named", async ({ page }) => {
+test("the status bar is named and speaks through the page's live region, and the indicator is named", async ({ page }) => {
   await open(page);
   const panels = await page.$$eval("#c-StatusBar1 .panel", (p) => p.map((e) => [e.getAttribute("role"), e.getAttribute("aria-label")]));
-  expect(panels).toEqual([["img", "Ukazatel činnosti"], ["status", null], ["status", null]]);
+  expect(panels).toEqual([["img", "Ukazatel činnosti"], [null, null], [null, null]]);
+  await expect(page.locator("#announcer")).toHaveAttribute("role", "status");
   await expect(page.locator("#c-StatusBar1")).toHaveAttribute("aria-label", "Stavový řádek");
   await expect(page.locator("#c-Image1")).toHaveAttribute("aria-label", "Tunel ve skále");
+});
+
+// The log window, opened once a run has been finished with it closed, shows the newest line of
+// the log; the user sizes it by its corner, and its list fills it less the margin of its design.
+test("the log window shows its newest line and sizes with its corner", async ({ page }) => {
+  await open(page);
+  await page.evaluate(() => {
+    const name = document.querySelector("#c-EditOsobaJmeno"), time = document.querySelector("#c-Edit");
+    for (let i = 1; i <= 40; ++i) {
+      name.value = "p" + i;
+      time.value = String(i);
+      document.querySelector("#c-ButtonAdd").click();
+    }
+  });
+  await page.click("#c-ButtonGo");
+  await page.click("#c-ListBox1", { button: "right" });
+  await page.keyboard.press("o");  // Dokončit: the whole log at once, while the window is closed
+  await closeBox(page);
+  await page.click("#c-ListBox1", { button: "right" });
+  await page.keyboard.press("z");  // Zobrazit průběh
+  const log = page.locator("#c-ListBoxPrubeh");
+  await expect(log).toBeFocused();
+  const last = await log.evaluate((e) => e.querySelector("[role=option]").getAttribute("aria-setsize") - 1);
+  const lastInView = () => log.evaluate((e, last) => {
+    const row = document.getElementById("ListBoxPrubeh-row-" + last);
+    if (!row) return false;
+    const a = e.getBoundingClientRect(), b = row.getBoundingClientRect();
+    return b.top >= a.top && b.bottom <= a.bottom;
+  }, last);
+  await expect.poll(lastInView).toBe(true);
+  await expect(page.locator("#ListBoxPrubeh-row-" + last)).toHaveText(/^Nejkratší možný čas: \d+ min\./);
+
+  const client = page.locator("section[data-form=TFormPrubeh] .client");
+  const before = await client.boundingBox();
+  await page.mouse.move(before.x + before.width - 2, before.y + before.height - 2);
+  await page.mouse.down();
+  await page.mouse.move(before.x + before.width + 80, before.y + before.height + 120, { steps: 4 });
+  await page.mouse.up();
+  const after = await client.boundingBox();
+  expect(after.width).toBeGreaterThan(before.width + 40);
+  expect(after.height).toBeGreaterThan(before.height + 60);
+  const list = await log.boundingBox();
+  expect([list.x - after.x, list.y - after.y, list.width, list.height]).toEqual([8, 8, after.width - 16, after.height - 16]);
+  // The rows of its new height are there to see.
+  await page.keyboard.press("Home");
+  const shown = await log.evaluate((e) => e.querySelectorAll("[role=option]").length);
+  expect(shown * 13).toBeGreaterThanOrEqual(list.height - 4);
 });

@@ -22,6 +22,6 @@ module.exports = defineConfig({
     url: `http://127.0.0.1:${port}/index.html`,
     reuseExistingServer: false,
     stdout: "ignore",
-    stderr: "ignore",
+    stderr: "pipe",  // a server that cannot start says why
   },
 });

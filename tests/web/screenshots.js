@@ -1,5 +1,5 @@
-// The README's pictures of the page in a browser, as the desktop ones are made: both windows and
-// both boxes, in Debian's chromium, headless, the page opened from disk.
+// The README's pictures of the page in a browser, as the desktop ones are made: the three windows
+// and both boxes, in Debian's chromium, headless, the page opened from disk.
 // Usage: node screenshots.js SITE-FOLDER OUTPUT-FOLDER
 "use strict";
 const path = require("path");
@@ -22,6 +22,10 @@ const { chromium } = require("playwright");
   await page.click("#c-ButtonGo");
   await page.waitForTimeout(1300);  // the first crossing, on its way through the tunnel
   await shot("section[data-form=TFormReseni]", "solution");
+  await page.click("#c-ListBox1", { button: "right" });
+  await page.keyboard.press("z");  // Zobrazit průběh
+  await page.waitForTimeout(3000);  // the first crossings in the log
+  await shot("section[data-form=TFormPrubeh]", "log");
   await page.waitForSelector("dialog.box", { timeout: 15000 });
   await shot("dialog.box", "completion");
   await page.keyboard.press("Enter");
