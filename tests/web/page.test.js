@@ -3,6 +3,7 @@
 // screen; the page opened from disk; accessibility by axe-core; idling; and bad input.
 const { test, expect } = require("@playwright/test");
 const path = require("path");
+const { open, add, rows } = require("./common");
 
 // Every request, console error and page error of the page, to be found empty at the end.
 function watch(page, base) {
@@ -14,26 +15,11 @@ function watch(page, base) {
   return seen;
 }
 
-async function open(page, url = "index.html") {
-  await page.goto(url);
-  await page.waitForSelector("body[data-ready=true]");
-}
-
-async function add(page, name, time) {
-  await page.fill("#c-EditOsobaJmeno", name);
-  await page.fill("#c-Edit", time);
-  await page.click("#c-ButtonAdd");
-}
-
 // Waits for the box, which a run shows at its end, and closes it with Enter.
 async function closeBox(page) {
   await expect(page.locator("dialog.box")).toBeVisible({ timeout: 15000 });
   await page.keyboard.press("Enter");
   await expect(page.locator("dialog.box")).toHaveCount(0);
-}
-
-async function rows(page, list) {
-  return page.$$eval(`#c-${list} [role=option]`, (r) => r.map((e) => e.textContent));
 }
 
 test("loads from its own folder alone, with no console error and no failed request", async ({ page, baseURL }) => {
