@@ -860,9 +860,11 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
       const l = list(name);
       l.captions.splice(index, 1);
       l.selected.splice(index, 1);
-      if (l.stale) {
-        const [a, b] = l.stale;
-        l.stale = index < a ? [a - 1, b - 1] : index <= b && a < b ? [a, b - 1] : index <= b ? null : l.stale;
+      if (l.stale) {  // the rows still to read behind the removed one move up with it
+        let [a, b] = l.stale;
+        if (index < a) --a;
+        if (index <= b) --b;
+        l.stale = a <= b ? [a, b] : null;
       }
       if (l.widths && l.widths.splice(index, 1)[0] === l.widest) findWidest(l);
       for (const e of l.shown.values()) e.remove();

@@ -38,7 +38,7 @@ self.addEventListener("fetch", (event) => {
   const url = new URL(request.url);
   const scope = new URL("./", self.location);
   if (request.method !== "GET" || url.origin !== scope.origin || !url.pathname.startsWith(scope.pathname)) return;
-  // The folder's own address is its page; a query (the figures') names the same file.
+  // The folder's own address is its page; an address with a query names the same file.
   const file = url.pathname === scope.pathname ? new URL("index.html", scope).href : url.origin + url.pathname;
   event.respondWith((async () => {
     const kept = await (await caches.open(Cache)).match(file);
