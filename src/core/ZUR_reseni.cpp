@@ -291,19 +291,23 @@ void TRun::StepForward() {
     PerformStep(before);
 }
 
+void TRun::TakeSidesOf(const TRun& other) {
+    start_.ReplaceWith(other.start_);
+    far_.ReplaceWith(other.far_);
+    group_.ReplaceWith(other.group_);
+    phase_ = other.phase_;
+    totalTime_ = other.totalTime_;
+}
+
 void TRun::Finish() {
     if (!Running()) return;
     // The remaining steps up to the completion are played, as steps by hand would play them, by a
     // run that shows itself nowhere and whose lists nobody watches. It then hands its final state
     // over, so that each list's view hears of it once, not of every step.
     TRun ahead;
-    ahead.start_.ReplaceWith(start_);
-    ahead.far_.ReplaceWith(far_);
-    ahead.group_.ReplaceWith(group_);
+    ahead.TakeSidesOf(*this);
     ahead.runList_ = runList_;
-    ahead.phase_ = phase_;
     ahead.ticks_ = ticks_;
-    ahead.totalTime_ = totalTime_;
     ahead.fast_ = fast_;
     ahead.shortest_ = shortest_;
     ahead.shown_ = shown_;
@@ -313,12 +317,8 @@ void TRun::Finish() {
     while (ahead.phase_ != phDone) ahead.StepForward();
     ahead.ShowTexts();
     history_.insert(history_.end(), ahead.history_.begin(), ahead.history_.end());
-    start_.ReplaceWith(ahead.start_);
-    far_.ReplaceWith(ahead.far_);
-    group_.ReplaceWith(ahead.group_);
-    phase_ = ahead.phase_;
+    TakeSidesOf(ahead);
     ticks_ = ahead.ticks_;
-    totalTime_ = ahead.totalTime_;
     logList_.AppendAll(std::move(lines));
     paused_ = false;  // the box comes over the run's own texts, as at the end of a run left alone
     ShowAll(ahead.shown_);
@@ -342,12 +342,8 @@ void TRun::StepBack() {
     }
     userSelections_.resize(next);
     history_.resize(std::size_t(target));
-    start_.ReplaceWith(replay.start_);
-    far_.ReplaceWith(replay.far_);
-    group_.ReplaceWith(replay.group_);
-    phase_ = replay.phase_;
+    TakeSidesOf(replay);
     ticks_ = before.ticks;
-    totalTime_ = replay.totalTime_;
     // The log of the replay is the beginning of this run's own.
     while (logList_.Count() > replay.logList_.Count()) logList_.DeleteAt(logList_.Count() - 1);
     Shown restored = replay.shown_;

@@ -223,6 +223,8 @@ private:
     };
 
     void Begin(const RunPersons& persons, bool fast);
+    // Takes the three lists, the phase and the total of a run played beside this one.
+    void TakeSidesOf(const TRun& other);
     void PerformStep(StepRecord before);
     void Step();
     void CheckSides() const;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <sstream>
 
+#include "../reference/Checks.h"
 #include "Fixtures.h"
 #include "core/EntryList.h"
 
@@ -277,34 +278,14 @@ INSTANTIATE_TEST_SUITE_P(
         NewcomerCase{"EqualNewcomersKeepTheirOrder", "1a 4b 4c", "2y 2z", "a y z b c", "1 2 3 4"}),
     [](const auto& test) { return std::string(test.param.name); });
 
-// A list on screen that keeps only what the notices tell it: it reads the captions and flags of
-// the rows that they name, and records each range of changed rows that it hears.
-struct RangeMirror : EntryListView {
-    const EntryList& list;
-    std::vector<std::string> captions;
-    std::vector<bool> flags;
+// A list on screen that keeps only what the notices tell it, and records each range of changed
+// rows that it hears.
+struct RangeMirror : reference::Mirror {
     std::vector<std::pair<int, int>> ranges;
-    explicit RangeMirror(const EntryList& l) : list(l) {}
-    void EntryAppended(int i) override { EntriesAppended(i, i); }
-    void EntriesAppended(int first, int last) override {
-        for (int i = first; i <= last; ++i) {
-            captions.insert(captions.begin() + i, list.CaptionAt(i));
-            flags.insert(flags.begin() + i, list.IsSelected(i));
-        }
-    }
-    void EntryDeleted(int i) override {
-        captions.erase(captions.begin() + i);
-        flags.erase(flags.begin() + i);
-    }
-    void EntriesExchanged(int i, int j) override { std::swap(captions[std::size_t(i)], captions[std::size_t(j)]); }
-    void EntriesCleared() override { captions.clear(), flags.clear(); }
-    void SelectionChanged(int i) override { flags[std::size_t(i)] = list.IsSelected(i); }
-    void SelectionsChanged(int first, int last) override {
-        for (int i = first; i <= last; ++i) SelectionChanged(i);
-    }
+    using Mirror::Mirror;
     void EntriesChanged(int first, int last) override {
         ranges.push_back({first, last});
-        for (int i = first; i <= last; ++i) captions[std::size_t(i)] = list.CaptionAt(i);
+        Mirror::EntriesChanged(first, last);
     }
     std::string Shown() const {
         std::string shown;
