@@ -2,7 +2,9 @@
 // colours and tab order, from which each front end builds the window with one helper.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -32,6 +34,34 @@ enum class ControlKind : std::uint8_t {
 
 inline constexpr int NoTabStop = -1;
 
+// The program's windows and every control of them, by window. The program, the controller and the
+// front ends address them by these identifiers; a control's name stays where a toolkit or the page
+// needs a name (an object name, an element's id), and each description's name agrees with its
+// identifier's (Windows.h checks it as the program is compiled).
+enum class FormId : std::uint8_t { Main, Reseni, Prubeh };
+inline constexpr int FormCount = 3;
+
+enum class ControlId : std::uint8_t {
+    // the task entry window
+    GroupBoxZadani, LabelZadani, GroupBox1, ListBox, Edit, ButtonAdd, ButtonRemove, ButtonGo, LabelOsobaCas,
+    LabelSeznam, LabelOsobaBarva, EditOsobaJmeno, ButtonGoFast,
+    // the solution window
+    Image1, LabelPredTunelem, LabelZaTunelem, LabelTunel, LabelTime, ListBox1, ListBox2, GroupBoxSkupina,
+    ListBoxSkupina, StatusBar1,
+    // the log window
+    ListBoxPrubeh,
+};
+inline constexpr std::string_view ControlNames[] = {
+    "GroupBoxZadani", "LabelZadani", "GroupBox1", "ListBox", "Edit", "ButtonAdd", "ButtonRemove", "ButtonGo",
+    "LabelOsobaCas", "LabelSeznam", "LabelOsobaBarva", "EditOsobaJmeno", "ButtonGoFast",
+    "Image1", "LabelPredTunelem", "LabelZaTunelem", "LabelTunel", "LabelTime", "ListBox1", "ListBox2",
+    "GroupBoxSkupina", "ListBoxSkupina", "StatusBar1",
+    "ListBoxPrubeh",
+};
+inline constexpr int ControlCount = int(std::size(ControlNames));
+static_assert(ControlCount == int(ControlId::ListBoxPrubeh) + 1, "a name for every control");
+constexpr std::string_view NameOf(ControlId control) { return ControlNames[std::size_t(control)]; }
+
 // What a control's event asks of the program: a button's click, or a change of the user's
 // selection in a list. The program carries it out (TProgram::Handle) and reads what it needs
 // from the window, the typed name and time for instance.
@@ -60,7 +90,8 @@ enum class Minimising : std::uint8_t {
 
 struct ControlDescription {
     ControlKind Kind;
-    std::string_view Name;
+    ControlId Id;
+    std::string_view Name;    // NameOf(Id)
     std::string_view Parent;  // empty: the window itself
     Rect Bounds;              // in the parent's client area; a self-sizing label's size is its size at design
     std::string_view Text = {};  // caption or initial text
@@ -90,6 +121,7 @@ struct StatusPanelDescription {
 };
 
 struct FormDescription {
+    FormId Id;
     std::string_view Name;
     std::string_view Caption;
     int Left, Top;                  // the outer top-left corner on the screen when first shown
@@ -143,6 +175,18 @@ constexpr const ControlDescription& Control(const FormDescription& form, std::st
     for (const ControlDescription& control : form.Controls)
         if (control.Name == name) return control;
     throw "no control of that name";  // a compile-time error wherever it is used in a constant
+}
+
+// Where a control stands in a client area of that size: as designed, but in a resizable window a
+// control of the window itself keeps its margins on every side, and grows and shrinks with it.
+constexpr Rect BoundsIn(const FormDescription& form, const ControlDescription& control, int clientWidth,
+                        int clientHeight) {
+    Rect bounds = control.Bounds;
+    if (form.Resizable && control.Parent.empty()) {
+        bounds.Width = std::max(0, bounds.Width + clientWidth - form.ClientWidth);
+        bounds.Height = std::max(0, bounds.Height + clientHeight - form.ClientHeight);
+    }
+    return bounds;
 }
 
 // The name by which assistive technology announces the control: the caption of the label or frame

@@ -7,12 +7,13 @@ namespace zur {
 
 // One read-only list of the log's lines, which fills the window less its margin.
 inline constexpr ControlDescription FormPrubehControls[] = {
-    {.Kind = ControlKind::ListBox, .Name = "ListBoxPrubeh", .Parent = {}, .Bounds = {8, 8, 344, 283},
-     .TabOrder = 0, .RowHeight = 13, .AccessibleName = "Průběh řešení", .ShowsNewest = true,
-     .ScrollsSideways = true},  // a ratings line of a large roster runs far wider than the window
+    {.Kind = ControlKind::ListBox, .Id = ControlId::ListBoxPrubeh, .Name = "ListBoxPrubeh", .Parent = {},
+     .Bounds = {8, 8, 344, 283}, .TabOrder = 0, .RowHeight = 13, .AccessibleName = "Průběh řešení",
+     .ShowsNewest = true, .ScrollsSideways = true},  // a ratings line of a large roster runs far wider than the window
 };
 
 inline constexpr FormDescription FormPrubehForm = {
+    .Id = FormId::Prubeh,
     .Name = "TFormPrubeh",
     .Caption = "Průběh řešení",
     .Left = 811,  // beside the solution window, to its right

@@ -1,48 +1,101 @@
-// The one port through which the program drives a window of any front end, addressing each
-// control by its name in the window's description.
+// The ports through which the controller drives the windows of a front end: one for each window,
+// addressing its controls by their identifiers, and one for what belongs to the whole program.
+// A front end carries each command out with its toolkit's calls and decides nothing of its own.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "core/Boxes.h"
 #include "core/Forms.h"
+#include "core/ZUR_reseni.h"
 
 namespace zur {
 
+// How a window is to stand on screen.
+enum class WindowCommand : std::uint8_t {
+    Show,           // shown where it last stood (first at its designed place), in front, and active
+    ShowInactive,   // shown again where it stood, without taking the activation from another window
+    // Shown minimised and raised in the stack, not activated: a window that the user minimised by
+    // itself comes back so with the program, and stays so when a run button asks for it.
+    ShowMinimised,
+    Hide,
+    Minimise,       // the window that minimises the whole program goes to its one task-bar entry
+};
+
 // A front end implements it once for every window it builds from a description. Texts are UTF-8
 // and their lines end in "\n" both ways; a front end whose platform ends lines otherwise converts
-// at the port (CrLfLines, LfLines). Positions are pixels of the design.
+// at the port (CrLfLines, LfLines). Positions are pixels of the design, in the parent's client area.
 class WindowPort {
 public:
     // A label's caption (a self-sizing label takes the size of its text, its left edge kept), a
-    // field's content or a button's caption.
-    virtual void SetText(std::string_view control, const std::string& text) = 0;
-    virtual std::string Text(std::string_view control) const = 0;
-    // A disabled control that had the focus hands it on, as Tab would.
-    virtual void SetEnabled(std::string_view control, bool enabled) = 0;
-    virtual void SetLeft(std::string_view control, int left) = 0;
+    // field's content, a button's caption or a frame's caption.
+    virtual void SetText(ControlId control, const std::string& text) = 0;
+    virtual std::string Text(ControlId control) const = 0;
+    // The controller has handed the focus on before it disables a control that has it.
+    virtual void SetEnabled(ControlId control, bool enabled) = 0;
+    virtual void SetBounds(ControlId control, Rect bounds) = 0;
     // A status bar's panel, counted from 0 at the left; a changed text is announced to assistive
     // technology, which reads the panel by it.
-    virtual void SetPanelText(std::string_view control, int panel, const std::string& text) = 0;
-    virtual void SetPanelBevel(std::string_view control, int panel, PanelBevel bevel) = 0;
-    // The window's timer, which calls TRun::MoveWithGroup every TimerInterval milliseconds while on.
-    virtual void SetTimerEnabled(bool enabled) = 0;
-    // Modal for the whole program; returns when the user has closed it. It may run a nested event loop.
-    virtual void ShowBox(const BoxDescription& box) = 0;
-    // Plain text for the clipboard.
-    virtual void SetClipboardText(const std::string& text) = 0;
-    // Shows the window where it last stood (first at its designed place) and brings it to the front,
-    // or, when the program is minimised, shows it with the rest when the program comes back.
-    virtual void ShowInFront() = 0;
+    virtual void SetPanelText(ControlId control, int panel, const std::string& text) = 0;
+    virtual void SetPanelBevel(ControlId control, int panel, PanelBevel bevel) = 0;
+
+    // A list's rows follow its entry list through the view that the front end gave the controller
+    // (TController::SetListView). The current row is the one that the keyboard stands on and
+    // assistive technology announces; -1 for none (the list itself shows the focus then).
+    virtual void SetCurrentRow(ControlId list, int row) = 0;
+    // Scrolls the list as little as brings the rows first to last into view, the first of them
+    // at least where not all fit.
+    virtual void ScrollIntoView(ControlId list, int first, int last) = 0;
+
+    // The control gets the keyboard focus; it is in this window, and the window is active or
+    // becomes so by a Show that follows.
+    virtual void SetFocus(ControlId control) = 0;
+    virtual void SetWindow(WindowCommand command) = 0;
+    // Opens the run's menu at a point of the window's client area; the user's choice comes back as
+    // TController::MenuChosen, a menu closed without one as nothing.
+    virtual void OpenMenu(Point at, std::span<const RunMenuItem> items) = 0;
 
 protected:
     ~WindowPort() = default;
+};
+
+// What the front end does for the whole program.
+class ProgramPort {
+public:
+    // The timer, which the front end reports through TController::TimerFired every TimerInterval
+    // milliseconds while it is on. Ticks are never stored up: a tick that falls due while the
+    // program is busy is lost, and at most one is pending.
+    virtual void SetTimerEnabled(bool enabled) = 0;
+    // Shows a box over every window, modal for the whole program while the event loop keeps turning
+    // (a run goes on meanwhile, and another box may come over it). The newest box takes the input.
+    // It may return at once or when the box is closed; the front end reports the box's closing
+    // through TController::BoxClosed, when its OK button, Enter or Esc has closed it.
+    virtual void ShowBox(const BoxDescription& box) = 0;
+    // The newest box closes, as its OK button would close it.
+    virtual void CloseBox() = 0;
+    // Plain text for the clipboard; lines end in "\n".
+    virtual void SetClipboardText(const std::string& text) = 0;
+    // The program ends with code 0.
+    virtual void EndProgram() = 0;
+    // How many bytes of the word, cut at a character's end, fit on one line of a box that is as
+    // wide as half the screen, in the boxes' font; at least one character's.
+    virtual std::size_t FittingPrefix(std::string_view word) const = 0;
+
+protected:
+    ~ProgramPort() = default;
 };
 
 // The text with every "\n" (and every "\r\n") as "\r\n", for a platform whose lines end so.
 std::string CrLfLines(std::string_view text);
 // The text with every "\r\n" as "\n".
 std::string LfLines(std::string_view text);
+
+// The box's text with a line break put into every stretch without blanks that does not fit on a
+// line (fitting: the bytes of a word that fit, at least one character's). A box wraps its lines at
+// the blanks by itself, but widens to fit a longer word: so no word reaches beyond the screen, and
+// the text still reads whole, character by character.
+std::string BreakLongWords(std::string_view text, const ProgramPort& fitting);
 
 }  // namespace zur

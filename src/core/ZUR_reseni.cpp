@@ -132,8 +132,8 @@ std::int32_t GroupTimeOf(const EntryList& group) {
 
 TRun::TRun() : window_(&nowhere_) {
     // The user's selections are part of the run's course: playing it again repeats them.
-    for (int list = 0; list < int(ListNames.size()); ++list)
-        List(ListNames[list]).SetUserSelectionHook([this, list](const std::vector<bool>& flags) {
+    for (int list = 0; list < int(ListIds.size()); ++list)
+        List(ListIds[list]).SetUserSelectionHook([this, list](const std::vector<bool>& flags) {
             if (Running()) userSelections_.push_back({StepsDone(), list, flags});
         });
 }
@@ -337,7 +337,7 @@ void TRun::StepBack() {
     std::size_t next = 0;
     for (int step = 0; step <= target; ++step) {
         for (; next < userSelections_.size() && userSelections_[next].stepsDone == step; ++next)
-            replay.List(ListNames[userSelections_[next].list]).ApplySelection(userSelections_[next].flags);
+            replay.List(ListIds[std::size_t(userSelections_[next].list)]).ApplySelection(userSelections_[next].flags);
         if (step < target) replay.PerformStep({replay.ticks_, replay.shown_.groupLeft});
     }
     userSelections_.resize(next);
@@ -352,10 +352,10 @@ void TRun::StepBack() {
     CheckSides();
 }
 
-EntryList& TRun::List(std::string_view name) {
-    if (name == ListNames[0]) return start_;
-    if (name == ListNames[1]) return far_;
-    ZUR_ASSERT(name == ListNames[2]);
+EntryList& TRun::List(ControlId list) {
+    if (list == ListIds[0]) return start_;
+    if (list == ListIds[1]) return far_;
+    ZUR_ASSERT(list == ListIds[2]);
     return group_;
 }
 

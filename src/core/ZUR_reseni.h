@@ -15,6 +15,7 @@
 #include "core/EntryList.h"
 #include "core/Planner.h"
 #include "core/SolutionForm.h"
+#include "core/Windows.h"
 #include "core/ZUR_definice.h"
 
 namespace zur {
@@ -184,9 +185,10 @@ public:
     std::vector<RunMenuItem> MenuItems() const;
     void Execute(RunCommand command);
 
-    // The lists by the names of the list boxes that show them: before, behind and inside the tunnel.
-    static constexpr std::array<std::string_view, 3> ListNames = {"ListBox1", "ListBox2", "ListBoxSkupina"};
-    EntryList& List(std::string_view name);
+    // The lists by the list boxes that show them: before, behind and inside the tunnel.
+    static constexpr std::array<ControlId, 3> ListIds = {ControlId::ListBox1, ControlId::ListBox2,
+                                                         ControlId::ListBoxSkupina};
+    EntryList& List(ControlId list);
 
     EntryList& StartList() { return start_; }
     EntryList& FarList() { return far_; }
@@ -213,13 +215,13 @@ private:
     };
     struct UserSelection {
         int stepsDone;  // made after this many steps
-        int list;       // its name's place in ListNames
+        int list;       // its list's place in ListIds
         std::vector<bool> flags;
     };
     struct Shown {  // the window's texts, bevel and frame
         PanelBevel bevel = PanelBevel::Lowered;
-        std::string timeText, statusText, labelTime{Control(FormReseniForm, "LabelTime").Text};
-        int groupLeft = Control(FormReseniForm, "GroupBoxSkupina").Bounds.Left;
+        std::string timeText, statusText, labelTime{Control(ControlId::LabelTime).Text};
+        int groupLeft = Control(ControlId::GroupBoxSkupina).Bounds.Left;
     };
 
     void Begin(const RunPersons& persons, bool fast);

@@ -91,7 +91,7 @@ TEST(Soak, RandomRunsWithAUserInTheWay) {
                 }
                 break;
             case 3: {
-                EntryList& list = run.List(TRun::ListNames[random() % 3]);
+                EntryList& list = run.List(TRun::ListIds[random() % 3]);
                 list.ApplySelection(test::UserSelection(list, random));
                 break;
             }

@@ -1,21 +1,35 @@
 // What the window tables need of a front end: a small driver that gives the program a user's input
 // and reads back what its windows show. Each front end implements it once; the tables, written
-// once, then run through every front end. Controls go by their names in the windows'
-// descriptions, which are unique across the windows; texts are UTF-8, lines ending in "\n".
+// once, then run through every front end. Controls go by their identifiers; texts are UTF-8, lines
+// ending in "\n".
 #pragma once
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/Controller.h"
 #include "core/Forms.h"
+
+namespace zur {
+// A control as a failed check names it.
+inline void PrintTo(ControlId control, std::ostream* os) { *os << NameOf(control); }
+inline void PrintTo(const Rect& r, std::ostream* os) {
+    *os << "{" << r.Left << ", " << r.Top << ", " << r.Width << ", " << r.Height << "}";
+}
+inline void PrintTo(WindowState state, std::ostream* os) {
+    *os << (state == WindowState::Shown ? "shown" : state == WindowState::Hidden ? "hidden" : "minimised");
+}
+}  // namespace zur
 
 namespace zur::test {
 
 // C is the letter, for Ctrl+C.
-enum class Key { Tab, BackTab, Enter, Escape, Space, Down, Up, C };
+enum class Key { Tab, BackTab, Enter, Escape, Space, Down, Up, Home, End, C };
 enum class Modifier { None, Control, Shift };
 // How the user opens the run's context menu: by a right-click on a control, or from the keyboard,
 // at the control that has the focus.
@@ -37,40 +51,63 @@ public:
     virtual std::string ApplicationTitle() = 0;
 
     // Replaces a field's text, as a user selecting it all and typing would.
-    virtual void Type(std::string_view field, const std::string& text) = 0;
-    virtual void Click(std::string_view control) = 0;
+    virtual void Type(ControlId field, const std::string& text) = 0;
+    virtual void Click(ControlId control) = 0;
     // A click on a row of a list; a row past the last is a click on the list below its rows.
-    virtual void ClickRow(std::string_view list, int row, Modifier modifier = Modifier::None) = 0;
+    virtual void ClickRow(ControlId list, int row, Modifier modifier = Modifier::None) = 0;
     // A key to the control that has the focus.
     virtual void Press(Key key, Modifier modifier = Modifier::None) = 0;
     // Opens the run's menu (at control, for a right-click; otherwise at the focused control, which
     // must be control) and chooses the entry of accessKey by that key.
-    virtual void ChooseFromMenu(std::string_view control, MenuOpening opening, char accessKey) = 0;
+    virtual void ChooseFromMenu(ControlId control, MenuOpening opening, char accessKey) = 0;
     // The window's close button.
     virtual void Close(const FormDescription& window) = 0;
+    // The keyboard's way to the program's next window, from the window that has the focus: F6 in
+    // the page; on a desktop its window manager's, which the driver does as the manager does it,
+    // activating the next of the program's shown windows.
+    virtual void KeyToNextWindow() = 0;
+    // The keyboard's way to close the window that has the focus, as its close button does:
+    // Ctrl+Shift+F4 in the page, Alt+F4 on a desktop.
+    virtual void KeyToCloseWindow() = 0;
+    // The window's minimise button; and the program's task-bar entry (for the window that
+    // minimises the program) or the window's own (for one that minimises alone), which restores it.
+    virtual void Minimise(const FormDescription& window) = 0;
+    virtual void Restore(const FormDescription& window) = 0;
+    // The user sizes the window's client area to that many pixels of the design.
+    virtual void ResizeClient(const FormDescription& window, int width, int height) = 0;
+    // Keeps the program's thread busy for that long, as a long handler would.
+    virtual void Busy(int milliseconds) = 0;
+    // A click on the text of the newest box, which stays open.
+    virtual void ClickBoxText() = 0;
 
-    virtual std::string Text(std::string_view control) = 0;
-    virtual std::vector<std::string> Rows(std::string_view list) = 0;
-    virtual std::vector<int> Selection(std::string_view list) = 0;  // the selected rows, or the current one
+    virtual std::string Text(ControlId control) = 0;
+    virtual std::vector<std::string> Rows(ControlId list) = 0;
+    virtual std::vector<int> Selection(ControlId list) = 0;  // the selected rows, or the current one
     // Whether the user can bring every row's text into view whole, scrolling the list sideways
     // where a row is wider than the list: no row cut at the list's edge, nor shortened.
-    virtual bool RowsShownWhole(std::string_view list) = 0;
-    virtual bool Enabled(std::string_view control) = 0;
-    virtual int Left(std::string_view control) = 0;  // in its parent, in pixels of the design
-    virtual std::string PanelText(std::string_view bar, int panel) = 0;
-    virtual bool PanelRaised(std::string_view bar, int panel) = 0;
-    virtual bool Visible(const FormDescription& window) = 0;
-    // The control that has the keyboard focus, or an empty name.
-    virtual std::string Focus() = 0;
+    virtual bool RowsShownWhole(ControlId list) = 0;
+    virtual bool Enabled(ControlId control) = 0;
+    virtual std::string PanelText(ControlId bar, int panel) = 0;
+    virtual bool PanelRaised(ControlId bar, int panel) = 0;
+    virtual bool Visible(const FormDescription& window) = 0;  // shown and not minimised
+    virtual WindowState State(const FormDescription& window) = 0;
+    // Where the control stands in its parent, in pixels of the design.
+    virtual Rect Bounds(ControlId control) = 0;
+    // The program has ended, its main window closed.
+    virtual bool Ended() = 0;
+    // The texts of the boxes on screen, the oldest first; the newest takes the input.
+    virtual std::vector<std::string> OpenBoxes() = 0;
+    // The control that has the keyboard focus, if one of the program's has.
+    virtual std::optional<ControlId> Focus() = 0;
     // The name by which assistive technology announces the control.
-    virtual std::string AccessibleName(std::string_view control) = 0;
+    virtual std::string AccessibleName(ControlId control) = 0;
     virtual std::string Clipboard() = 0;
 
     // The key that closes the boxes from now on: Enter, or Escape.
     virtual void CloseBoxesWith(Key key) = 0;
-    // The next box: one that the last input opened, or the one that a run going on opens at its
-    // end, waiting for it (its ticks delivered) as long as the run takes. Read, then closed with
-    // the key.
+    // The newest box on screen; when none is, the next one: one that the last input opened, or the
+    // one that a run going on opens at its end, waiting for it (its ticks delivered) as long as the
+    // run takes. Read, then closed with the key.
     virtual ShownBox TakeBox() = 0;
     // Lets the run's timer tick until done holds, and says whether it did. A driver that delivers
     // the ticks itself delivers at most ticks of them, asking done before the first and after each.

@@ -9,7 +9,7 @@
 
 #include "WindowDriver.h"
 #include "core/Boxes.h"
-#include "core/Program.h"
+#include "core/Controller.h"
 
 namespace zur::test {
 namespace {
@@ -23,40 +23,46 @@ protected:
     WindowDriver& d = *driver;
 
     void Add(const std::string& name, const std::string& time) {
-        d.Type("EditOsobaJmeno", name);
-        d.Type("Edit", time);
-        d.Click("ButtonAdd");
+        d.Type(ControlId::EditOsobaJmeno, name);
+        d.Type(ControlId::Edit, time);
+        d.Click(ControlId::ButtonAdd);
     }
     void AddTimes(std::initializer_list<const char*> times) {
         for (const char* t : times) Add(t, t);
     }
-    std::string Status() { return d.PanelText("StatusBar1", 2); }
+    std::string Status() { return d.PanelText(ControlId::StatusBar1, 2); }
     // Chooses an entry of the run's menu, opened by a right-click on the start list.
-    void Choose(char accessKey) { d.ChooseFromMenu("ListBox1", MenuOpening::RightClick, accessKey); }
+    void Choose(char accessKey) { d.ChooseFromMenu(ControlId::ListBox1, MenuOpening::RightClick, accessKey); }
 };
 
 // Every control as its window's description has it, the task in the main window's label.
 TEST_F(WindowTable, TheWindowsStartAsDesigned) {
-    EXPECT_TRUE(d.Visible(FormMainForm));
-    EXPECT_FALSE(d.Visible(FormReseniForm));
-    EXPECT_FALSE(d.Visible(FormPrubehForm));
-    EXPECT_EQ(d.Focus(), FormMainForm.StartFocus);
+    EXPECT_EQ(d.State(FormMainForm), WindowState::Shown);
+    EXPECT_EQ(d.State(FormReseniForm), WindowState::Hidden);
+    EXPECT_EQ(d.State(FormPrubehForm), WindowState::Hidden);
+    EXPECT_EQ(d.Focus(), IdOf(FormMainForm, FormMainForm.StartFocus));
     for (const FormDescription* form : Forms)
         for (const ControlDescription& c : form->Controls) {
             SCOPED_TRACE(std::string(c.Name));
-            EXPECT_EQ(d.Enabled(c.Name), c.Enabled);
+            EXPECT_EQ(d.Enabled(c.Id), c.Enabled);
+            // A self-sizing label keeps its place and takes the size of its text in the platform's font.
+            const Rect bounds = d.Bounds(c.Id);
+            EXPECT_EQ((std::pair{bounds.Left, bounds.Top}), (std::pair{c.Bounds.Left, c.Bounds.Top}));
+            if (!c.AutoSize) {
+                EXPECT_EQ(bounds, c.Bounds);
+            }
             switch (c.Kind) {
             case ControlKind::Label:
-                EXPECT_EQ(d.Text(c.Name), c.Name == "LabelZadani" ? LfLines(TaskText) : std::string(c.Text));
+                EXPECT_EQ(d.Text(c.Id), c.Id == ControlId::LabelZadani ? LfLines(TaskText) : std::string(c.Text));
                 break;
             case ControlKind::Edit:
             case ControlKind::Button:
-            case ControlKind::GroupBox: EXPECT_EQ(d.Text(c.Name), c.Text); break;
-            case ControlKind::ListBox: EXPECT_TRUE(d.Rows(c.Name).empty()); break;
+            case ControlKind::GroupBox: EXPECT_EQ(d.Text(c.Id), c.Text); break;
+            case ControlKind::ListBox: EXPECT_TRUE(d.Rows(c.Id).empty()); break;
             case ControlKind::StatusBar:
                 for (int panel = 0; panel < int(form->StatusPanels.size()); ++panel) {
-                    EXPECT_EQ(d.PanelText(c.Name, panel), "");
-                    EXPECT_FALSE(d.PanelRaised(c.Name, panel));
+                    EXPECT_EQ(d.PanelText(c.Id, panel), "");
+                    EXPECT_FALSE(d.PanelRaised(c.Id, panel));
                 }
                 break;
             case ControlKind::Image: break;
@@ -93,8 +99,8 @@ TEST_P(RosterTable, ShowsThePersonsAndTheFields) {
     const RosterCase& c = GetParam();
     for (const Input& input : c.inputs) switch (input.kind) {
         case Input::Add: Add(input.name, input.time); break;
-        case Input::ClickRow: d.ClickRow("ListBox", input.row); break;
-        case Input::Remove: d.Click("ButtonRemove"); break;
+        case Input::ClickRow: d.ClickRow(ControlId::ListBox, input.row); break;
+        case Input::Remove: d.Click(ControlId::ButtonRemove); break;
         }
     if (!c.error.empty()) {
         const ShownBox box = d.TakeBox();
@@ -103,16 +109,16 @@ TEST_P(RosterTable, ShowsThePersonsAndTheFields) {
         EXPECT_EQ(box.Buttons, 1);
         EXPECT_TRUE(box.Modal);
     }
-    EXPECT_EQ(d.Rows("ListBox"), c.rows);
-    EXPECT_EQ(d.Selection("ListBox"), c.current);
+    EXPECT_EQ(d.Rows(ControlId::ListBox), c.rows);
+    EXPECT_EQ(d.Selection(ControlId::ListBox), c.current);
     if (c.nameField) {
-        EXPECT_EQ(d.Text("EditOsobaJmeno"), *c.nameField);
+        EXPECT_EQ(d.Text(ControlId::EditOsobaJmeno), *c.nameField);
     }
-    EXPECT_EQ(d.Text("Edit"), c.timeField);
-    EXPECT_EQ(d.Enabled("ButtonRemove"), c.removeEnabled);
+    EXPECT_EQ(d.Text(ControlId::Edit), c.timeField);
+    EXPECT_EQ(d.Enabled(ControlId::ButtonRemove), c.removeEnabled);
     // And the program goes on.
     Add("další", "4");
-    EXPECT_EQ(d.Rows("ListBox").size(), c.rows.size() + 1);
+    EXPECT_EQ(d.Rows(ControlId::ListBox).size(), c.rows.size() + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -172,25 +178,25 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(WindowTable, AFastRunOfOneTwoFiveTenEndsWithItsBox) {
     AddTimes({"1", "2", "5", "10"});
-    d.Click("ButtonGoFast");
+    d.Click(ControlId::ButtonGoFast);
     EXPECT_TRUE(d.Visible(FormReseniForm));
     const ShownBox box = d.TakeBox();
     EXPECT_EQ(box.Text, "Úkol splněn v čase 17 minut.");
     EXPECT_EQ(box.Title, CompletionBox("").Title);
     EXPECT_EQ(box.Buttons, 1);
     EXPECT_TRUE(box.Modal);
-    EXPECT_EQ(d.Rows("ListBox2"), (Rows{"5 (5 minut)", "10 (10 minut)", "1 (1 minut)", "2 (2 minut)"}));
-    EXPECT_TRUE(d.Rows("ListBox1").empty());
-    EXPECT_TRUE(d.Rows("ListBoxSkupina").empty());
-    EXPECT_EQ(d.Text("LabelTime"), "17 min.");
-    EXPECT_EQ(d.PanelText("StatusBar1", 1), "čas: 17");
+    EXPECT_EQ(d.Rows(ControlId::ListBox2), (Rows{"5 (5 minut)", "10 (10 minut)", "1 (1 minut)", "2 (2 minut)"}));
+    EXPECT_TRUE(d.Rows(ControlId::ListBox1).empty());
+    EXPECT_TRUE(d.Rows(ControlId::ListBoxSkupina).empty());
+    EXPECT_EQ(d.Text(ControlId::LabelTime), "17 min.");
+    EXPECT_EQ(d.PanelText(ControlId::StatusBar1, 1), "čas: 17");
     EXPECT_EQ(Status(), "Úkol dokončen.");
-    EXPECT_EQ(d.Left("GroupBoxSkupina"), 0) << "a fast crossing places the frame once";
-    EXPECT_TRUE(d.PanelRaised("StatusBar1", 0)) << "21 steps flip the indicator to raised";
+    EXPECT_EQ(d.Bounds(ControlId::GroupBoxSkupina).Left, 0) << "a fast crossing places the frame once";
+    EXPECT_TRUE(d.PanelRaised(ControlId::StatusBar1, 0)) << "21 steps flip the indicator to raised";
 }
 
 TEST_F(WindowTable, AnEmptyRosterRunsNobody) {
-    d.Click("ButtonGoFast");
+    d.Click(ControlId::ButtonGoFast);
     EXPECT_EQ(d.TakeBox().Text, "Úkol splněn v čase 0 minut.");
 }
 
@@ -199,11 +205,11 @@ class BoxKeys : public WindowTable, public testing::WithParamInterface<Key> {};
 TEST_P(BoxKeys, CloseTheCompletionBox) {
     d.CloseBoxesWith(GetParam());
     Add("A", "3");
-    d.Click("ButtonGoFast");
+    d.Click(ControlId::ButtonGoFast);
     EXPECT_EQ(d.TakeBox().Text, "Úkol splněn v čase 3 minut.");
     Choose('K');  // Kopírovat průběh: the whole log, with the total and the shortest possible time
     EXPECT_EQ(d.Clipboard(), "Tam: A (3 min), celkem 3\nÚkol splněn v čase 3 minut.\nNejkratší možný čas: 3 min.\n");
-    d.Click("ButtonGoFast");
+    d.Click(ControlId::ButtonGoFast);
     EXPECT_EQ(d.TakeBox().Text, "Úkol splněn v čase 3 minut.") << "the program goes on after the box";
 }
 
@@ -213,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, BoxKeys, testing::Values(Key::Enter, Key::Escape)
 // A paused normal run, stepped through its menu: what the windows show after each step.
 TEST_F(WindowTable, APausedRunStepsForwardAndBackThroughItsMenu) {
     AddTimes({"1", "2", "5", "10"});
-    d.Click("ButtonGo");
+    d.Click(ControlId::ButtonGo);
     Choose('P');  // Pozastavit
     EXPECT_EQ(Status(), "Pozastaveno.");
     const struct {
@@ -232,9 +238,9 @@ TEST_F(WindowTable, APausedRunStepsForwardAndBackThroughItsMenu) {
         SCOPED_TRACE(step.status);
         Choose(step.key);
         EXPECT_EQ(Status(), step.status);
-        EXPECT_EQ(d.Text("LabelTime"), step.labelTime);
-        EXPECT_EQ(d.Selection("ListBox1"), step.startSelection);
-        EXPECT_EQ(d.Rows("ListBoxSkupina"), step.group);
+        EXPECT_EQ(d.Text(ControlId::LabelTime), step.labelTime);
+        EXPECT_EQ(d.Selection(ControlId::ListBox1), step.startSelection);
+        EXPECT_EQ(d.Rows(ControlId::ListBoxSkupina), step.group);
     }
     Choose('K');  // Kopírovat průběh
     EXPECT_EQ(d.Clipboard(), "Odhady: 1 a 2 19 (vybráno), 2 a 5 20, 5 a 10 23\nTam: 1, 2 (2 min), celkem 2\n")
@@ -248,7 +254,7 @@ TEST_F(WindowTable, APausedRunStepsForwardAndBackThroughItsMenu) {
 // arrives behind the tunnel.
 TEST_F(WindowTable, ContinuingAfterAStepBackWaitsAWholePhase) {
     AddTimes({"1", "2", "5", "10"});
-    d.Click("ButtonGo");
+    d.Click(ControlId::ButtonGo);
     Choose('P');  // Pozastavit
     Choose('D');  // the planning
     Choose('D');  // the boarding
@@ -257,24 +263,24 @@ TEST_F(WindowTable, ContinuingAfterAStepBackWaitsAWholePhase) {
     Choose('P');
     // Back over the timer's steps to the first crossing, however far the run went meanwhile.
     const auto atTheCrossing = [&] {
-        return Status() == "Pozastaveno: Průchod tunelem..." && d.Text("LabelTime") == "0 min.";
+        return Status() == "Pozastaveno: Průchod tunelem..." && d.Text(ControlId::LabelTime) == "0 min.";
     };
     for (int step = 0; step < 8 && !atTheCrossing(); ++step) Choose('E');
     ASSERT_TRUE(atTheCrossing()) << Status();
-    EXPECT_EQ(d.Left("GroupBoxSkupina"), 0) << "the crossing starts again from its own side";
+    EXPECT_EQ(d.Bounds(ControlId::GroupBoxSkupina).Left, 0) << "the crossing starts again from its own side";
     Choose('P');
     int onTheWay = 0;  // looks that found the frame between the two sides
     const bool arrived = d.TickUntil(
         [&] {
             if (Status() != "Průchod tunelem...") return true;
-            const int left = d.Left("GroupBoxSkupina");
+            const int left = d.Bounds(ControlId::GroupBoxSkupina).Left;
             if (left > 0 && left < SideDistance) ++onTheWay;
             return false;
         },
         TicksPerPhase + 1);
     EXPECT_TRUE(arrived);
     EXPECT_EQ(Status(), "Skupina za tunelem");
-    EXPECT_EQ(d.Text("LabelTime"), "2 min.");
+    EXPECT_EQ(d.Text(ControlId::LabelTime), "2 min.");
     EXPECT_GT(onTheWay, 0) << "the group arrived before the frame crossed";
 }
 
@@ -289,7 +295,7 @@ TEST_P(StepByStep, TheListsShowTheRunAfterEveryStep) {
         Add(t, t);
         alone.Task.AddTypedPerson(t, t);
     }
-    d.Click("ButtonGo");
+    d.Click(ControlId::ButtonGo);
     Choose('P');
     alone.StartRun(false);
     alone.Run.Execute(RunCommand::PauseOrResume);
@@ -308,10 +314,10 @@ TEST_P(StepByStep, TheListsShowTheRunAfterEveryStep) {
         SCOPED_TRACE("step " + std::to_string(step));
         Choose('D');
         alone.Run.Execute(RunCommand::StepForward);
-        ASSERT_EQ(d.Rows("ListBox1"), rows(alone.Run.StartList()));
-        ASSERT_EQ(d.Selection("ListBox1"), selection(alone.Run.StartList()));
-        ASSERT_EQ(d.Rows("ListBox2"), rows(alone.Run.FarList()));
-        ASSERT_EQ(d.Rows("ListBoxSkupina"), rows(alone.Run.GroupList()));
+        ASSERT_EQ(d.Rows(ControlId::ListBox1), rows(alone.Run.StartList()));
+        ASSERT_EQ(d.Selection(ControlId::ListBox1), selection(alone.Run.StartList()));
+        ASSERT_EQ(d.Rows(ControlId::ListBox2), rows(alone.Run.FarList()));
+        ASSERT_EQ(d.Rows(ControlId::ListBoxSkupina), rows(alone.Run.GroupList()));
     }
 }
 
@@ -324,29 +330,29 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(WindowTable, TheUsersSelectionBetweenPlanningAndBoardingDecidesWhoCrosses) {
     AddTimes({"1", "2", "5", "10"});
-    d.Click("ButtonGo");
+    d.Click(ControlId::ButtonGo);
     Choose('P');
     Choose('D');  // the planning
-    ASSERT_EQ(d.Selection("ListBox1"), (Flags{0, 1}));
-    d.ClickRow("ListBox1", 1, Modifier::Control);  // 2 leaves the pair
-    d.ClickRow("ListBox1", 3, Modifier::Control);  // 10 joins it
-    EXPECT_EQ(d.Selection("ListBox1"), (Flags{0, 3}));
+    ASSERT_EQ(d.Selection(ControlId::ListBox1), (Flags{0, 1}));
+    d.ClickRow(ControlId::ListBox1, 1, Modifier::Control);  // 2 leaves the pair
+    d.ClickRow(ControlId::ListBox1, 3, Modifier::Control);  // 10 joins it
+    EXPECT_EQ(d.Selection(ControlId::ListBox1), (Flags{0, 3}));
     Choose('D');  // the boarding
-    EXPECT_EQ(d.Rows("ListBoxSkupina"), (Rows{"1 (1 minut)", "10 (10 minut)"}));
+    EXPECT_EQ(d.Rows(ControlId::ListBoxSkupina), (Rows{"1 (1 minut)", "10 (10 minut)"}));
 }
 
 TEST_F(WindowTable, AClosedSolutionWindowRunsOnToItsBox) {
     Add("A", "1");
-    d.Click("ButtonGo");
+    d.Click(ControlId::ButtonGo);
     ASSERT_TRUE(d.Visible(FormReseniForm));
     d.Close(FormReseniForm);
     EXPECT_FALSE(d.Visible(FormReseniForm));
     EXPECT_TRUE(d.Visible(FormMainForm));
     Add("B", "2");  // the roster changes meanwhile, the run does not
-    EXPECT_EQ(d.Rows("ListBox").size(), 2u);
+    EXPECT_EQ(d.Rows(ControlId::ListBox).size(), 2u);
     EXPECT_EQ(d.TakeBox().Text, "Úkol splněn v čase 1 minut.");
     EXPECT_FALSE(d.Visible(FormReseniForm));
-    d.Click("ButtonGoFast");
+    d.Click(ControlId::ButtonGoFast);
     EXPECT_TRUE(d.Visible(FormReseniForm)) << "a run button shows it again";
 }
 
@@ -366,19 +372,19 @@ Rows LinesOf(const std::string& text) {
 // alone, and the run goes on to its box.
 TEST_F(WindowTable, TheLogWindowFollowsTheRunAndClosesAlone) {
     AddTimes({"1", "2", "5", "10"});
-    d.Click("ButtonGo");
+    d.Click(ControlId::ButtonGo);
     Choose('P');
     Choose('Z');  // Zobrazit průběh
     EXPECT_TRUE(d.Visible(FormPrubehForm));
     EXPECT_TRUE(d.Visible(FormReseniForm));
-    const Rows atStart = d.Rows("ListBoxPrubeh");
+    const Rows atStart = d.Rows(ControlId::ListBoxPrubeh);
     Rows before = atStart;
     for (const char key : {'D', 'D', 'D', 'D', 'E', 'D', 'D'}) {
         SCOPED_TRACE(key);
         Choose(key);
-        const Rows rows = d.Rows("ListBoxPrubeh");
+        const Rows rows = d.Rows(ControlId::ListBoxPrubeh);
         ASSERT_FALSE(rows.empty()) << "the first planning writes its ratings";
-        d.ChooseFromMenu("ListBoxPrubeh", MenuOpening::RightClick, 'K');  // Kopírovat průběh, from the log window
+        d.ChooseFromMenu(ControlId::ListBoxPrubeh, MenuOpening::RightClick, 'K');  // Kopírovat průběh, from the log window
         EXPECT_EQ(rows, LinesOf(d.Clipboard()));
         if (key == 'D') {
             ASSERT_GE(rows.size(), before.size()) << "a step forward only adds lines";
@@ -390,12 +396,12 @@ TEST_F(WindowTable, TheLogWindowFollowsTheRunAndClosesAlone) {
     }
     EXPECT_GT(before.size(), atStart.size());
     // Ctrl+C copies the log as it now stands, once it has grown since the menu copied it.
-    for (int step = 0; step < 8 && d.Rows("ListBoxPrubeh").size() == before.size(); ++step) Choose('D');
-    ASSERT_GT(d.Rows("ListBoxPrubeh").size(), before.size());
+    for (int step = 0; step < 8 && d.Rows(ControlId::ListBoxPrubeh).size() == before.size(); ++step) Choose('D');
+    ASSERT_GT(d.Rows(ControlId::ListBoxPrubeh).size(), before.size());
     Choose('Z');  // the log window in front again, its list focused
-    ASSERT_EQ(d.Focus(), "ListBoxPrubeh");
+    ASSERT_EQ(d.Focus(), ControlId::ListBoxPrubeh);
     d.Press(Key::C, Modifier::Control);
-    EXPECT_EQ(LinesOf(d.Clipboard()), d.Rows("ListBoxPrubeh"));
+    EXPECT_EQ(LinesOf(d.Clipboard()), d.Rows(ControlId::ListBoxPrubeh));
 
     d.Close(FormPrubehForm);
     EXPECT_FALSE(d.Visible(FormPrubehForm));
@@ -407,21 +413,21 @@ TEST_F(WindowTable, TheLogWindowFollowsTheRunAndClosesAlone) {
     Choose('Z');
     EXPECT_TRUE(d.Visible(FormPrubehForm));
     Choose('K');
-    EXPECT_EQ(d.Rows("ListBoxPrubeh"), LinesOf(d.Clipboard())) << "the whole log, grown while the window was closed";
+    EXPECT_EQ(d.Rows(ControlId::ListBoxPrubeh), LinesOf(d.Clipboard())) << "the whole log, grown while the window was closed";
 }
 
 // A line of the log wider than its window is shown whole: the list scrolls sideways as far as the
 // widest line reaches, as lines come and as a step back takes them away.
 TEST_F(WindowTable, TheLogShowsLongLinesWhole) {
     for (const char* time : {"1", "2", "5", "10"}) Add(std::string("Příliš žluťoučký kůň úpěl ďábelské ódy ") + time, time);
-    d.Click("ButtonGo");
+    d.Click(ControlId::ButtonGo);
     Choose('P');
     Choose('Z');  // Zobrazit průběh
     for (const char key : {'D', 'D', 'E'}) {
         SCOPED_TRACE(key);
         Choose(key);
-        ASSERT_FALSE(d.Rows("ListBoxPrubeh").empty());
-        EXPECT_TRUE(d.RowsShownWhole("ListBoxPrubeh"));
+        ASSERT_FALSE(d.Rows(ControlId::ListBoxPrubeh).empty());
+        EXPECT_TRUE(d.RowsShownWhole(ControlId::ListBoxPrubeh));
     }
 }
 
@@ -432,13 +438,13 @@ class FinishTable : public WindowTable, public testing::WithParamInterface<bool>
 TEST_P(FinishTable, EndsAsAFastRunOfTheRoster) {
     const bool paused = GetParam();
     AddTimes({"1", "2", "5", "10", "3", "8"});
-    d.Click("ButtonGoFast");
+    d.Click(ControlId::ButtonGoFast);
     const ShownBox fast = d.TakeBox();
     Choose('K');
     const std::string fastLog = d.Clipboard();
-    const Rows far = d.Rows("ListBox2");
-    const std::string labelTime = d.Text("LabelTime"), timePanel = d.PanelText("StatusBar1", 1), status = Status();
-    d.Click("ButtonGo");
+    const Rows far = d.Rows(ControlId::ListBox2);
+    const std::string labelTime = d.Text(ControlId::LabelTime), timePanel = d.PanelText(ControlId::StatusBar1, 1), status = Status();
+    d.Click(ControlId::ButtonGo);
     if (paused) {
         Choose('P');
         Choose('D');
@@ -448,15 +454,15 @@ TEST_P(FinishTable, EndsAsAFastRunOfTheRoster) {
     EXPECT_EQ(finished.Text, fast.Text);
     EXPECT_EQ(finished.Title, fast.Title);
     EXPECT_TRUE(finished.Modal);
-    EXPECT_EQ(d.Rows("ListBox2"), far);
-    EXPECT_TRUE(d.Rows("ListBox1").empty());
-    EXPECT_TRUE(d.Rows("ListBoxSkupina").empty());
-    EXPECT_EQ(d.Text("LabelTime"), labelTime);
-    EXPECT_EQ(d.PanelText("StatusBar1", 1), timePanel);
+    EXPECT_EQ(d.Rows(ControlId::ListBox2), far);
+    EXPECT_TRUE(d.Rows(ControlId::ListBox1).empty());
+    EXPECT_TRUE(d.Rows(ControlId::ListBoxSkupina).empty());
+    EXPECT_EQ(d.Text(ControlId::LabelTime), labelTime);
+    EXPECT_EQ(d.PanelText(ControlId::StatusBar1, 1), timePanel);
     EXPECT_EQ(Status(), status);
     Choose('K');
     EXPECT_EQ(d.Clipboard(), fastLog) << "the same steps as the fast run";
-    d.Click("ButtonGoFast");
+    d.Click(ControlId::ButtonGoFast);
     EXPECT_EQ(d.TakeBox().Text, fast.Text) << "the program goes on after the box";
 }
 
@@ -465,7 +471,7 @@ INSTANTIATE_TEST_SUITE_P(Runs, FinishTable, testing::Bool(),
 
 struct MenuCase {
     const char* name;
-    const char* control;
+    ControlId control;
     MenuOpening opening;
 };
 
@@ -475,17 +481,17 @@ class RunMenu : public WindowTable, public testing::WithParamInterface<MenuCase>
 
 TEST_P(RunMenu, OpensAndPausesTheRun) {
     Add("A", "1");
-    d.Click("ButtonGo");
+    d.Click(ControlId::ButtonGo);
     d.ChooseFromMenu(GetParam().control, GetParam().opening, 'P');
     EXPECT_EQ(Status().rfind("Pozastaveno", 0), 0u) << Status();
 }
 
 INSTANTIATE_TEST_SUITE_P(Openings, RunMenu,
-                         testing::Values(MenuCase{"RightClickOnTheStartList", "ListBox1", MenuOpening::RightClick},
-                                         MenuCase{"RightClickOnTheBackdrop", "Image1", MenuOpening::RightClick},
-                                         MenuCase{"RightClickOnTheGroup", "ListBoxSkupina", MenuOpening::RightClick},
-                                         MenuCase{"MenuKey", "ListBox1", MenuOpening::MenuKey},
-                                         MenuCase{"ShiftF10", "ListBox1", MenuOpening::ShiftF10}),
+                         testing::Values(MenuCase{"RightClickOnTheStartList", ControlId::ListBox1, MenuOpening::RightClick},
+                                         MenuCase{"RightClickOnTheBackdrop", ControlId::Image1, MenuOpening::RightClick},
+                                         MenuCase{"RightClickOnTheGroup", ControlId::ListBoxSkupina, MenuOpening::RightClick},
+                                         MenuCase{"MenuKey", ControlId::ListBox1, MenuOpening::MenuKey},
+                                         MenuCase{"ShiftF10", ControlId::ListBox1, MenuOpening::ShiftF10}),
                          [](const auto& test) { return std::string(test.param.name); });
 
 // Tab goes round the main window's controls that can take the focus, in their order: Remove among
@@ -496,12 +502,12 @@ TEST_P(TabOrder, GoesRoundTheMainWindow) {
     const bool removeEnabled = GetParam();
     if (removeEnabled) {
         Add("A", "1");
-        d.ClickRow("ListBox", 0);
+        d.ClickRow(ControlId::ListBox, 0);
     }
-    std::vector<std::string> expected;
+    std::vector<std::optional<ControlId>> expected;
     for (const ControlDescription* c : FocusChain(FormMainForm))
-        if (c->Enabled || (removeEnabled && c->Name == "ButtonRemove")) expected.emplace_back(c->Name);
-    std::vector<std::string> seen;
+        if (c->Enabled || (removeEnabled && c->Id == ControlId::ButtonRemove)) expected.emplace_back(c->Id);
+    std::vector<std::optional<ControlId>> seen;
     for (std::size_t i = 0; i < expected.size(); ++i) {
         seen.push_back(d.Focus());
         d.Press(Key::Tab);
@@ -514,11 +520,11 @@ INSTANTIATE_TEST_SUITE_P(Remove, TabOrder, testing::Bool(),
                          [](const auto& test) { return test.param ? "Enabled" : "Disabled"; });
 
 TEST_F(WindowTable, EnterAndSpacePressTheFocusedButton) {
-    while (d.Focus() != "ButtonAdd") d.Press(Key::Tab);
+    while (d.Focus() != ControlId::ButtonAdd) d.Press(Key::Tab);
     d.Press(Key::Enter);
-    EXPECT_EQ(d.Rows("ListBox"), Rows{"osoba1 (10 minut)"});
+    EXPECT_EQ(d.Rows(ControlId::ListBox), Rows{"osoba1 (10 minut)"});
     d.Press(Key::Space);
-    EXPECT_EQ(d.Rows("ListBox").size(), 2u);
+    EXPECT_EQ(d.Rows(ControlId::ListBox).size(), 2u);
 }
 
 // An entry removed from the roster, then an arrow key pressed twice in the list.
@@ -545,31 +551,31 @@ TEST_P(AfterRemove, TheKeyboardGoesOnAtTheRemovedEntrysPlace) {
         Add(names[i], std::to_string(i + 1));
         if (int(i) != c.removed) rows.push_back(names[i] + " (" + std::to_string(i + 1) + " minut)");
     }
-    d.ClickRow("ListBox", c.removed);
-    ASSERT_EQ(d.Focus(), "ListBox");
+    d.ClickRow(ControlId::ListBox, c.removed);
+    ASSERT_EQ(d.Focus(), ControlId::ListBox);
     for (int i = 0; i < 3; ++i) d.Press(Key::Tab);
-    ASSERT_EQ(d.Focus(), "ButtonRemove");
+    ASSERT_EQ(d.Focus(), ControlId::ButtonRemove);
     d.Press(Key::Space);
-    EXPECT_EQ(d.Rows("ListBox"), rows);
-    EXPECT_FALSE(d.Enabled("ButtonRemove"));
-    EXPECT_EQ(d.Focus(), "EditOsobaJmeno") << "the next control in the tab order";
+    EXPECT_EQ(d.Rows(ControlId::ListBox), rows);
+    EXPECT_FALSE(d.Enabled(ControlId::ButtonRemove));
+    EXPECT_EQ(d.Focus(), ControlId::EditOsobaJmeno) << "the next control in the tab order";
     d.Press(Key::BackTab);
-    EXPECT_EQ(d.Focus(), "ButtonAdd") << "Shift+Tab passes the disabled button";
+    EXPECT_EQ(d.Focus(), ControlId::ButtonAdd) << "Shift+Tab passes the disabled button";
     d.Press(Key::BackTab);
     d.Press(Key::BackTab);
-    ASSERT_EQ(d.Focus(), "ListBox");
-    EXPECT_TRUE(d.Selection("ListBox").empty());
+    ASSERT_EQ(d.Focus(), ControlId::ListBox);
+    EXPECT_TRUE(d.Selection(ControlId::ListBox).empty());
     const auto rowOf = [&](const std::string& name) {  // in the roster that Remove left
         const int at = int(std::find(names.begin(), names.end(), name) - names.begin());
         return at > c.removed ? at - 1 : at;
     };
     d.Press(c.key);
-    EXPECT_EQ(d.Selection("ListBox"), Flags{rowOf(c.first)});
-    EXPECT_EQ(d.Text("EditOsobaJmeno"), c.first);
-    EXPECT_TRUE(d.Enabled("ButtonRemove"));
+    EXPECT_EQ(d.Selection(ControlId::ListBox), Flags{rowOf(c.first)});
+    EXPECT_EQ(d.Text(ControlId::EditOsobaJmeno), c.first);
+    EXPECT_TRUE(d.Enabled(ControlId::ButtonRemove));
     d.Press(c.key);
-    EXPECT_EQ(d.Selection("ListBox"), Flags{rowOf(c.second)});
-    EXPECT_EQ(d.Text("EditOsobaJmeno"), c.second);
+    EXPECT_EQ(d.Selection(ControlId::ListBox), Flags{rowOf(c.second)});
+    EXPECT_EQ(d.Text(ControlId::EditOsobaJmeno), c.second);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, AfterRemove,
@@ -578,10 +584,126 @@ INSTANTIATE_TEST_SUITE_P(Keys, AfterRemove,
                                          AfterRemoveCase{"DownAtTheEnd", 3, Key::Down, "d", "d"}),
                          [](const auto& test) { return std::string(test.param.name); });
 
+// The log window is the one that the user sizes: its list keeps its margins on every side.
+TEST_F(WindowTable, TheResizedLogWindowsListKeepsItsMargins) {
+    d.Click(ControlId::ButtonGoFast);
+    d.TakeBox();
+    Choose('Z');
+    for (const auto& [width, height] : {std::pair{500, 400}, std::pair{200, 150}}) {
+        SCOPED_TRACE(width);
+        d.ResizeClient(FormPrubehForm, width, height);
+        EXPECT_EQ(d.Bounds(ControlId::ListBoxPrubeh),
+                  BoundsIn(FormPrubehForm, Control(ControlId::ListBoxPrubeh), width, height));
+    }
+}
+
+// Closing the main window ends the program, also in the middle of a run.
+TEST_F(WindowTable, ClosingTheMainWindowEndsTheProgram) {
+    Add("A", "1");
+    d.Click(ControlId::ButtonGo);
+    EXPECT_FALSE(d.Ended());
+    d.Close(FormMainForm);
+    EXPECT_TRUE(d.Ended());
+}
+
+// Minimising the main window takes every other window of the program along, and restoring it
+// brings back each as it stood: the log window shown, the solution window minimised by itself.
+TEST_F(WindowTable, MinimisingTheMainWindowTakesTheOthersAlong) {
+    Add("A", "1");
+    d.Click(ControlId::ButtonGo);
+    Choose('P');  // the run waits meanwhile, so that no box comes
+    Choose('Z');
+    d.Minimise(FormReseniForm);
+    EXPECT_EQ(d.State(FormReseniForm), WindowState::Minimised);
+    EXPECT_EQ(d.State(FormMainForm), WindowState::Shown) << "the solution window minimises alone";
+    EXPECT_EQ(d.State(FormPrubehForm), WindowState::Shown);
+    d.Minimise(FormMainForm);
+    EXPECT_EQ(d.State(FormMainForm), WindowState::Minimised);
+    EXPECT_EQ(d.State(FormReseniForm), WindowState::Hidden);
+    EXPECT_EQ(d.State(FormPrubehForm), WindowState::Hidden);
+    d.Restore(FormMainForm);
+    EXPECT_EQ(d.State(FormMainForm), WindowState::Shown);
+    EXPECT_EQ(d.State(FormPrubehForm), WindowState::Shown);
+    EXPECT_EQ(d.State(FormReseniForm), WindowState::Minimised) << "it comes back as it went";
+    d.Restore(FormReseniForm);
+    EXPECT_EQ(d.State(FormReseniForm), WindowState::Shown);
+    Choose('P');
+    EXPECT_EQ(d.TakeBox().Text, "Úkol splněn v čase 1 minut.") << "the run went on";
+}
+
+// A run button leaves a minimised solution window minimised; its run goes on to its box.
+TEST_F(WindowTable, ARunButtonLeavesAMinimisedSolutionWindowMinimised) {
+    Add("A", "1");
+    d.Click(ControlId::ButtonGoFast);
+    d.TakeBox();
+    d.Minimise(FormReseniForm);
+    d.Click(ControlId::ButtonGoFast);
+    EXPECT_EQ(d.State(FormReseniForm), WindowState::Minimised);
+    EXPECT_EQ(d.TakeBox().Text, "Úkol splněn v čase 1 minut.");
+    EXPECT_EQ(d.State(FormReseniForm), WindowState::Minimised);
+}
+
+// The keyboard goes from window to window, to the control that last had the focus there, and
+// closes a window as its close button does.
+TEST_F(WindowTable, TheKeyboardGoesBetweenTheWindows) {
+    Add("A", "1");
+    while (d.Focus() != ControlId::ButtonGo) d.Press(Key::Tab);
+    d.Press(Key::Enter);
+    ASSERT_TRUE(d.Visible(FormReseniForm));
+    EXPECT_EQ(d.Focus(), ControlId::ListBox1) << "the solution window's start control";
+    Choose('P');
+    d.ClickRow(ControlId::ListBox2, 0);  // beside the rows of the empty list
+    EXPECT_EQ(d.Focus(), ControlId::ListBox2);
+    d.KeyToNextWindow();
+    EXPECT_EQ(d.Focus(), ControlId::ButtonGo) << "where the keyboard left the main window";
+    d.KeyToNextWindow();
+    EXPECT_EQ(d.Focus(), ControlId::ListBox2);
+    d.KeyToCloseWindow();
+    EXPECT_FALSE(d.Visible(FormReseniForm));
+    EXPECT_TRUE(d.Visible(FormMainForm));
+    EXPECT_EQ(d.Focus(), ControlId::ButtonGo);
+}
+
+// Ticks that fall due while the program is busy are not stored up: a run kept busy for longer
+// than its first phase still stands at its start afterwards, and ends that much later.
+TEST_F(WindowTable, ABusyProgramStoresUpNoTicks) {
+    AddTimes({"1", "2"});
+    d.Click(ControlId::ButtonGo);
+    d.Busy(TimerInterval * TicksPerPhase * 8 / 5);
+    EXPECT_EQ(Status(), "") << "the first step came with the ticks of the busy time";
+    EXPECT_EQ(d.TakeBox().Text, "Úkol splněn v čase 2 minut.");
+}
+
+// A box is modal while the run goes on: the completion box comes over an error box that is still
+// open, takes the input, and the focus goes back where it was once both are closed.
+TEST_F(WindowTable, TheCompletionBoxComesOverAnOpenErrorBox) {
+    Add("A", "1");
+    d.Click(ControlId::ButtonGo);
+    d.Type(ControlId::Edit, "x");
+    d.Click(ControlId::ButtonAdd);
+    ASSERT_EQ(d.OpenBoxes(), Rows{"'x' is not a valid integer value."});
+    ASSERT_TRUE(d.TickUntil([&] { return d.OpenBoxes().size() == 2; }, 6 * (TicksPerPhase + 1)));
+    EXPECT_EQ(d.OpenBoxes(), (Rows{"'x' is not a valid integer value.", "Úkol splněn v čase 1 minut."}));
+    EXPECT_EQ(d.TakeBox().Text, "Úkol splněn v čase 1 minut.") << "the newest box takes the input";
+    EXPECT_EQ(d.TakeBox().Text, "'x' is not a valid integer value.");
+    EXPECT_TRUE(d.OpenBoxes().empty());
+    EXPECT_EQ(d.Focus(), ControlId::ButtonAdd);
+}
+
+// Enter presses a box's OK button wherever its focus is, also after a click on its text.
+TEST_F(WindowTable, EnterClosesABoxAfterAClickInsideIt) {
+    d.CloseBoxesWith(Key::Enter);
+    d.Type(ControlId::Edit, "x");
+    d.Click(ControlId::ButtonAdd);
+    d.ClickBoxText();
+    EXPECT_EQ(d.TakeBox().Text, "'x' is not a valid integer value.");
+    EXPECT_TRUE(d.OpenBoxes().empty());
+}
+
 // A screen reader announces each control by the label that names it, or by its own name where
 // nothing on screen names it.
 TEST_F(WindowTable, ControlsAreNamedByTheirLabelsOrTheirOwnNames) {
-    d.Click("ButtonGoFast");  // every window on screen
+    d.Click(ControlId::ButtonGoFast);  // every window on screen
     d.TakeBox();
     Choose('Z');
     for (const FormDescription* form : Forms)
@@ -589,7 +711,7 @@ TEST_F(WindowTable, ControlsAreNamedByTheirLabelsOrTheirOwnNames) {
             if ((!c.LabelledBy.empty() && Control(*form, c.LabelledBy).Kind == ControlKind::Label) ||
                 !c.AccessibleName.empty()) {
                 SCOPED_TRACE(std::string(c.Name));
-                EXPECT_EQ(d.AccessibleName(c.Name), AccessibleNameOf(*form, c));
+                EXPECT_EQ(d.AccessibleName(c.Id), AccessibleNameOf(*form, c));
             }
 }
 

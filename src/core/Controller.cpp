@@ -1,0 +1,631 @@
+// The rules of the program's windows, carried out through the front end's ports.
+#include "core/Controller.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/Assert.h"
+#include "core/Failure.h"
+
+namespace zur {
+
+namespace {
+
+// The list boxes of every window, in the order of their relays.
+constexpr ControlId ListBoxes[] = {ControlId::ListBox, ControlId::ListBox1, ControlId::ListBox2,
+                                   ControlId::ListBoxSkupina, ControlId::ListBoxPrubeh};
+
+std::vector<bool> OnlyRow(int count, int row) {
+    std::vector<bool> flags(static_cast<std::size_t>(count));
+    flags[std::size_t(row)] = true;
+    return flags;
+}
+
+std::vector<bool> RowsBetween(int count, int a, int b) {
+    std::vector<bool> flags(static_cast<std::size_t>(count));
+    for (int i = std::min(a, b); i <= std::max(a, b); ++i) flags[std::size_t(i)] = true;
+    return flags;
+}
+
+std::vector<bool> FlagsOf(const EntryList& list) {
+    std::vector<bool> flags(std::size_t(list.Count()));
+    for (int i = list.NextSelected(0); i >= 0; i = list.NextSelected(i + 1)) flags[std::size_t(i)] = true;
+    return flags;
+}
+
+}  // namespace
+
+// The task entry window's fields and its remove button.
+class TController::TaskEntryPort final : public TaskEntryView {
+public:
+    explicit TaskEntryPort(TController& c) : c_(c) {}
+    void ShowPerson(const std::string& name, const std::string& time) override {
+        if (WindowPort* port = c_.WindowOf(FormId::Main).port) {
+            port->SetText(ControlId::EditOsobaJmeno, name);
+            port->SetText(ControlId::Edit, time);
+        }
+    }
+    void SetRemoveEnabled(bool enabled) override { c_.SetEnabled(ControlId::ButtonRemove, enabled); }
+
+private:
+    TController& c_;
+};
+
+// The solution window's status bar, time label and group frame, the timer, the completion box, the
+// clipboard and the log window, as the run shows itself.
+class TController::RunPort final : public TRunWindow {
+public:
+    explicit RunPort(TController& c) : c_(c) {}
+    void SetIndicatorBevel(PanelBevel bevel) override {
+        if (WindowPort* port = Port()) port->SetPanelBevel(ControlId::StatusBar1, 0, bevel);
+    }
+    void SetTimeText(const std::string& text) override {
+        if (WindowPort* port = Port()) port->SetPanelText(ControlId::StatusBar1, 1, text);
+    }
+    void SetStatusText(const std::string& text) override {
+        if (WindowPort* port = Port()) port->SetPanelText(ControlId::StatusBar1, 2, text);
+    }
+    void SetLabelTime(const std::string& text) override {
+        if (WindowPort* port = Port()) port->SetText(ControlId::LabelTime, text);
+    }
+    void SetGroupLeft(int left) override {
+        Rect bounds = c_.Bounds(ControlId::GroupBoxSkupina);
+        bounds.Left = left;
+        c_.SetBounds(ControlId::GroupBoxSkupina, bounds);
+    }
+    void SetTimerEnabled(bool enabled) override { c_.SetTimerEnabled(enabled); }
+    void ShowCompletion(const std::string& text) override { c_.ShowBox(CompletionBox(text)); }
+    void SetClipboardText(const std::string& text) override {
+        if (c_.program_) c_.program_->SetClipboardText(text);
+    }
+    void ShowLog() override { c_.ShowInFront(FormId::Prubeh); }
+
+private:
+    WindowPort* Port() { return c_.WindowOf(FormId::Reseni).port; }
+    TController& c_;
+};
+
+// Stands between a list and the view that shows it: it hands every change on, and keeps where the
+// keyboard stands in the list, which the rules of the list's input and the program's choices move.
+struct TController::ListRelay final : EntryListView {
+    ListRelay(TController& controller, ControlId list_) : c(controller), id(list_), list(controller.ListOf(list_)) {
+        list.SetView(this);
+    }
+    ~ListRelay() { list.SetView(nullptr); }
+
+    void EntryAppended(int index) override {
+        if (view) view->EntryAppended(index);
+        Appended(index);
+    }
+    void EntriesAppended(int first, int last) override {
+        if (view) view->EntriesAppended(first, last);
+        Appended(last);
+    }
+    void EntryDeleted(int index) override {
+        if (view) view->EntryDeleted(index);
+        // The keyboard stays at the removed entry's place (at the new last row, when the last went):
+        // the first movement key makes the entry that now stands there current.
+        const int count = list.Count();
+        if (caret > index) --caret;
+        caret = std::max(0, std::min(caret, count - 1));
+        if (anchor == index) anchor = -1;
+        if (anchor > index) --anchor;
+        if (current == index) c.SetCurrent(id, -1, false);
+        else if (current > index) c.SetCurrent(id, current - 1, false);
+    }
+    void EntriesExchanged(int i, int j) override {
+        if (view) view->EntriesExchanged(i, j);
+    }
+    void EntriesCleared() override {
+        if (view) view->EntriesCleared();
+        caret = 0;
+        anchor = -1;
+        c.SetCurrent(id, -1, false);
+    }
+    void SelectionChanged(int index) override {
+        if (view) view->SelectionChanged(index);
+        if (!user) ProgramChose(index, index);
+    }
+    void EntriesChanged(int first, int last) override {
+        if (view) view->EntriesChanged(first, last);
+    }
+    void SelectionsChanged(int first, int last) override {
+        if (view) view->SelectionsChanged(first, last);
+        if (!user) ProgramChose(first, last);
+    }
+
+    // Rows appended to a list that shows the newest bring its last row into view.
+    void Appended(int last) {
+        if (Control(id).ShowsNewest) c.ScrollIntoView(id, last, last);
+    }
+    // The program selected rows (the planned pair, the fastest behind the tunnel): the first of them
+    // becomes current, and all come into view as far as they fit, the first at least.
+    void ProgramChose(int first, int last) {
+        int firstSelected = -1, lastSelected = -1;
+        for (int i = first; i <= last; ++i)
+            if (list.IsSelected(i)) lastSelected = i, firstSelected = firstSelected < 0 ? i : firstSelected;
+        if (firstSelected < 0) return;
+        anchor = firstSelected;
+        c.SetCurrent(id, firstSelected, false);
+        c.ScrollIntoView(id, firstSelected, lastSelected);
+    }
+
+    TController& c;
+    ControlId id;
+    EntryList& list;
+    EntryListView* view = nullptr;
+    int current = -1;  // the row that the keyboard stands on, or -1
+    int caret = 0;     // where it goes on while no row is current
+    int anchor = -1;   // where a range that Shift extends starts
+    bool user = false;  // set while the user's choice is applied, which the view hears of too
+};
+
+TController::TController(std::string applicationTitle, WindowKeys windowKeys)
+    : title_(std::move(applicationTitle)), windowKeys_(windowKeys),
+      taskEntry_(std::make_unique<TaskEntryPort>(*this)), run_(std::make_unique<RunPort>(*this)) {
+    for (const FormDescription* form : Forms) {
+        Window& window = WindowOf(form->Id);
+        window.clientWidth = form->ClientWidth;
+        window.clientHeight = form->ClientHeight;
+        for (const ControlDescription& c : form->Controls) {
+            enabled_[std::size_t(c.Id)] = c.Enabled;
+            bounds_[std::size_t(c.Id)] = c.Bounds;
+        }
+    }
+    for (ControlId list : ListBoxes) lists_.push_back(std::make_unique<ListRelay>(*this, list));
+    Program.Task.SetView(taskEntry_.get());
+    Program.Run.SetWindow(run_.get());
+}
+
+TController::~TController() {
+    Program.Task.SetView(nullptr);
+    Program.Run.SetWindow(nullptr);
+}
+
+std::size_t TController::ListIndex(ControlId list) {
+    const auto found = std::find(std::begin(ListBoxes), std::end(ListBoxes), list);
+    ZUR_ASSERT(found != std::end(ListBoxes));
+    return std::size_t(found - std::begin(ListBoxes));
+}
+
+void TController::Attach(FormId form, WindowPort* port) {
+    WindowOf(form).port = port;
+    // The task keeps its line breaks where the designed caption stood.
+    if (port && form == FormId::Main) port->SetText(ControlId::LabelZadani, LfLines(TaskText));
+}
+
+void TController::SetProgramPort(ProgramPort* port) { program_ = port; }
+
+void TController::SetListView(ControlId list, EntryListView* view) {
+    ListRelay& relay = *lists_[ListIndex(list)];
+    relay.view = view;
+    // The list tells the relay, and through it the new view, of everything that it holds.
+    relay.list.SetView(nullptr);
+    relay.list.SetView(&relay);
+}
+
+void TController::Start() {
+    ShowInFront(FormId::Main);
+}
+
+int TController::CurrentRow(ControlId list) const { return lists_[ListIndex(list)]->current; }
+
+void TController::AddPersons(const std::vector<std::pair<std::string, std::string>>& persons) {
+    struct Call {
+        TTaskEntry& task;
+        const std::pair<std::string, std::string>* person;
+        std::vector<std::string> refused;
+    } call{Program.Task, nullptr, {}};
+    for (const auto& person : persons) {
+        call.person = &person;
+        CatchFailure([](void* context) {
+            Call& c = *static_cast<Call*>(context);
+            c.task.AddTypedPerson(c.person->first, c.person->second);
+        }, &call, [](void* context, const char* message) { static_cast<Call*>(context)->refused.emplace_back(message); });
+    }
+    // The newest box is on top: the first refused person's box comes last, so that the user reads
+    // and closes them in the task's order.
+    for (auto message = call.refused.rbegin(); message != call.refused.rend(); ++message)
+        ShowBox(ErrorBox(title_, *message));
+}
+
+std::optional<ControlId> TController::Focus() const {
+    if (!active_) return std::nullopt;
+    return windows_[std::size_t(*active_)].focus;
+}
+
+template <typename Handler>
+void TController::Guarded(Handler&& handler) {
+    struct Call {
+        TController* controller;
+        Handler* handler;
+    } call{this, &handler};
+    CatchFailure([](void* context) { (*static_cast<Call*>(context)->handler)(); }, &call,
+                 [](void* context, const char* message) {
+                     TController& controller = *static_cast<Call*>(context)->controller;
+                     controller.ShowBox(ErrorBox(controller.title_, message));
+                 });
+}
+
+void TController::Handle(Handler handler) {
+    switch (handler) {
+    case Handler::None: return;
+    case Handler::AddTypedPerson: {
+        WindowPort* main = WindowOf(FormId::Main).port;
+        ZUR_ASSERT(main);
+        Program.Task.AddTypedPerson(main->Text(ControlId::EditOsobaJmeno), main->Text(ControlId::Edit));
+        return;
+    }
+    case Handler::RemoveCurrentPerson: Program.Task.RemoveCurrentPerson(); return;
+    case Handler::ShowCurrentPerson: Program.Task.ShowCurrentPerson(); return;
+    case Handler::StartNormalRun:
+    case Handler::StartFastRun:
+        Program.StartRun(handler == Handler::StartFastRun);
+        ShowInFront(FormId::Reseni);
+        return;
+    }
+}
+
+// ----- the events -----
+
+void TController::ButtonPressed(ControlId button) {
+    if (BoxesOpen() > 0 || !Enabled(button)) return;
+    Guarded([&] { Handle(Control(button).OnEvent); });
+}
+
+void TController::RowClicked(ControlId list, int row, Modifiers modifiers) {
+    if (BoxesOpen() > 0) return;
+    if (Focus() != list) SetFocusTo(list);
+    const EntryList& entries = ListOf(list);
+    const int count = entries.Count();
+    if (row < 0 || row >= count) return;  // beside the rows: nothing changes
+    const ListRelay& relay = *lists_[ListIndex(list)];
+    Guarded([&] {
+        if (entries.SelectionKind() == EntryList::Selection::Single || (!modifiers.Shift && !modifiers.Control)) {
+            Choose(list, OnlyRow(count, row), row, true);
+        } else if (modifiers.Shift) {
+            Choose(list, RowsBetween(count, relay.anchor < 0 ? row : relay.anchor, row), row, false);
+        } else {
+            std::vector<bool> flags = FlagsOf(entries);
+            flags[std::size_t(row)] = !flags[std::size_t(row)];
+            Choose(list, std::move(flags), row, true);
+        }
+    });
+}
+
+bool TController::KeyDown(FormId form, Key key, Modifiers modifiers) {
+    if (BoxesOpen() > 0) return true;  // the box takes the input
+    const FormDescription& description = Form(form);
+    const std::optional<ControlId> focus = WindowOf(form).focus;
+    const bool none = modifiers == NoModifiers, shift = modifiers == ShiftHeld, control = modifiers == ControlHeld;
+    if (key == Key::Tab && (none || shift)) {
+        std::vector<ControlId> chain;
+        for (const ControlDescription* c : FocusChain(description))
+            if (Enabled(c->Id)) chain.push_back(c->Id);
+        if (chain.empty()) return true;
+        const auto at = std::find(chain.begin(), chain.end(), focus);
+        const std::size_t n = chain.size();
+        const std::size_t next = at == chain.end() ? 0 : (std::size_t(at - chain.begin()) + (shift ? n - 1 : 1)) % n;
+        SetFocusTo(chain[next]);
+        return true;
+    }
+    if (windowKeys_ == WindowKeys::Own) {
+        if (key == Key::F6 && (none || shift)) {
+            // The shown windows in their fixed order, from this one on.
+            for (int step = 1; step < FormCount; ++step) {
+                const int k = (int(form) + (shift ? FormCount - step : step)) % FormCount;
+                if (State(FormId(k)) == WindowState::Shown) {
+                    Activate(FormId(k));
+                    break;
+                }
+            }
+            return true;
+        }
+        if ((key == Key::F4 && modifiers == Modifiers{.Shift = true, .Control = true}) ||
+            (key == Key::Escape && none && description.OnClose == Closing::Hide)) {
+            CloseAsked(form);
+            return true;
+        }
+    }
+    if (description.RunMenu && ((key == Key::Menu && none) || (key == Key::F10 && shift))) {
+        // At the centre of the control that has the focus, or of the window.
+        const Window& window = WindowOf(form);
+        const Rect area = focus ? ClientBoundsOf(*focus) : Rect{0, 0, window.clientWidth, window.clientHeight};
+        ContextMenuAt(form, KeyboardMenuPoint(area));
+        return true;
+    }
+    if (description.CopiesLog && key == Key::C && control) {
+        MenuChosen(RunCommand::CopyLog);
+        return true;
+    }
+    if (!focus) return false;
+    const ControlDescription& focused = Control(*focus);
+    if (focused.Kind == ControlKind::Button && (key == Key::Enter || key == Key::Space) && none) {
+        ButtonPressed(*focus);
+        return true;
+    }
+    if (focused.Kind == ControlKind::ListBox) {
+        bool taken = false;
+        Guarded([&] { taken = ListKey(*focus, key, modifiers); });
+        return taken;
+    }
+    return false;
+}
+
+bool TController::ListKey(ControlId list, Key key, Modifiers modifiers) {
+    const EntryList& entries = ListOf(list);
+    const ListRelay& relay = *lists_[ListIndex(list)];
+    const int count = entries.Count();
+    const bool multi = entries.SelectionKind() == EntryList::Selection::Multi;
+    if (modifiers.Alt) return false;
+    int move = 0;
+    switch (key) {
+    case Key::Down: move = 1; break;
+    case Key::Up: move = -1; break;
+    case Key::PageDown: move = RowsPerPage(list); break;
+    case Key::PageUp: move = -RowsPerPage(list); break;
+    case Key::Home: move = -count; break;
+    case Key::End: move = count; break;
+    case Key::Space: {
+        if (count == 0) return true;
+        const int row = relay.current < 0 ? std::min(relay.caret, count - 1) : relay.current;
+        if (!multi) {
+            Choose(list, OnlyRow(count, row), row, true);
+            return true;
+        }
+        // Space selects the current entry; Ctrl+Space turns its flag over.
+        std::vector<bool> flags = FlagsOf(entries);
+        flags[std::size_t(row)] = !(modifiers.Control && flags[std::size_t(row)]);
+        Choose(list, std::move(flags), row, true);
+        return true;
+    }
+    default: return false;
+    }
+    if (count == 0) return true;
+    // Without a current entry, whichever of these keys comes first makes the entry at the keyboard's
+    // place current, as the native Windows list box does.
+    const int row = relay.current < 0 ? std::min(relay.caret, count - 1) : std::clamp(relay.current + move, 0, count - 1);
+    if (!multi || (!modifiers.Shift && !modifiers.Control)) {
+        Choose(list, OnlyRow(count, row), row, true);
+    } else if (modifiers.Shift) {
+        Choose(list, RowsBetween(count, relay.anchor < 0 ? row : relay.anchor, row), row, false);
+    } else {
+        SetCurrent(list, row, true);  // Ctrl moves the keyboard alone
+    }
+    return true;
+}
+
+void TController::UserSelection(ControlId list, const std::vector<bool>& flags, int current) {
+    if (BoxesOpen() > 0) return;
+    Guarded([&] { Choose(list, flags, current, false); });
+}
+
+void TController::FocusChanged(ControlId control) {
+    const FormId form = FormOf(control);
+    WindowOf(form).focus = control;
+    active_ = form;
+}
+
+void TController::Activated(FormId form) {
+    active_ = form;
+    Window& window = WindowOf(form);
+    SetFocusTo(window.focus.value_or(IdOf(Form(form), Form(form).StartFocus)));
+}
+
+void TController::CloseAsked(FormId form) {
+    if (BoxesOpen() > 0) return;
+    if (Form(form).OnClose == Closing::EndProgram) {
+        SetTimerEnabled(false);
+        if (program_) program_->EndProgram();
+        return;
+    }
+    Window& window = WindowOf(form);
+    if (window.state == WindowState::Hidden) return;
+    window.state = WindowState::Hidden;
+    if (window.port) window.port->SetWindow(WindowCommand::Hide);
+    // The main window takes over from a window that goes while it was the active one.
+    if (active_ == form) {
+        active_.reset();
+        if (State(FormId::Main) == WindowState::Shown) Activate(FormId::Main);
+    }
+}
+
+void TController::Minimised(FormId form) {
+    Window& window = WindowOf(form);
+    if (Form(form).OnMinimise == Minimising::Alone) {
+        if (window.state == WindowState::Shown) window.state = WindowState::Minimised;
+        if (active_ == form) active_.reset();
+        return;
+    }
+    if (programMinimised_) return;
+    // The whole program goes to its task-bar entry: every other window goes with it, to come back
+    // as it stood, shown or minimised by itself.
+    programMinimised_ = true;
+    active_.reset();
+    for (const FormDescription* other : Forms) {
+        Window& w = WindowOf(other->Id);
+        if (other->Id == form || w.state == WindowState::Hidden) continue;
+        w.comesBack = w.state;
+        w.state = WindowState::Hidden;
+        if (w.port) w.port->SetWindow(WindowCommand::Hide);
+    }
+    window.state = WindowState::Minimised;
+    if (window.port) window.port->SetWindow(WindowCommand::Minimise);
+}
+
+void TController::Restored(FormId form) {
+    Window& window = WindowOf(form);
+    if (Form(form).OnMinimise == Minimising::Alone) {
+        if (window.state == WindowState::Minimised) window.state = WindowState::Shown;
+        return;
+    }
+    if (!programMinimised_) return;
+    programMinimised_ = false;
+    for (const FormDescription* other : Forms) {
+        Window& w = WindowOf(other->Id);
+        if (other->Id == form || !w.comesBack) continue;
+        w.state = *std::exchange(w.comesBack, std::nullopt);
+        if (w.port)
+            w.port->SetWindow(w.state == WindowState::Minimised ? WindowCommand::ShowMinimised : WindowCommand::ShowInactive);
+    }
+    window.state = WindowState::Shown;
+    Activate(form);
+}
+
+void TController::Resized(FormId form, int clientWidth, int clientHeight) {
+    Window& window = WindowOf(form);
+    window.clientWidth = clientWidth;
+    window.clientHeight = clientHeight;
+    const FormDescription& description = Form(form);
+    if (!description.Resizable) return;
+    for (const ControlDescription& c : description.Controls)
+        if (c.Parent.empty()) SetBounds(c.Id, BoundsIn(description, c, clientWidth, clientHeight));
+}
+
+void TController::ContextMenuAt(FormId form, Point at) {
+    if (BoxesOpen() > 0 || !Form(form).RunMenu) return;
+    Window& window = WindowOf(form);
+    if (!window.port) return;
+    menu_ = Program.Run.MenuItems();
+    window.port->OpenMenu(at, menu_);
+}
+
+void TController::MenuChosen(RunCommand command) {
+    if (BoxesOpen() > 0) return;
+    Guarded([&] { Program.Run.Execute(command); });
+}
+
+void TController::TimerFired() {
+    if (!timerEnabled_) return;  // a tick that was on its way when the timer went off
+    Guarded([&] { Program.Run.MoveWithGroup(); });
+}
+
+void TController::BoxKey(Key key) {
+    if (BoxesOpen() > 0 && (key == Key::Enter || key == Key::Escape) && program_) program_->CloseBox();
+}
+
+void TController::BoxClosed() {
+    if (boxFocus_.empty()) return;
+    const std::optional<ControlId> focus = boxFocus_.back();
+    boxFocus_.pop_back();
+    // The box under it takes the input; once the last is closed, the focus goes back where it was
+    // before the first, where that window is still shown.
+    if (!boxFocus_.empty() || !focus || State(FormOf(*focus)) != WindowState::Shown) return;
+    active_ = FormOf(*focus);
+    SetFocusTo(*focus);
+}
+
+// ----- the commands, with their rules -----
+
+void TController::SetFocusTo(ControlId control) {
+    const FormId form = FormOf(control);
+    Window& window = WindowOf(form);
+    window.focus = control;
+    // A window that is not the active one takes the focus when it becomes so (Activated).
+    if (active_ == form && window.port) window.port->SetFocus(control);
+}
+
+void TController::SetEnabled(ControlId control, bool enabled) {
+    if (Enabled(control) == enabled) return;
+    Window& window = WindowOf(FormOf(control));
+    // A disabled control that had the focus hands it on, as Tab would.
+    if (!enabled && window.focus == control) {
+        const std::vector<const ControlDescription*> chain = FocusChain(Form(FormOf(control)));
+        const auto at = std::find_if(chain.begin(), chain.end(), [&](auto* c) { return c->Id == control; });
+        for (std::size_t step = 1; at != chain.end() && step < chain.size(); ++step) {
+            const ControlId next = chain[(std::size_t(at - chain.begin()) + step) % chain.size()]->Id;
+            if (Enabled(next)) {
+                SetFocusTo(next);
+                break;
+            }
+        }
+    }
+    enabled_[std::size_t(control)] = enabled;
+    if (window.port) window.port->SetEnabled(control, enabled);
+}
+
+void TController::SetBounds(ControlId control, Rect bounds) {
+    if (Bounds(control) == bounds) return;
+    bounds_[std::size_t(control)] = bounds;
+    if (WindowPort* port = PortOf(control)) port->SetBounds(control, bounds);
+}
+
+void TController::ShowInFront(FormId form) {
+    Window& window = WindowOf(form);
+    if (programMinimised_ && Form(form).OnMinimise == Minimising::Alone) {
+        // It comes back with the program.
+        window.comesBack = WindowState::Shown;
+        return;
+    }
+    if (window.state == WindowState::Minimised) {
+        // It rises in the stack but stays minimised, its run going on.
+        if (window.port) window.port->SetWindow(WindowCommand::ShowMinimised);
+        return;
+    }
+    window.state = WindowState::Shown;
+    Activate(form);
+}
+
+void TController::Activate(FormId form) {
+    Window& window = WindowOf(form);
+    if (window.state == WindowState::Minimised) window.state = WindowState::Shown;
+    active_ = form;
+    if (window.port) window.port->SetWindow(WindowCommand::Show);
+    SetFocusTo(window.focus.value_or(IdOf(Form(form), Form(form).StartFocus)));
+}
+
+void TController::ShowBox(const BoxDescription& box) {
+    boxFocus_.push_back(Focus());
+    if (program_) program_->ShowBox({box.Title, box.Icon, BreakLongWords(box.Text, *program_)});
+}
+
+void TController::SetTimerEnabled(bool enabled) {
+    if (timerEnabled_ == enabled) return;
+    timerEnabled_ = enabled;
+    if (program_) program_->SetTimerEnabled(enabled);
+}
+
+void TController::Choose(ControlId list, std::vector<bool> flags, int current, bool newAnchor) {
+    ListRelay& relay = *lists_[ListIndex(list)];
+    SetCurrent(list, current, true);
+    if (newAnchor) relay.anchor = current;
+    EntryList& entries = ListOf(list);
+    if (flags == FlagsOf(entries)) return;
+    relay.user = true;
+    entries.ApplySelection(flags);
+    relay.user = false;
+    Handle(Control(list).OnEvent);
+}
+
+void TController::SetCurrent(ControlId list, int row, bool bringIntoView) {
+    ListRelay& relay = *lists_[ListIndex(list)];
+    if (row >= 0) relay.caret = row;
+    if (relay.current != row) {
+        relay.current = row;
+        if (WindowPort* port = PortOf(list)) port->SetCurrentRow(list, row);
+    }
+    if (bringIntoView && row >= 0) ScrollIntoView(list, row, row);
+}
+
+void TController::ScrollIntoView(ControlId list, int first, int last) {
+    if (WindowPort* port = PortOf(list)) port->ScrollIntoView(list, first, last);
+}
+
+int TController::RowsPerPage(ControlId list) const {
+    // The rows that the list shows whole inside its frame, less the one that stays in view.
+    constexpr int frame = 4;
+    return std::max(1, (Bounds(list).Height - frame) / Control(list).RowHeight - 1);
+}
+
+Rect TController::ClientBoundsOf(ControlId control) const {
+    Rect area = Bounds(control);
+    const FormDescription& form = Form(FormOf(control));
+    for (std::string_view parent = Control(control).Parent; !parent.empty(); parent = Control(form, parent).Parent) {
+        const Rect outer = Bounds(IdOf(form, parent));
+        area.Left += outer.Left;
+        area.Top += outer.Top;
+    }
+    return area;
+}
+
+}  // namespace zur

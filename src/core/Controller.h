@@ -1,0 +1,169 @@
+// The one controller of the program's windows: it owns every rule of how they behave (the lists'
+// selection, the focus, the keys, closing and minimising, the boxes, the error display and the
+// clock) and connects the task entry and the run to them. A front end builds its windows from
+// their descriptions, passes on what the user does through the events below, and carries out
+// what the controller asks through the ports (WindowPort.h).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/Program.h"
+#include "core/WindowPort.h"
+#include "core/Windows.h"
+
+namespace zur {
+
+// The keys that the controller has rules for; a front end passes every other key to its toolkit.
+// C is the letter, for Ctrl+C; Menu is the keyboard's context-menu key.
+enum class Key : std::uint8_t { Tab, Enter, Escape, Space, Down, Up, PageDown, PageUp, Home, End, F4, F6, F10, Menu, C };
+
+// The modifiers held with a key or a click.
+struct Modifiers {
+    bool Shift = false, Control = false, Alt = false;
+    friend constexpr bool operator==(const Modifiers&, const Modifiers&) = default;
+};
+inline constexpr Modifiers NoModifiers{};
+inline constexpr Modifiers ShiftHeld{.Shift = true};
+inline constexpr Modifiers ControlHeld{.Control = true};
+
+// How a window stands, as the controller has it.
+enum class WindowState : std::uint8_t { Hidden, Shown, Minimised };
+
+// The ways of the keyboard that a desktop leaves to its window manager, and that the page has
+// none for: F6 and Shift+F6 go to the next and the previous shown window (to the control that last
+// had the focus there), and Ctrl+Shift+F4, or Esc in a window that only hides, closes a window as
+// its close button does.
+enum class WindowKeys : std::uint8_t { WindowManager, Own };
+
+class TController {
+public:
+    // The title of the error boxes; the ports come by Attach and SetProgramPort.
+    explicit TController(std::string applicationTitle, WindowKeys windowKeys = WindowKeys::WindowManager);
+    ~TController();
+    TController(const TController&) = delete;
+    TController& operator=(const TController&) = delete;
+
+    // The program's state: the task the user enters and the run that plays it.
+    TProgram Program;
+
+    // The port of a window: the controller drives it from now on, starting with what the window
+    // shows beyond its description. nullptr detaches it; a port outlives its attachment.
+    void Attach(FormId form, WindowPort* port);
+    void SetProgramPort(ProgramPort* port);
+    // The view that shows a list's rows on screen: it hears of every change of the list's entries
+    // and flags (a new view first of all that the list holds), and the controller adds its rules.
+    // nullptr detaches it.
+    void SetListView(ControlId list, EntryListView* view);
+    EntryList& ListOf(ControlId list) { return Program.ListOf(list); }
+
+    // Shows the main window, its start control focused. The front end has attached its windows.
+    void Start();
+    // Adds the persons of a task that came from outside the windows (the page's address), each as
+    // Add adds it from the fields: a refused time shows its error box, and the others are still added.
+    void AddPersons(const std::vector<std::pair<std::string, std::string>>& persons);
+
+    // ----- events: what the user did, as the front end reports it -----
+    // A click on a button, or Enter or Space on one where the toolkit presses it itself.
+    void ButtonPressed(ControlId button);
+    // A click on a row of a list; a row outside the rows (below them) is a click beside them.
+    void RowClicked(ControlId list, int row, Modifiers modifiers);
+    // A key pressed in the window, where its focused control did not take it as text; true when the
+    // controller took it, and the toolkit is not to handle it as well.
+    bool KeyDown(FormId form, Key key, Modifiers modifiers);
+    // A list whose toolkit selects by itself (the native Windows list box): its flags, one per row,
+    // and the row that the keyboard stands on, after the user changed them.
+    void UserSelection(ControlId list, const std::vector<bool>& flags, int current);
+    // The keyboard focus went to the control, by the user or by the toolkit.
+    void FocusChanged(ControlId control);
+    // The window became the active one.
+    void Activated(FormId form);
+    // The window's close button, or the system's command to close it.
+    void CloseAsked(FormId form);
+    // The user minimised the window, or restored it (for the window that minimises the whole
+    // program, the program's task-bar entry).
+    void Minimised(FormId form);
+    void Restored(FormId form);
+    // The user sized the window's client area, in pixels of the design.
+    void Resized(FormId form, int clientWidth, int clientHeight);
+    // A right-click in the window, at a point of its client area.
+    void ContextMenuAt(FormId form, Point at);
+    // The run's menu's entry that the user chose.
+    void MenuChosen(RunCommand command);
+    // The timer that the program port was told to run fired.
+    void TimerFired();
+    // A key in the newest box, wherever its focus is.
+    void BoxKey(Key key);
+    // The newest box was closed.
+    void BoxClosed();
+
+    // ----- what the controller holds, for the front ends and their tests -----
+    WindowState State(FormId form) const { return windows_[std::size_t(form)].state; }
+    // The control that has the focus in the active window, if any has.
+    std::optional<ControlId> Focus() const;
+    std::optional<FormId> ActiveForm() const { return active_; }
+    // The row that the keyboard stands on in the list, or -1.
+    int CurrentRow(ControlId list) const;
+    bool Enabled(ControlId control) const { return enabled_[std::size_t(control)]; }
+    // Where the control stands now in its parent, in pixels of the design.
+    Rect Bounds(ControlId control) const { return bounds_[std::size_t(control)]; }
+    int BoxesOpen() const { return int(boxFocus_.size()); }
+    bool TimerEnabled() const { return timerEnabled_; }
+
+private:
+    class TaskEntryPort;
+    class RunPort;
+    struct ListRelay;
+    struct Window {
+        WindowPort* port = nullptr;
+        WindowState state = WindowState::Hidden;
+        std::optional<ControlId> focus;  // the control that last had the focus in it
+        int clientWidth = 0, clientHeight = 0;
+        // While the program is minimised: how the window stood when it went, to come back so.
+        std::optional<WindowState> comesBack;
+    };
+
+    static std::size_t ListIndex(ControlId list);
+    Window& WindowOf(FormId form) { return windows_[std::size_t(form)]; }
+    WindowPort* PortOf(ControlId control) { return WindowOf(FormOf(control)).port; }
+    template <typename Handler>
+    void Guarded(Handler&& handler);
+    void Handle(Handler handler);
+
+    void SetFocusTo(ControlId control);
+    void SetEnabled(ControlId control, bool enabled);
+    void SetBounds(ControlId control, Rect bounds);
+    void ShowInFront(FormId form);
+    void Activate(FormId form);
+    void ShowBox(const BoxDescription& box);
+    void SetTimerEnabled(bool enabled);
+    bool ListKey(ControlId list, Key key, Modifiers modifiers);
+    // The user's choice in a list: these flags, and the row that the keyboard stands on.
+    void Choose(ControlId list, std::vector<bool> flags, int current, bool newAnchor);
+    void SetCurrent(ControlId list, int row, bool bringIntoView);
+    void ScrollIntoView(ControlId list, int first, int last);
+    int RowsPerPage(ControlId list) const;
+    Rect ClientBoundsOf(ControlId control) const;
+
+    std::string title_;
+    WindowKeys windowKeys_;
+    ProgramPort* program_ = nullptr;
+    std::array<Window, FormCount> windows_;
+    std::optional<FormId> active_;
+    std::array<bool, ControlCount> enabled_{};
+    std::array<Rect, ControlCount> bounds_{};
+    std::vector<std::unique_ptr<ListRelay>> lists_;
+    std::vector<std::optional<ControlId>> boxFocus_;  // for each open box, the focus before it
+    std::vector<RunMenuItem> menu_;                   // the menu last opened
+    bool timerEnabled_ = false;
+    bool programMinimised_ = false;
+    std::unique_ptr<TaskEntryPort> taskEntry_;
+    std::unique_ptr<RunPort> run_;
+};
+
+}  // namespace zur

@@ -1,0 +1,70 @@
+// The program's three windows as one table: each window and each control found by its identifier,
+// and the checks, made as the program is compiled, that the descriptions agree with the identifiers.
+#pragma once
+
+#include <array>
+
+#include "core/LogForm.h"
+#include "core/SolutionForm.h"
+#include "core/ZUR_zadani.h"
+
+namespace zur {
+
+// The program's windows, in the order of their identifiers: the task entry window, the solution
+// window and the log window.
+inline constexpr std::array<const FormDescription*, FormCount> Forms = {&FormMainForm, &FormReseniForm,
+                                                                        &FormPrubehForm};
+
+constexpr const FormDescription& Form(FormId form) { return *Forms[std::size_t(form)]; }
+
+namespace detail {
+// Every control's description by its identifier.
+constexpr std::array<const ControlDescription*, ControlCount> ControlTable() {
+    std::array<const ControlDescription*, ControlCount> table{};
+    for (const FormDescription* form : Forms)
+        for (const ControlDescription& c : form->Controls) table[std::size_t(c.Id)] = &c;
+    return table;
+}
+inline constexpr std::array<const ControlDescription*, ControlCount> Controls = ControlTable();
+
+constexpr bool IsControlOf(const FormDescription& form, std::string_view name) {
+    for (const ControlDescription& c : form.Controls)
+        if (c.Name == name) return true;
+    return false;
+}
+
+// Each window is at its identifier's place; each control's name is its identifier's, and every
+// identifier has a control; the names that descriptions refer to are controls of the same window.
+constexpr bool DescriptionsAgree() {
+    int controls = 0;
+    for (std::size_t f = 0; f < Forms.size(); ++f) {
+        const FormDescription& form = *Forms[f];
+        if (std::size_t(form.Id) != f || !IsControlOf(form, form.StartFocus)) return false;
+        for (const ControlDescription& c : form.Controls) {
+            ++controls;
+            if (c.Name != NameOf(c.Id) || Controls[std::size_t(c.Id)] != &c) return false;
+            if (!c.Parent.empty() && !IsControlOf(form, c.Parent)) return false;
+            if (!c.LabelledBy.empty() && !IsControlOf(form, c.LabelledBy)) return false;
+        }
+    }
+    return controls == ControlCount;
+}
+}  // namespace detail
+
+static_assert(detail::DescriptionsAgree(), "every control once, its name its identifier's, its references its window's");
+
+constexpr const ControlDescription& Control(ControlId control) { return *detail::Controls[std::size_t(control)]; }
+
+// The window that holds the control.
+constexpr FormId FormOf(ControlId control) {
+    for (const FormDescription* form : Forms)
+        for (const ControlDescription& c : form->Controls)
+            if (c.Id == control) return form->Id;
+    return FormId::Main;  // not reached: every identifier has a control
+}
+
+// The control of that name in the window; for the names that the descriptions refer to
+// (a parent, a label, the start focus), which the checks above have found.
+constexpr ControlId IdOf(const FormDescription& form, std::string_view name) { return Control(form, name).Id; }
+
+}  // namespace zur
