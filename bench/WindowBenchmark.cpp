@@ -10,20 +10,24 @@
 #include <limits>
 
 #include "Figures.h"
-#include "qt/ZUR_reseni.h"
+#include "qt/Form.h"
+#include "qt/Shell.h"
+#include "qt/Startup.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setStyle("Fusion");
     const int persons = argc > 1 ? std::atoi(argv[1]) : 10000;
 
-    zur::TProgram program;
+    TForms forms = CreateForms();
+    zur::TProgram& program = forms.Controller->Program;
     bench::FillRoster(program.Task.Roster, bench::RosterTimes(persons, argc > 2 ? argv[2] : nullptr));
-    TFormReseni window(program);
-    window.ShowInFront();
+    forms.Window(zur::FormId::Reseni).SetWindow(zur::WindowCommand::Show);
     QApplication::processEvents();
+    // The ticks come from here, each with the events that follow it, the controller's list
+    // relays included as the program has them.
     const bench::RunFigures figures = bench::TimeFastRun(
-        program, [] { QApplication::processEvents(); }, [&] { window.Timer1->stop(); },
+        program, [] { QApplication::processEvents(); }, [&] { forms.Shell->SetTimerEnabled(false); },
         std::numeric_limits<std::size_t>::max());
     bench::PrintFigures(persons, figures);
     return 0;

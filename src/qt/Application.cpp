@@ -1,4 +1,4 @@
-// Title, icon and error display of the Linux program.
+// Title, icon, boxes and the toolkit's error catch of the Linux program.
 #include "qt/Application.h"
 
 #include <QAbstractButton>
@@ -7,9 +7,12 @@
 #include <QPixmap>
 #include <QScreen>
 
+#include <exception>
+
 #include "core/Pixels.h"
-#include "core/Program.h"
 #include "core/TitleAndError.h"
+#include "core/Windows.h"
+#include "qt/Form.h"
 #include "qt/Picture.h"
 
 QString ApplicationTitle() {
@@ -20,17 +23,28 @@ QString ApplicationTitle() {
 
 QIcon ApplicationIcon() { return QIcon(QPixmap::fromImage(ToQImage(zur::IconImage()))); }
 
-void ExecProgramModal(QMessageBox& box) {
-    // Owned by the program's active window, so that it takes no task-bar entry of its own.
-    if (QWidget* active = QApplication::activeWindow(); active && active->isVisible())
-        box.setParent(active, box.windowFlags());
-    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    box.setTextFormat(Qt::PlainText);
-    box.setWindowModality(Qt::ApplicationModal);
-    QAbstractButton* ok = box.button(QMessageBox::Ok);
+QPoint CentredFrameTopLeft(QSize box, QMargins frame, QRect available) {
+    QRect outer(QPoint(0, 0), box.grownBy(frame));
+    outer.moveCenter(available.center());
+    return outer.topLeft();  // a window's position is that of its frame
+}
+
+QMessageBox* MakeBox(const zur::BoxDescription& description) {
+    const QMessageBox::Icon icon = description.Icon == zur::BoxIcon::Error ? QMessageBox::Critical : QMessageBox::Information;
+    QWidget* active = QApplication::activeWindow();
+    auto* box = new QMessageBox(icon, QString::fromStdString(description.Title), QString::fromStdString(description.Text),
+                                QMessageBox::Ok, active && active->isVisible() ? active : nullptr);
+    box->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    box->setTextFormat(Qt::PlainText);
+    box->setWindowModality(Qt::ApplicationModal);
+    QAbstractButton* ok = box->button(QMessageBox::Ok);
     ok->setIcon({});
-    box.setDefaultButton(QMessageBox::Ok);
-    box.setEscapeButton(ok);
+    box->setDefaultButton(QMessageBox::Ok);
+    box->setEscapeButton(ok);
+    return box;
+}
+
+void ShowCentred(QMessageBox& box) {
     // The box gets its frame only once it is mapped; it will be framed like the window that owns it.
     const QWidget* owner = box.parentWidget();
     const QMargins frame = owner ? QMargins(owner->geometry().left() - owner->frameGeometry().left(),
@@ -39,26 +53,15 @@ void ExecProgramModal(QMessageBox& box) {
                                             owner->frameGeometry().bottom() - owner->geometry().bottom())
                                  : QMargins();
     box.show();  // lays the box out, so that its size is known
-    if (const QScreen* screen = box.screen())
-        box.move(CentredFrameTopLeft(box.size(), frame, screen->availableGeometry()));
-    box.exec();
+    if (const QScreen* screen = box.screen()) box.move(CentredFrameTopLeft(box.size(), frame, screen->availableGeometry()));
+    box.activateWindow();  // the newest box takes the input
 }
 
-QPoint CentredFrameTopLeft(QSize box, QMargins frame, QRect available) {
-    QRect outer(QPoint(0, 0), box.grownBy(frame));
-    outer.moveCenter(available.center());
-    return outer.topLeft();  // a window's position is that of its frame
-}
-
-void ShowBox(const zur::BoxDescription& description) {
-    const QMessageBox::Icon icon = description.Icon == zur::BoxIcon::Error ? QMessageBox::Critical : QMessageBox::Information;
-    QMessageBox box(icon, QString::fromStdString(description.Title), QString::fromStdString(description.Text),
-                    QMessageBox::Ok);
-    ExecProgramModal(box);
-}
-
-void ShowApplicationError(const QString& message) {
-    ShowBox(zur::ErrorBox(ApplicationTitle().toStdString(), message.toStdString()));
+void ExecBox(const zur::BoxDescription& description) {
+    QMessageBox* box = MakeBox(description);
+    ShowCentred(*box);
+    box->exec();
+    delete box;
 }
 
 namespace {
@@ -67,14 +70,10 @@ int toolkitArgc = 1;
 char* toolkitArgv[] = {nullptr, nullptr};
 
 // The program's windows are windows to assistive technology too, so that a switch is announced.
-// Each one's class bears its description's name.
 QAccessibleInterface* WindowAccessible(const QString& className, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
-    if (!widget || !widget->isWindow()) return nullptr;
-    for (const zur::FormDescription* form : zur::Forms)
-        if (className == QString::fromUtf8(form->Name.data(), qsizetype(form->Name.size())))
-            return new QAccessibleWidget(widget, QAccessible::Window);
-    return nullptr;
+    if (className != QLatin1String(Form::staticMetaObject.className()) || !widget || !widget->isWindow()) return nullptr;
+    return new QAccessibleWidget(widget, QAccessible::Window);
 }
 
 }  // namespace
@@ -91,7 +90,7 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& failure) {
-        ShowApplicationError(QString::fromUtf8(failure.what()));
+        ExecBox(zur::ErrorBox(ApplicationTitle().toStdString(), failure.what()));
         return false;
     }
 }

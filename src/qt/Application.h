@@ -1,5 +1,5 @@
-// The application shell of the Linux program: its title, its icon, and the error display that
-// catches a failure escaping an event handler so that the program goes on with the next event.
+// The application shell of the Linux program: its title, its icon, its boxes, and the catch for a
+// failure that the toolkit's own code throws, outside every event of the controller's.
 #pragma once
 
 #include <QApplication>
@@ -8,10 +8,9 @@
 #include <QRect>
 #include <QString>
 
-#include <exception>
-#include <utility>
-
 #include "core/Boxes.h"
+
+class QMessageBox;
 
 // The title derived from the executable's file name.
 QString ApplicationTitle();
@@ -24,37 +23,23 @@ inline constexpr Qt::WindowFlags FixedWindowFlags = Qt::Window | Qt::CustomizeWi
 // The burning torch of the title bars.
 QIcon ApplicationIcon();
 
-class QMessageBox;
-
 // Where a box's outer frame stands centred on the screen's available area, the frame being the
 // box's own size plus the margins that the window manager adds around it.
 QPoint CentredFrameTopLeft(QSize box, QMargins frame, QRect available);
 
-// Runs a message box the way the program's boxes run: owned by the active window, modal for the
-// whole program, centred on the screen, with one OK button that Enter and Esc press too.
-// Returns when the user has closed it.
-void ExecProgramModal(QMessageBox& box);
-// Shows one of the program's boxes, as ExecProgramModal does.
-void ShowBox(const zur::BoxDescription& description);
+// One of the program's boxes as a message box, owned by the active window (so that it takes no
+// task-bar entry of its own), modal for the whole program, with one OK button that Enter and Esc
+// press too. Shown, it stands centred on the screen.
+QMessageBox* MakeBox(const zur::BoxDescription& description);
+void ShowCentred(QMessageBox& box);
+// Shows the box and returns when the user has closed it: for the reports that stop the program,
+// or that no event of the controller's carries.
+void ExecBox(const zur::BoxDescription& description);
 
-// Shows a failure's message in the modal error box, titled with the application title.
-void ShowApplicationError(const QString& message);
-
-// Wraps an event handler: a failure that escapes it stops the handler where it failed and is
-// shown by the error display; whatever the handler changed before stays changed.
-template <typename Handler>
-auto Dispatched(Handler handler) {
-    return [handler = std::move(handler)](auto&&...) {
-        try {
-            handler();
-        } catch (const std::exception& failure) {
-            ShowApplicationError(QString::fromUtf8(failure.what()));
-        }
-    };
-}
-
-// Catches what escapes the handlers of events that no Dispatched wrapper sees. It hands the toolkit
-// the program's name alone: no argument changes what the program shows, reads or loads.
+// Hands the toolkit the program's name alone: no argument changes what the program shows, reads or
+// loads. It catches a failure that escapes the toolkit's own handling of an event (its allocations
+// throw), since the event loop passes through C code that no exception may cross; the controller
+// has caught every failure of the program's own.
 class TApplication : public QApplication {
 public:
     TApplication(int argc, char** argv);

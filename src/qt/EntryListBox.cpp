@@ -1,4 +1,4 @@
-// The model that answers from an entry list, and the selection kept in step both ways.
+// The model that answers from an entry list, and the box that mirrors the list's flags.
 #include "qt/EntryListBox.h"
 
 #include <algorithm>
@@ -7,9 +7,11 @@
 #include <QAbstractListModel>
 #include <QEvent>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QStyleOptionFocusRect>
 #include <QStyledItemDelegate>
 
 // Answers from the entry list itself: a caption is converted when the view asks for it, which it
@@ -115,11 +117,10 @@ private:
 
 }  // namespace
 
-EntryListBox::EntryListBox(zur::EntryList& entries, const zur::ControlDescription& description, QWidget* parent)
+EntryListBox::EntryListBox(const zur::EntryList& entries, const zur::ControlDescription& description, QWidget* parent)
     : QListView(parent), entries_(entries),
       model_(new EntryListModel(entries, description.ScrollsSideways ? this : nullptr, this)),
-      rowHeight_(description.RowHeight), showsNewest_(description.ShowsNewest),
-      scrollsSideways_(description.ScrollsSideways) {
+      rowHeight_(description.RowHeight), scrollsSideways_(description.ScrollsSideways) {
     setModel(model_);
     setItemDelegate(new RowDelegate(rowHeight_, scrollsSideways_ ? model_ : nullptr, this));
     setUniformItemSizes(true);
@@ -130,78 +131,91 @@ EntryListBox::EntryListBox(zur::EntryList& entries, const zur::ControlDescriptio
     }
     setHorizontalScrollBarPolicy(scrollsSideways_ ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setSelectionMode(entries.SelectionKind() == zur::EntryList::Selection::Multi ? ExtendedSelection
-                                                                                 : SingleSelection);
-    entries_.SetView(this);
-    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &EntryListBox::TakeUserSelection);
+    // The mode tells assistive technology how the list selects; the box itself selects nothing.
+    setSelectionMode(entries.SelectionKind() == zur::EntryList::Selection::Multi ? ExtendedSelection : SingleSelection);
+    setAutoScroll(false);  // it scrolls where it is told
+    // Assistive technology may select rows straight in the view: the list's flags stay what it shows.
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        const int rows = std::min(model_->rowCount({}), entries_.Count());
+        if (!mirroring_ && rows > 0) MirrorFlags(0, rows - 1);
+    });
 }
 
-EntryListBox::~EntryListBox() { entries_.SetView(nullptr); }
+void EntryListBox::SetCurrentRow(int row) {
+    current_ = row;
+    ShowCurrent();
+}
+
+void EntryListBox::ScrollIntoView(int first, int last) {
+    const int rows = model_->rowCount({});
+    if (first < 0 || first >= rows) return;
+    scrollTo(model_->index(std::min(last, rows - 1)));
+    scrollTo(model_->index(first));
+}
+
+// Only the list with the keyboard focus has a current row in the view, since that is what
+// assistive technology announces as focused.
+void EntryListBox::ShowCurrent() {
+    const bool shown = hasFocus() && current_ >= 0 && current_ < model_->rowCount({});
+    selectionModel()->setCurrentIndex(shown ? model_->index(current_) : QModelIndex(), QItemSelectionModel::NoUpdate);
+    viewport()->update();
+}
 
 void EntryListBox::paintEvent(QPaintEvent* event) {
     QListView::paintEvent(event);
     // The focus shows on a list that has no current row too (an empty one among them): as a
-    // frame round the place of the first row.
+    // frame round the place of the top row in view.
     if (!hasFocus() || currentIndex().isValid()) return;
     QPainter painter(viewport());
     QStyleOptionFocusRect focus;
     focus.initFrom(this);
     focus.state |= QStyle::State_KeyboardFocusChange;  // the style shows it, however the focus came
-    // After Remove the frame stands where the removed entry stood, where the keyboard goes on.
-    focus.rect = removedPlace_.isValid() ? visualRect(removedPlace_) : QRect(0, 0, viewport()->width(), rowHeight_);
+    focus.rect = QRect(0, 0, viewport()->width(), rowHeight_);
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
 }
 
 void EntryListBox::focusInEvent(QFocusEvent* event) {
-    if (unfocusedCurrent_.isValid()) {
-        // The row comes back where it was, without scrolling the list to it.
-        const bool scrolls = hasAutoScroll();
-        setAutoScroll(false);
-        selectionModel()->setCurrentIndex(unfocusedCurrent_, QItemSelectionModel::NoUpdate);
-        setAutoScroll(scrolls);
-        unfocusedCurrent_ = QPersistentModelIndex();
-    } else if (!currentIndex().isValid()) {
-        // Qt would make the first row current, unseen, on a keyboard focus, and the first arrow
-        // key would then skip it: the view is told that having no current row is meant.
-        setCurrentIndex(QModelIndex());
-    }
     QListView::focusInEvent(event);
+    ShowCurrent();
 }
 
 void EntryListBox::focusOutEvent(QFocusEvent* event) {
     QListView::focusOutEvent(event);
-    if (!currentIndex().isValid()) return;
-    unfocusedCurrent_ = currentIndex();
-    selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    ShowCurrent();
 }
 
-void EntryListBox::MakeCurrent(const QModelIndex& row) {
-    if (hasFocus())
-        selectionModel()->setCurrentIndex(row, QItemSelectionModel::NoUpdate);
-    else
-        unfocusedCurrent_ = row;
+void EntryListBox::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    if (event->button() != Qt::LeftButton) return;
+    const QModelIndex at = indexAt(event->position().toPoint());
+    emit RowPressed(at.isValid() ? at.row() : model_->rowCount({}), event->modifiers());
 }
 
-QItemSelectionModel::SelectionFlags EntryListBox::selectionCommand(const QModelIndex& index, const QEvent* event) const {
-    // A single-select list has a current entry that the user moves but cannot clear: a click
-    // beside the entries, Ctrl with a click or with Space leave it where it is.
-    if (!index.isValid() && !event) return QItemSelectionModel::NoUpdate;  // the view clears its current row
-    if (entries_.SelectionKind() == zur::EntryList::Selection::Single)
-        return index.isValid() ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::NoUpdate;
-    return QListView::selectionCommand(index, event);
+// The second press of a double click is a press as well.
+void EntryListBox::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+
+// Neither dragging nor letting go selects.
+void EntryListBox::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
+void EntryListBox::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
+
+void EntryListBox::keyPressEvent(QKeyEvent* event) {
+    // Left and Right scroll a list that is wider than its box; every other key that reaches the
+    // box is the window's.
+    if (scrollsSideways_ && (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right)) {
+        horizontalScrollBar()->triggerAction(event->key() == Qt::Key_Left ? QAbstractSlider::SliderSingleStepSub
+                                                                           : QAbstractSlider::SliderSingleStepAdd);
+        return;
+    }
+    event->ignore();
 }
 
-QModelIndex EntryListBox::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
-    // As in the native Windows list box, every movement key makes the entry there current, be it
-    // an arrow, Home or End; Qt's own choice would be the first entry.
-    if (!currentIndex().isValid() && removedPlace_.isValid()) return removedPlace_;
-    return QListView::moveCursor(action, modifiers);
+void EntryListBox::keyboardSearch(const QString&) {}
+
+QItemSelectionModel::SelectionFlags EntryListBox::selectionCommand(const QModelIndex&, const QEvent*) const {
+    return QItemSelectionModel::NoUpdate;
 }
 
-void EntryListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
-    if (current.isValid()) removedPlace_ = QPersistentModelIndex();
-    QListView::currentChanged(current, previous);
-}
+QModelIndex EntryListBox::moveCursor(CursorAction, Qt::KeyboardModifiers) { return currentIndex(); }
 
 void EntryListBox::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) {
@@ -219,25 +233,18 @@ void EntryListBox::FollowWidestRow(int widestBefore) {
 
 void EntryListBox::EntryAppended(int index) { EntriesAppended(index, index); }
 
-void EntryListBox::EntriesAppended(int first, int last) {
-    model_->Append(first, last);
-    if (showsNewest_) scrollToBottom();
-}
+void EntryListBox::EntriesAppended(int first, int last) { model_->Append(first, last); }
 
 void EntryListBox::EntryDeleted(int index) {
-    const QScopedValueRollback mirroring(syncing_, true);
-    model_->Remove(index);
-    // A single-selection view makes a neighbour of a removed current row current, and selects it;
-    // the list has no current entry then, and neither has the view. The keyboard stays at the
-    // removed entry's place (the last row, when it was the last), where the first movement key
-    // makes the entry now there current.
-    if (entries_.SelectionKind() == zur::EntryList::Selection::Single && entries_.CurrentIndex() < 0) {
-        selectionModel()->clearSelection();
-        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
-        unfocusedCurrent_ = QPersistentModelIndex();
-        const int rows = model_->rowCount({});
-        removedPlace_ = rows > 0 ? QPersistentModelIndex(model_->index(std::min(index, rows - 1))) : QPersistentModelIndex();
+    // The view would make a neighbour of a removed current row current.
+    if (current_ == index) {
+        current_ = -1;
+        ShowCurrent();
+    } else if (current_ > index) {
+        --current_;
     }
+    const QScopedValueRollback mirroring(mirroring_, true);
+    model_->Remove(index);
 }
 
 void EntryListBox::EntriesExchanged(int i, int j) { model_->Swap(i, j); }
@@ -248,50 +255,27 @@ void EntryListBox::EntriesChanged(int first, int last) {
     FollowWidestRow(widest);
 }
 
-void EntryListBox::SelectionsChanged(int first, int last) {
-    if (syncing_) return;
-    const QScopedValueRollback mirroring(syncing_, true);
-    QItemSelection selected, deselected;
-    int firstSelected = -1, lastSelected = -1;
-    for (int i = first; i <= last; ++i) {
-        const bool flag = entries_.IsSelected(i);
-        (flag ? selected : deselected).select(model_->index(i), model_->index(i));
-        if (flag) lastSelected = i, firstSelected = firstSelected < 0 ? i : firstSelected;
-    }
-    selectionModel()->select(deselected, QItemSelectionModel::Deselect);
-    selectionModel()->select(selected, QItemSelectionModel::Select);
-    if (firstSelected < 0) return;
-    // The first of the selected rows becomes current, and all of them come into view as far as
-    // they fit, the first one at least.
-    MakeCurrent(model_->index(firstSelected));
-    scrollTo(model_->index(lastSelected));
-    scrollTo(model_->index(firstSelected));
-}
+void EntryListBox::SelectionsChanged(int first, int last) { MirrorFlags(first, last); }
+
+void EntryListBox::SelectionChanged(int index) { MirrorFlags(index, index); }
 
 void EntryListBox::EntriesCleared() {
-    const QScopedValueRollback mirroring(syncing_, true);
+    current_ = -1;
+    const QScopedValueRollback mirroring(mirroring_, true);
     model_->Clear();
 }
 
-void EntryListBox::SelectionChanged(int index) {
-    if (syncing_) return;  // the change came from this box
-    const QModelIndex row = model_->index(index);
-    const bool selected = entries_.IsSelected(index);
-    const QScopedValueRollback mirroring(syncing_, true);
-    selectionModel()->select(row, selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect);
-    if (selected) {
-        MakeCurrent(row);
-        scrollTo(row);
+void EntryListBox::MirrorFlags(int first, int last) {
+    const QScopedValueRollback mirroring(mirroring_, true);
+    QItemSelection selected, deselected;
+    // Each stretch of equal flags as one range.
+    for (int i = first; i <= last;) {
+        const bool flag = entries_.IsSelected(i);
+        int end = i;
+        while (end < last && entries_.IsSelected(end + 1) == flag) ++end;
+        (flag ? selected : deselected).select(model_->index(i), model_->index(end));
+        i = end + 1;
     }
-}
-
-void EntryListBox::TakeUserSelection() {
-    if (syncing_) return;
-    {
-        const QScopedValueRollback mirroring(syncing_, true);
-        std::vector<bool> flags(std::size_t(entries_.Count()));
-        for (const QModelIndex& index : selectionModel()->selectedIndexes()) flags[std::size_t(index.row())] = true;
-        entries_.ApplySelection(flags);
-    }
-    emit UserSelectionChanged();
+    selectionModel()->select(deselected, QItemSelectionModel::Deselect);
+    selectionModel()->select(selected, QItemSelectionModel::Select);
 }

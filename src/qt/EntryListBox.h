@@ -1,8 +1,8 @@
-// A list box that shows one of the core's entry lists and hands the user's selection back to it.
+// A list box that shows one of the core's entry lists: its rows and selected flags as the list has
+// them, the current row that it is told, and the rows that it is told to bring into view.
 #pragma once
 
 #include <QListView>
-#include <QPersistentModelIndex>
 
 #include "core/EntryList.h"
 #include "core/Forms.h"
@@ -10,28 +10,38 @@
 class EntryListModel;
 
 // The core list holds the truth: captions, persons and selected flags. The box follows each of
-// its changes, reads the captions of the rows that it paints from it, and passes every selection
-// change the user makes back to it.
-class EntryListBox : public QListView, private zur::EntryListView {
+// its changes and reads the captions of the rows that it paints from it. A press on a row, or
+// beside the rows, is reported as RowPressed; the box never changes its selection or its current
+// row by itself: the keys that move them reach the controller through the window.
+class EntryListBox : public QListView, public zur::EntryListView {
     Q_OBJECT
 
 public:
-    // The box as its description has it: the rows' height, whether appended rows come into view,
-    // and whether a row wider than the box scrolls sideways or is cut at the edge.
-    EntryListBox(zur::EntryList& entries, const zur::ControlDescription& description, QWidget* parent);
-    ~EntryListBox() override;
+    // The box as its description has it: the rows' height, and whether a row wider than the box
+    // scrolls sideways or is cut at the edge.
+    EntryListBox(const zur::EntryList& entries, const zur::ControlDescription& description, QWidget* parent);
+
+    // The row that the keyboard stands on, -1 for none; the row as much as comes into view.
+    void SetCurrentRow(int row);
+    int CurrentRow() const { return current_; }
+    void ScrollIntoView(int first, int last);
 
 signals:
-    // The user changed the selection, by mouse or keyboard.
-    void UserSelectionChanged();
+    // A press of the left button on a row; a row of Count() or beyond stands for one beside them.
+    void RowPressed(int row, Qt::KeyboardModifiers modifiers);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyboardSearch(const QString& search) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* event) const override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
-    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -44,20 +54,14 @@ private:
     void SelectionsChanged(int first, int last) override;
     void SelectionChanged(int index) override;
 
-    void TakeUserSelection();
-    void MakeCurrent(const QModelIndex& row);
+    void MirrorFlags(int first, int last);
+    void ShowCurrent();
     void FollowWidestRow(int widestBefore);
 
-    zur::EntryList& entries_;
+    const zur::EntryList& entries_;
     EntryListModel* model_;
     int rowHeight_;
-    bool showsNewest_;
     bool scrollsSideways_;
-    bool syncing_ = false;  // set while the box mirrors the core, so the change is not sent back
-    // Only the control with the keyboard focus has a current row, since that is what assistive
-    // technology announces as focused: the row is kept here while the focus is elsewhere.
-    QPersistentModelIndex unfocusedCurrent_;
-    // A single-select list whose current entry was removed has none, but the keyboard stays where
-    // the entry stood: the first movement key makes the entry now there current, not the first.
-    QPersistentModelIndex removedPlace_;
+    int current_ = -1;
+    bool mirroring_ = false;  // set while the box takes the list's flags, which are then its own
 };

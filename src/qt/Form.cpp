@@ -1,17 +1,15 @@
-// The port of a Qt window, its controls' events and its closing and minimising.
+// The port of a Qt window, and the toolkit's events of the window turned into the controller's.
 #include "qt/Form.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QShortcut>
-#include <QTimer>
 
 #include "core/Assert.h"
 #include "qt/Application.h"
@@ -19,49 +17,97 @@
 #include "qt/StatusBar.h"
 #include "qt/X11.h"
 
-Form::Form(const zur::FormDescription& form, zur::TProgram& program)
-    : program_(program), form_(form), timer_(new QTimer(this)) {
-    controls_ = BuildForm(this, form, [&](std::string_view name) -> zur::EntryList& { return program_.ListOf(name); });
+namespace {
+
+// The controller's name of a key, for the keys that it has rules for. Tab stays the toolkit's,
+// whose focus chain is the description's.
+std::optional<zur::Key> KeyOf(int key) {
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return zur::Key::Enter;
+    case Qt::Key_Escape: return zur::Key::Escape;
+    case Qt::Key_Space: return zur::Key::Space;
+    case Qt::Key_Down: return zur::Key::Down;
+    case Qt::Key_Up: return zur::Key::Up;
+    case Qt::Key_PageDown: return zur::Key::PageDown;
+    case Qt::Key_PageUp: return zur::Key::PageUp;
+    case Qt::Key_Home: return zur::Key::Home;
+    case Qt::Key_End: return zur::Key::End;
+    case Qt::Key_F4: return zur::Key::F4;
+    case Qt::Key_F6: return zur::Key::F6;
+    case Qt::Key_F10: return zur::Key::F10;
+    case Qt::Key_Menu: return zur::Key::Menu;
+    case Qt::Key_C: return zur::Key::C;
+    default: return std::nullopt;
+    }
+}
+
+zur::Modifiers ModifiersOf(Qt::KeyboardModifiers held) {
+    return {.Shift = held.testFlag(Qt::ShiftModifier), .Control = held.testFlag(Qt::ControlModifier),
+            .Alt = held.testFlag(Qt::AltModifier)};
+}
+
+}  // namespace
+
+Form::Form(const zur::FormDescription& form, zur::TController& controller)
+    : form_(form), controller_(controller),
+      controls_(BuildForm(this, form, [&](zur::ControlId list) -> const zur::EntryList& { return controller.ListOf(list); })) {
     // The window can be moved and minimised; only a window that can be resized can be maximised.
     setWindowFlags(form.Resizable ? FixedWindowFlags | Qt::WindowMaximizeButtonHint : FixedWindowFlags);
     for (const zur::ControlDescription& c : form.Controls) {
-        if (c.OnEvent == zur::Handler::None) continue;
-        auto handle = Dispatched([this, handler = c.OnEvent] { program_.Handle(handler); });
+        QWidget* control = Control(c.Id);
+        control->installEventFilter(this);  // its keys
+        if (c.Kind == zur::ControlKind::Button)
+            connect(static_cast<QAbstractButton*>(control), &QAbstractButton::clicked, this,
+                    [this, id = c.Id] { controller_.ButtonPressed(id); });
         if (c.Kind == zur::ControlKind::ListBox)
-            connect(Get<EntryListBox>(c.Name), &EntryListBox::UserSelectionChanged, this, handle);
-        else
-            connect(Get<QAbstractButton>(c.Name), &QAbstractButton::clicked, this, handle);
+            connect(static_cast<EntryListBox*>(control), &EntryListBox::RowPressed, this,
+                    [this, id = c.Id](int row, Qt::KeyboardModifiers held) { controller_.RowClicked(id, row, ModifiersOf(held)); });
     }
-    timer_->setTimerType(Qt::PreciseTimer);
-    timer_->setInterval(zur::TimerInterval);
-    connect(timer_, &QTimer::timeout, this, Dispatched([this] { program_.Run.MoveWithGroup(); }));
-    if (form.CopiesLog) {
-        // Ctrl+C copies the run's log whichever control has the focus; a list would otherwise copy
-        // its current row.
-        auto* copy = new QShortcut(QKeySequence::Copy, this);
-        copy->setContext(Qt::WindowShortcut);
-        connect(copy, &QShortcut::activated, this,
-                Dispatched([this] { program_.Run.Execute(zur::RunCommand::CopyLog); }));
-    }
-    program_.Attach(form, this);
+    focusChanges_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (const std::optional<zur::ControlId> id = IdOf(now)) controller_.FocusChanged(*id);
+    });
     SetWindowClass(this, ApplicationTitle());
+    controller_.Attach(form.Id, this);
+    for (const zur::ControlDescription& c : form.Controls)
+        if (c.Kind == zur::ControlKind::ListBox) controller_.SetListView(c.Id, static_cast<EntryListBox*>(Control(c.Id)));
 }
 
-Form::~Form() { program_.Attach(form_, nullptr); }
+Form::~Form() {
+    disconnect(focusChanges_);
+    for (const zur::ControlDescription& c : form_.Controls)
+        if (c.Kind == zur::ControlKind::ListBox) controller_.SetListView(c.Id, nullptr);
+    controller_.Attach(form_.Id, nullptr);
+}
 
-void Form::SetText(std::string_view control, const std::string& text) {
-    QWidget* widget = Get<QWidget>(control);
+QWidget* Form::Control(zur::ControlId control) const {
+    QWidget* widget = controls_[std::size_t(control)];
+    ZUR_ASSERT(widget);  // a control of this window
+    return widget;
+}
+
+std::optional<zur::ControlId> Form::IdOf(const QWidget* widget) const {
+    if (!widget) return std::nullopt;
+    for (const zur::ControlDescription& c : form_.Controls)
+        if (controls_[std::size_t(c.Id)] == widget) return c.Id;
+    return std::nullopt;
+}
+
+// ----- the commands -----
+
+void Form::SetText(zur::ControlId control, const std::string& text) {
+    QWidget* widget = Control(control);
     if (auto* field = qobject_cast<QLineEdit*>(widget)) return field->setText(QString::fromStdString(text));
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->setText(QString::fromStdString(text));
     if (auto* group = qobject_cast<QGroupBox*>(widget)) return group->setTitle(QString::fromStdString(text));
     auto* label = qobject_cast<QLabel*>(widget);
     ZUR_ASSERT(label);
     label->setText(QString::fromStdString(text));
-    if (zur::Control(form_, control).AutoSize) label->adjustSize();
+    if (zur::Control(control).AutoSize) label->adjustSize();
 }
 
-std::string Form::Text(std::string_view control) const {
-    QWidget* widget = Get<QWidget>(control);
+std::string Form::Text(zur::ControlId control) const {
+    QWidget* widget = Control(control);
     if (auto* field = qobject_cast<QLineEdit*>(widget)) return field->text().toStdString();
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text().toStdString();
     if (auto* group = qobject_cast<QGroupBox*>(widget)) return group->title().toStdString();
@@ -70,71 +116,97 @@ std::string Form::Text(std::string_view control) const {
     return label->text().toStdString();
 }
 
-void Form::SetEnabled(std::string_view control, bool enabled) { Get<QWidget>(control)->setEnabled(enabled); }
+void Form::SetEnabled(zur::ControlId control, bool enabled) { Control(control)->setEnabled(enabled); }
 
-void Form::SetLeft(std::string_view control, int left) {
-    QWidget* widget = Get<QWidget>(control);
-    widget->move(left, widget->y());
+void Form::SetBounds(zur::ControlId control, zur::Rect bounds) {
+    Control(control)->setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
 }
 
-void Form::SetPanelText(std::string_view control, int panel, const std::string& text) {
-    Get<StatusBar>(control)->SetPanelText(panel, QString::fromStdString(text));
+void Form::SetPanelText(zur::ControlId control, int panel, const std::string& text) {
+    static_cast<StatusBar*>(Control(control))->SetPanelText(panel, QString::fromStdString(text));
 }
 
-void Form::SetPanelBevel(std::string_view control, int panel, zur::PanelBevel bevel) {
-    Get<StatusBar>(control)->SetPanelBevel(panel, bevel);
+void Form::SetPanelBevel(zur::ControlId control, int panel, zur::PanelBevel bevel) {
+    static_cast<StatusBar*>(Control(control))->SetPanelBevel(panel, bevel);
 }
 
-void Form::SetTimerEnabled(bool enabled) {
-    if (!enabled)
-        timer_->stop();
-    else if (!timer_->isActive())  // starting an active QTimer would restart its interval
-        timer_->start();
+void Form::SetCurrentRow(zur::ControlId list, int row) { static_cast<EntryListBox*>(Control(list))->SetCurrentRow(row); }
+
+void Form::ScrollIntoView(zur::ControlId list, int first, int last) {
+    static_cast<EntryListBox*>(Control(list))->ScrollIntoView(first, last);
 }
 
-void Form::ShowBox(const zur::BoxDescription& box) { ::ShowBox(box); }
+void Form::SetFocus(zur::ControlId control) { Control(control)->setFocus(Qt::OtherFocusReason); }
 
-void Form::SetClipboardText(const std::string& text) { QGuiApplication::clipboard()->setText(QString::fromStdString(text)); }
-
-void Form::ShowInFront() {
-    show();
-    raise();
-    if (!isMinimized()) activateWindow();
-}
-
-void Form::FillRunMenu(QMenu& menu) {
-    for (const zur::RunMenuItem& item : program_.Run.MenuItems()) {
-        QAction* action = menu.addAction(FromUtf8(item.Caption));
-        action->setEnabled(item.Enabled);
-        const zur::RunCommand command = item.Command;
-        connect(action, &QAction::triggered, this, Dispatched([this, command] { program_.Run.Execute(command); }));
+void Form::SetWindow(zur::WindowCommand command) {
+    switch (command) {
+    case zur::WindowCommand::Show:
+        if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+        show();
+        raise();
+        activateWindow();
+        return;
+    case zur::WindowCommand::ShowInactive:
+        if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+        setAttribute(Qt::WA_ShowWithoutActivating);
+        show();
+        setAttribute(Qt::WA_ShowWithoutActivating, false);
+        return;
+    case zur::WindowCommand::ShowMinimised:
+    case zur::WindowCommand::Minimise: showMinimized(); return;
+    case zur::WindowCommand::Hide: hide(); return;
     }
 }
 
-void Form::OpenRunMenu(QPoint globalPosition) {
-    QMenu menu(this);
-    FillRunMenu(menu);
-    menu.exec(globalPosition);
+void Form::OpenMenu(zur::Point at, std::span<const zur::RunMenuItem> items) {
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (const zur::RunMenuItem& item : items) {
+        QAction* action = menu->addAction(FromUtf8(item.Caption));
+        action->setEnabled(item.Enabled);
+        connect(action, &QAction::triggered, this, [this, command = item.Command] { controller_.MenuChosen(command); });
+    }
+    menu->popup(mapToGlobal(QPoint(at.X, at.Y)));
+}
+
+// ----- the events -----
+
+bool Form::KeyDown(const QKeyEvent& key) {
+    const std::optional<zur::Key> known = KeyOf(key.key());
+    return known && controller_.KeyDown(form_.Id, *known, ModifiersOf(key.modifiers()));
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event) {
+    // A key comes to the control that has the focus first; what the controller takes goes no further.
+    if (event->type() == QEvent::KeyPress && watched == focusWidget())
+        return KeyDown(static_cast<const QKeyEvent&>(*event));
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form::keyPressEvent(QKeyEvent* event) {
+    // A key of the window itself, where no control has the focus.
+    if (focusWidget() && focusWidget() != this) return QWidget::keyPressEvent(event);
+    if (!KeyDown(*event)) QWidget::keyPressEvent(event);
+}
+
+bool Form::event(QEvent* event) {
+    // Not when a box over it is the active window, which the window's activation is shared with.
+    if (event->type() == QEvent::WindowActivate && QApplication::activeWindow() == this) controller_.Activated(form_.Id);
+    return QWidget::event(event);
 }
 
 void Form::closeEvent(QCloseEvent* event) {
-    event->accept();  // hides the window
-    if (form_.OnClose == zur::Closing::EndProgram) QCoreApplication::exit(0);
+    event->ignore();  // the controller hides the window or ends the program
+    controller_.CloseAsked(form_.Id);
 }
 
 void Form::changeEvent(QEvent* event) {
-    // The other windows go down to the task bar with this one and come back with it.
-    if (event->type() == QEvent::WindowStateChange && form_.OnMinimise == zur::Minimising::WholeProgram) {
-        if (isMinimized()) {
-            for (QWidget* window : QApplication::topLevelWidgets())
-                if (window != this && qobject_cast<Form*>(window) && window->isVisible()) {
-                    hiddenByMinimise_.push_back(window);
-                    window->hide();
-                }
-        } else {
-            for (QWidget* window : hiddenByMinimise_) window->show();
-            hiddenByMinimise_.clear();
-        }
+    if (event->type() == QEvent::WindowStateChange) {
+        // Only a change into or out of the minimised state; the controller hears of one again
+        // when the toolkit answers a command of its own, which changes nothing there.
+        const bool was = static_cast<QWindowStateChangeEvent*>(event)->oldState().testFlag(Qt::WindowMinimized);
+        if (isMinimized() && !was) controller_.Minimised(form_.Id);
+        if (!isMinimized() && was) controller_.Restored(form_.Id);
     }
     QWidget::changeEvent(event);
 }
@@ -146,29 +218,15 @@ void Form::showEvent(QShowEvent* event) {
 }
 
 void Form::resizeEvent(QResizeEvent* event) {
-    if (form_.Resizable)
-        for (const zur::ControlDescription& c : form_.Controls) {
-            const zur::Rect bounds = BoundsIn(form_, c, size());
-            Get<QWidget>(c.Name)->setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
-        }
+    controller_.Resized(form_.Id, width(), height());
     QWidget::resizeEvent(event);
 }
 
 void Form::contextMenuEvent(QContextMenuEvent* event) {
-    if (!form_.RunMenu) return QWidget::contextMenuEvent(event);
-    if (event->reason() != QContextMenuEvent::Keyboard) return OpenRunMenu(event->globalPos());
-    // From the keyboard the menu opens at the control that has the focus.
-    const QWidget* focus = focusWidget() ? focusWidget() : this;
-    const QRect area(focus->mapToGlobal(QPoint(0, 0)), focus->size());
-    const zur::Point at = zur::KeyboardMenuPoint({area.x(), area.y(), area.width(), area.height()});
-    OpenRunMenu({at.X, at.Y});
-}
-
-void Form::keyPressEvent(QKeyEvent* event) {
-    if (form_.RunMenu && event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
-        QContextMenuEvent menu(QContextMenuEvent::Keyboard, {}, {});
-        contextMenuEvent(&menu);
+    // From the keyboard: the menu key, as the platform turns it into a context menu.
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        if (!controller_.KeyDown(form_.Id, zur::Key::Menu, {})) event->ignore();
         return;
     }
-    QWidget::keyPressEvent(event);
+    controller_.ContextMenuAt(form_.Id, {event->pos().x(), event->pos().y()});
 }

@@ -1,49 +1,45 @@
-// A window of the Linux program: built from the core's description, it is that window's port, hands
-// each control's event to the handler its description names, and closes, minimises and resizes as
-// the description says. It holds no rule of the program's own.
+// A window of the Linux program: built from the core's description, it is that window's port to
+// the controller. It passes on what the user does in it and carries out what the controller asks,
+// with the toolkit's calls only.
 #pragma once
 
 #include <QWidget>
 
-#include "core/Program.h"
-#include "qt/FormBuilder.h"
+#include <optional>
 
-class QMenu;
-class QTimer;
+#include "core/Controller.h"
+#include "qt/FormBuilder.h"
 
 class Form : public QWidget, public zur::WindowPort {
     Q_OBJECT
 
 public:
-    // Attaches itself to the program as the window's port; the program outlives the window.
-    Form(const zur::FormDescription& form, zur::TProgram& program);
+    // Attaches itself to the controller as the window's port, and its list boxes as the views of
+    // their lists; the controller outlives the window.
+    Form(const zur::FormDescription& form, zur::TController& controller);
     ~Form() override;
 
     const zur::FormDescription& Description() const { return form_; }
-    // The control of that name, as the kind it was made as.
-    template <typename T>
-    T* Get(std::string_view name) const {
-        return controls_.Get<T>(name);
-    }
-    // Calls TRun::MoveWithGroup while the run has it on.
-    QTimer* Timer() const { return timer_; }
+    // The control of the window, by its identifier.
+    QWidget* Control(zur::ControlId control) const;
+    // The identifier of a control of the window; none for any other widget.
+    std::optional<zur::ControlId> IdOf(const QWidget* widget) const;
 
-    void SetText(std::string_view control, const std::string& text) override;
-    std::string Text(std::string_view control) const override;
-    void SetEnabled(std::string_view control, bool enabled) override;
-    void SetLeft(std::string_view control, int left) override;
-    void SetPanelText(std::string_view control, int panel, const std::string& text) override;
-    void SetPanelBevel(std::string_view control, int panel, zur::PanelBevel bevel) override;
-    void SetTimerEnabled(bool enabled) override;
-    void ShowBox(const zur::BoxDescription& box) override;
-    void SetClipboardText(const std::string& text) override;
-    void ShowInFront() override;
-
-    // The run's context menu as it now stands, and the menu opened at a point of the screen.
-    void FillRunMenu(QMenu& menu);
-    void OpenRunMenu(QPoint globalPosition);
+    void SetText(zur::ControlId control, const std::string& text) override;
+    std::string Text(zur::ControlId control) const override;
+    void SetEnabled(zur::ControlId control, bool enabled) override;
+    void SetBounds(zur::ControlId control, zur::Rect bounds) override;
+    void SetPanelText(zur::ControlId control, int panel, const std::string& text) override;
+    void SetPanelBevel(zur::ControlId control, int panel, zur::PanelBevel bevel) override;
+    void SetCurrentRow(zur::ControlId list, int row) override;
+    void ScrollIntoView(zur::ControlId list, int first, int last) override;
+    void SetFocus(zur::ControlId control) override;
+    void SetWindow(zur::WindowCommand command) override;
+    void OpenMenu(zur::Point at, std::span<const zur::RunMenuItem> items) override;
 
 protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -51,11 +47,12 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
-    zur::TProgram& program_;
-
 private:
+    // Reports a key that the controller has a rule for; true when it took the key.
+    bool KeyDown(const QKeyEvent& key);
+
     const zur::FormDescription& form_;
+    zur::TController& controller_;
     FormControls controls_;
-    QTimer* timer_;
-    std::vector<QWidget*> hiddenByMinimise_;  // the windows that went down with this one
+    QMetaObject::Connection focusChanges_;
 };

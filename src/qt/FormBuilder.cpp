@@ -2,16 +2,15 @@
 #include "qt/FormBuilder.h"
 
 #include <QImage>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 
-#include <algorithm>
 #include <vector>
 
 #include "core/Pixels.h"
+#include "core/Windows.h"
 #include "qt/DesignFont.h"
 #include "qt/EntryListBox.h"
 #include "qt/GroupBox.h"
@@ -32,22 +31,6 @@ protected:
     }
 };
 
-// A push button that Enter presses as well as Space, as on the platform the windows were drawn for;
-// no button is the default one.
-class PushButton : public QPushButton {
-public:
-    PushButton(const QString& text, QWidget* parent) : QPushButton(text, parent) { setAutoDefault(false); }
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override {
-        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
-            animateClick();
-            return;
-        }
-        QPushButton::keyPressEvent(event);
-    }
-};
-
 QWidget* MakeControl(const zur::ControlDescription& c, const zur::FormDescription& form, QWidget* parent,
                      const ListBinding& lists) {
     using Kind = zur::ControlKind;
@@ -59,8 +42,8 @@ QWidget* MakeControl(const zur::ControlDescription& c, const zur::FormDescriptio
         return label;
     }
     case Kind::Edit: return new QLineEdit(FromUtf8(c.Text), parent);
-    case Kind::Button: return new PushButton(FromUtf8(c.Text), parent);
-    case Kind::ListBox: return new EntryListBox(lists(c.Name), c, parent);
+    case Kind::Button: return new QPushButton(FromUtf8(c.Text), parent);  // none is a default button
+    case Kind::ListBox: return new EntryListBox(lists(c.Id), c, parent);
     case Kind::GroupBox: {
         auto* group = new GroupBox(FromUtf8(c.Text), parent);
         group->setAutoFillBackground(true);
@@ -75,16 +58,6 @@ QWidget* MakeControl(const zur::ControlDescription& c, const zur::FormDescriptio
 }  // namespace
 
 QColor ToQColor(zur::Rgb colour) { return {colour.Red, colour.Green, colour.Blue}; }
-
-zur::Rect BoundsIn(const zur::FormDescription& form, const zur::ControlDescription& control, QSize client) {
-    zur::Rect bounds = control.Bounds;
-    if (form.Resizable && control.Parent.empty()) {
-        // Its margins stay as designed, so the control grows and shrinks with the window.
-        bounds.Width = std::max(0, bounds.Width + client.width() - form.ClientWidth);
-        bounds.Height = std::max(0, bounds.Height + client.height() - form.ClientHeight);
-    }
-    return bounds;
-}
 
 FormControls BuildForm(QWidget* window, const zur::FormDescription& form, const ListBinding& lists) {
     window->setObjectName(FromUtf8(form.Name));
@@ -115,10 +88,10 @@ FormControls BuildForm(QWidget* window, const zur::FormDescription& form, const 
     for (const zur::ControlDescription* c : zur::ReadingOrder(form))
         if (c->Kind != zur::ControlKind::Image) order.push_back(c);
 
-    FormControls controls;
+    FormControls controls{};
     for (const zur::ControlDescription* described : order) {
         const zur::ControlDescription& c = *described;
-        QWidget* parent = c.Parent.empty() ? window : controls.Get<QWidget>(c.Parent);
+        QWidget* parent = c.Parent.empty() ? window : controls[std::size_t(zur::IdOf(form, c.Parent))];
         QWidget* control = MakeControl(c, form, parent, lists);
         control->setObjectName(FromUtf8(c.Name));
         if (c.FontHeight) control->setFont(DesignFont(c.FontHeight, c.Bold));
@@ -128,27 +101,26 @@ FormControls BuildForm(QWidget* window, const zur::FormDescription& form, const 
             if (c.TextColour) colours.setColor(QPalette::WindowText, ToQColor(*c.TextColour));
             control->setPalette(colours);
         }
-        const zur::Rect bounds = BoundsIn(form, c, {form.ClientWidth, form.ClientHeight});
-        control->setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
+        control->setGeometry(c.Bounds.Left, c.Bounds.Top, c.Bounds.Width, c.Bounds.Height);
         if (c.AutoSize) control->adjustSize();
         control->setEnabled(c.Enabled);
-        controls.Add(c.Name, control);
+        controls[std::size_t(c.Id)] = control;
     }
 
     // Each control is named for assistive technology as a sighted user reads it beside or on it.
     for (const zur::ControlDescription& c : form.Controls) {
-        QWidget* control = controls.Get<QWidget>(c.Name);
+        QWidget* control = controls[std::size_t(c.Id)];
         if (const std::string_view name = zur::AccessibleNameOf(form, c); !name.empty()) control->setAccessibleName(FromUtf8(name));
         if (!c.LabelledBy.empty())
-            if (auto* label = qobject_cast<QLabel*>(controls.Get<QWidget>(c.LabelledBy))) label->setBuddy(control);
+            if (auto* label = qobject_cast<QLabel*>(controls[std::size_t(zur::IdOf(form, c.LabelledBy))]))
+                label->setBuddy(control);
     }
 
     QWidget* previous = nullptr;
     for (const zur::ControlDescription* c : zur::FocusChain(form)) {
-        QWidget* control = controls.Get<QWidget>(c->Name);
+        QWidget* control = controls[std::size_t(c->Id)];
         if (previous) QWidget::setTabOrder(previous, control);
         previous = control;
     }
-    controls.Get<QWidget>(form.StartFocus)->setFocus();
     return controls;
 }

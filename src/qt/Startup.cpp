@@ -1,4 +1,4 @@
-// Creates the program's state and windows in their order and runs the event loop.
+// Creates the controller and the windows in their order and runs the event loop.
 #include "qt/Startup.h"
 
 #include <fontconfig/fontconfig.h>
@@ -8,10 +8,10 @@
 #include <thread>
 
 #include "core/Assert.h"
+#include "core/Windows.h"
 #include "qt/Application.h"
-#include "qt/ZUR_prubeh.h"
-#include "qt/ZUR_reseni.h"
-#include "qt/ZUR_zadani.h"
+#include "qt/Form.h"
+#include "qt/Shell.h"
 
 TForms::TForms() = default;
 TForms::TForms(TForms&&) noexcept = default;
@@ -20,10 +20,10 @@ TForms::~TForms() = default;
 TForms CreateForms() {
     QApplication::setWindowIcon(ApplicationIcon());
     TForms forms;
-    forms.Program = std::make_unique<zur::TProgram>();
-    forms.FormMain = std::make_unique<TFormMain>(*forms.Program);
-    forms.FormReseni = std::make_unique<TFormReseni>(*forms.Program);
-    forms.FormPrubeh = std::make_unique<TFormPrubeh>(*forms.Program);
+    forms.Controller = std::make_unique<zur::TController>(ApplicationTitle().toStdString(), zur::WindowKeys::WindowManager);
+    forms.Shell = std::make_unique<TProgramShell>(*forms.Controller);
+    for (const zur::FormDescription* form : zur::Forms)
+        forms.Windows[std::size_t(form->Id)] = std::make_unique<Form>(*form, *forms.Controller);
     return forms;
 }
 
@@ -48,9 +48,11 @@ int RunProgram(int argc, char** argv) {
     qInstallMessageHandler(nullptr);
     fontConfiguration.join();
     QApplication::setStyle("Fusion");
+    // The program ends when the controller says so, not when its last window goes out of sight.
+    QApplication::setQuitOnLastWindowClosed(false);
     zur::SetAssertionReporter(
-        [](const char* report) { ShowBox(zur::AssertionBox(ApplicationTitle().toStdString(), report)); });
+        [](const char* report) { ExecBox(zur::AssertionBox(ApplicationTitle().toStdString(), report)); });
     TForms forms = CreateForms();
-    forms.FormMain->show();
+    forms.Controller->Start();
     return QApplication::exec();
 }

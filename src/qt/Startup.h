@@ -1,29 +1,31 @@
-// Start-up of the Linux program: the program's state, its three windows and its event loop.
+// Start-up of the Linux program: the controller, its program port, its three windows and the
+// event loop.
 #pragma once
 
+#include <array>
 #include <memory>
 
-#include "core/Program.h"
+#include "core/Controller.h"
 
-class TFormMain;
-class TFormPrubeh;
-class TFormReseni;
+class Form;
+class TProgramShell;
 
-// The program's state and its windows. The windows are destroyed first, then the state they
-// refer to.
+// The controller with the program's state, and the windows and the shell that are its ports. The
+// windows are destroyed first, then the shell, then the controller that they report to.
 struct TForms {
-    std::unique_ptr<zur::TProgram> Program;
-    std::unique_ptr<TFormMain> FormMain;
-    std::unique_ptr<TFormReseni> FormReseni;
-    std::unique_ptr<TFormPrubeh> FormPrubeh;
+    std::unique_ptr<zur::TController> Controller;
+    std::unique_ptr<TProgramShell> Shell;
+    std::array<std::unique_ptr<Form>, zur::FormCount> Windows;
+
+    Form& Window(zur::FormId form) const { return *Windows[std::size_t(form)]; }
 
     TForms();
     TForms(TForms&&) noexcept;
     ~TForms();
 };
 
-// Makes the program's state, then the task entry window, then the solution window and the log
-// window, both hidden.
+// Makes the controller, then the shell, the task entry window, the solution window and the log
+// window, each attached to the controller; none is shown before the controller starts.
 TForms CreateForms();
 
 // Runs the program until its main window is closed; returns the exit code.

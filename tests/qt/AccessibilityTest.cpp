@@ -13,20 +13,14 @@
 #include <qpa/qplatformintegration.h>
 
 #include "WindowTesting.h"
-#include "core/ZUR_reseni.h"
-#include "core/ZUR_zadani.h"
 #include "qt/Application.h"
 #include "qt/EntryListBox.h"
-#include "qt/FormBuilder.h"
-#include "qt/Startup.h"
 #include "qt/StatusBar.h"
-#include "qt/ZUR_prubeh.h"
-#include "qt/ZUR_reseni.h"
-#include "qt/ZUR_zadani.h"
 
-using zur::test::CloseNextBox;
+using zur::ControlId;
+using zur::test::ControlOf;
 using zur::test::Rows;
-using zur::test::SeenBox;
+using zur::test::TakeOpenBox;
 
 namespace {
 
@@ -61,15 +55,30 @@ class AccessibilityTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TForms> forms;
-    TFormMain* main = nullptr;
-    TFormReseni* reseni = nullptr;
-    TFormPrubeh* prubeh = nullptr;
+    Form* main = nullptr;
+    Form* reseni = nullptr;
+    Form* prubeh = nullptr;
 
-    void Add(const QString& name, const QString& time) {
-        main->EditOsobaJmeno->setText(name);
-        main->Edit->setText(time);
-        main->ButtonAdd->click();
+    zur::TController& Controller() { return *forms->Controller; }
+    template <typename T = QWidget>
+    T* Control(ControlId id) const {
+        return ControlOf<T>(*forms, id);
     }
+    void Add(const QString& name, const QString& time) {
+        Control<QLineEdit>(ControlId::EditOsobaJmeno)->setText(name);
+        Control<QLineEdit>(ControlId::Edit)->setText(time);
+        Control<QPushButton>(ControlId::ButtonAdd)->click();
+    }
+    void Show(Form* window) {
+        window->SetWindow(zur::WindowCommand::Show);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+    }
+    // A run whose steps come from the test, one by one.
+    void StartPausedRun() {
+        Controller().Program.StartRun(true);
+        Controller().Program.Run.Execute(zur::RunCommand::PauseOrResume);
+    }
+    void Step() { Controller().Program.Run.Execute(zur::RunCommand::StepForward); }
 
 private slots:
     void initTestCase() {
@@ -80,9 +89,9 @@ private slots:
     }
     void init() {
         forms = std::make_unique<TForms>(CreateForms());
-        main = forms->FormMain.get();
-        reseni = forms->FormReseni.get();
-        prubeh = forms->FormPrubeh.get();
+        main = &forms->Window(zur::FormId::Main);
+        reseni = &forms->Window(zur::FormId::Reseni);
+        prubeh = &forms->Window(zur::FormId::Prubeh);
         heard.clear();
     }
     void cleanup() { forms.reset(); }
@@ -129,8 +138,8 @@ private slots:
         QCOMPARE(Name(reseni), QString("ZUR Morvalo - řešení"));
         QCOMPARE(Role(prubeh), QAccessible::Window);
         QCOMPARE(Name(prubeh), QString("Průběh řešení"));
-        QCOMPARE(main->LabelOsobaBarva->buddy(), static_cast<QWidget*>(main->EditOsobaJmeno));
-        QCOMPARE(main->LabelOsobaCas->buddy(), static_cast<QWidget*>(main->Edit));
+        QCOMPARE(Control<QLabel>(ControlId::LabelOsobaBarva)->buddy(), Control(ControlId::EditOsobaJmeno));
+        QCOMPARE(Control<QLabel>(ControlId::LabelOsobaCas)->buddy(), Control(ControlId::Edit));
     }
 
     // A screen reader walking the main window meets the task before the fields and the buttons,
@@ -159,8 +168,8 @@ private slots:
 
     // Minimised, a window keeps its caption as its name.
     void aMinimisedWindowKeepsItsName() {
-        main->show();
-        reseni->ShowInFront();
+        Controller().Start();
+        Show(reseni);
         for (QWidget* window : {static_cast<QWidget*>(main), static_cast<QWidget*>(reseni)}) {
             const QString caption = window->windowTitle();
             window->setWindowState(Qt::WindowMinimized);
@@ -171,94 +180,95 @@ private slots:
     }
 
     void theRunsStatusAndCompletionAreAnnounced() {
-        Add("A", "3");
-        Add("B", "4");
-        main->ButtonGoFast->click();
+        Controller().Program.Task.Roster.AddPerson("A", 3);
+        Controller().Program.Task.Roster.AddPerson("B", 4);
+        StartPausedRun();
         heard.clear();
-        reseni->MoveWithGroup();
-        const QLabel* status = reseni->StatusBar1->Panel(2);
+        Step();
+        const QLabel* status = Control<StatusBar>(ControlId::StatusBar1)->Panel(2);
         const bool announced = std::any_of(heard.begin(), heard.end(), [&](const Heard& h) {
             return h.object == status && h.type == QAccessible::NameChanged &&
-                   h.name == "Vytváření skupiny pro průchod tunelem";
+                   h.name == "Pozastaveno: Vytváření skupiny pro průchod tunelem";
         });
         QVERIFY(announced);
         QVERIFY(QApplication::focusWidget() != status);
-        for (int i = 0; i < 3; ++i) reseni->MoveWithGroup();
-        SeenBox box;
-        CloseNextBox(box);
+        for (int i = 0; i < 3; ++i) Step();
         heard.clear();
-        reseni->MoveWithGroup();
-        QCOMPARE(box.text, QString("Úkol splněn v čase 4 minut."));
+        Step();
         QVERIFY(std::any_of(heard.begin(), heard.end(), [](const Heard& h) { return h.type == QAccessible::Alert; }));
+        QCOMPARE(TakeOpenBox().text, QString("Úkol splněn v čase 4 minut."));
     }
 
     // A screen reader reads every event of a long fast run; none may name a row that is gone.
     void noEventNamesARowThatIsGone() {
-        for (int i = 0; i < 200; ++i) forms->Program->Task.Roster.AddPerson("p" + std::to_string(i), 1 + i % 17);
-        reseni->ShowInFront();
-        QVERIFY(QTest::qWaitForWindowActive(reseni));
-        reseni->ListBox1->setFocus();  // the reader follows the focused list
-        QTRY_VERIFY(reseni->ListBox1->hasFocus());
+        for (int i = 0; i < 200; ++i) Controller().Program.Task.Roster.AddPerson("p" + std::to_string(i), 1 + i % 17);
+        Show(reseni);
+        auto* start = Control<EntryListBox>(ControlId::ListBox1);
+        start->setFocus();  // the reader follows the focused list
+        QTRY_VERIFY(start->hasFocus());
         QTest::failOnWarning(QRegularExpression("QAccessible|[Ii]nvalid"));
-        forms->Program->StartRun(true);
-        SeenBox box;
-        for (int tick = 0; tick < 5000 && reseni->Timer1->isActive(); ++tick) {
-            if (forms->Program->Run.Phase() == zur::phDone) CloseNextBox(box);
-            reseni->MoveWithGroup();
-            if (tick % 50 == 0) QCoreApplication::processEvents();
+        StartPausedRun();
+        for (int step = 0; step < 5000 && !QApplication::activeModalWidget(); ++step) {  // up to its box
+            Step();
+            if (step % 50 == 0) QCoreApplication::processEvents();
         }
-        QCOMPARE(box.text, QString("Úkol splněn v čase %1 minut.").arg(forms->Program->Run.TotalTime()));
+        QCOMPARE(TakeOpenBox().text, QString("Úkol splněn v čase %1 minut.").arg(Controller().Program.Run.TotalTime()));
     }
 
+    // The keys reach the controller, which presses the focused button: Enter of either key and Space.
     void enterPressesTheFocusedButton() {
-        main->show();
-        QVERIFY(QTest::qWaitForWindowExposed(main));
-        main->ButtonAdd->setFocus();
-        QTest::keyClick(main->ButtonAdd, Qt::Key_Return);
-        QTRY_COMPARE(Rows(main->ListBox).size(), 1);
-        QTest::keyClick(main->ButtonAdd, Qt::Key_Enter);
-        QTRY_COMPARE(Rows(main->ListBox).size(), 2);
-        QTest::keyClick(main->ButtonAdd, Qt::Key_Space);
-        QTRY_COMPARE(Rows(main->ListBox).size(), 3);
+        Controller().Start();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        auto* add = Control(ControlId::ButtonAdd);
+        auto* list = Control<EntryListBox>(ControlId::ListBox);
+        add->setFocus();
+        QTest::keyClick(add, Qt::Key_Return);
+        QCOMPARE(Rows(list).size(), 1);
+        QTest::keyClick(add, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(Rows(list).size(), 2);
+        QTest::keyClick(add, Qt::Key_Space);
+        QCOMPARE(Rows(list).size(), 3);
     }
 
     void theFocusShowsOnAnEmptyList() {
-        main->show();
-        QApplication::setActiveWindow(main);
+        Controller().Start();
         QVERIFY(QTest::qWaitForWindowActive(main));
-        main->ListBox->clearFocus();
-        const QImage without = main->ListBox->grab().toImage();
-        main->ListBox->setFocus();
-        QTRY_VERIFY(main->ListBox->hasFocus());
-        const QImage with = main->ListBox->grab().toImage();
+        auto* list = Control(ControlId::ListBox);
+        list->clearFocus();
+        const QImage without = list->grab().toImage();
+        list->setFocus();
+        QTRY_VERIFY(list->hasFocus());
+        const QImage with = list->grab().toImage();
         QVERIFY2(with != without, "the focused empty list looks the same as an unfocused one");
     }
 
+    // Shift with an arrow reaches the controller as such: it extends the selection.
     void arrowsMoveTheSelectionInTheSideListsDuringARun() {
         Add("A", "3");
         Add("B", "4");
         Add("C", "5");
-        main->ButtonGo->click();
-        reseni->ListBox1->setFocus();
-        QTest::keyClick(reseni->ListBox1, Qt::Key_Down);
-        QTest::keyClick(reseni->ListBox1, Qt::Key_Down);
-        QVERIFY(forms->Program->Run.StartList().IsSelected(1) || forms->Program->Run.StartList().IsSelected(2));
-        QTest::keyClick(reseni->ListBox1, Qt::Key_Down, Qt::ShiftModifier);
+        Control<QPushButton>(ControlId::ButtonGo)->click();
+        auto* start = Control(ControlId::ListBox1);
+        start->setFocus();
+        QTest::keyClick(start, Qt::Key_Down);
+        QTest::keyClick(start, Qt::Key_Down);
+        const zur::EntryList& list = Controller().Program.Run.StartList();
+        QVERIFY(list.IsSelected(1) || list.IsSelected(2));
+        QTest::keyClick(start, Qt::Key_Down, Qt::ShiftModifier);
         int selected = 0;
-        for (int i = 0; i < 3; ++i) selected += forms->Program->Run.StartList().IsSelected(i);
+        for (int i = 0; i < 3; ++i) selected += list.IsSelected(i);
         QCOMPARE(selected, 2);
     }
 
     // Only the list with the keyboard focus reports an entry as focused; one that gets the focus
     // back goes on from the entry that was current, without moving the user's selection.
     void onlyTheFocusedListReportsAFocusedEntry() {
-        Add("A", "3");
-        Add("B", "4");
-        Add("C", "5");
-        main->ButtonGoFast->click();
-        QVERIFY(QTest::qWaitForWindowActive(reseni));
-        reseni->Timer1->stop();  // the test delivers the ticks
-        reseni->MoveWithGroup();  // the plan selects the two fastest in the start list
+        Controller().Program.Task.Roster.AddPerson("A", 3);
+        Controller().Program.Task.Roster.AddPerson("B", 4);
+        Controller().Program.Task.Roster.AddPerson("C", 5);
+        StartPausedRun();
+        Show(reseni);
+        Step();  // the plan selects the two fastest in the start list
         auto focusedRows = [](QWidget* list) {
             QList<int> rows;
             QAccessibleInterface* view = QAccessible::queryAccessibleInterface(list);
@@ -266,20 +276,22 @@ private slots:
                 if (view->child(i)->state().focused) rows.append(i);
             return rows;
         };
-        const zur::EntryList& start = forms->Program->Run.StartList();
+        const zur::EntryList& start = Controller().Program.Run.StartList();
+        auto* startList = Control(ControlId::ListBox1);
+        auto* farList = Control(ControlId::ListBox2);
         QVERIFY(start.IsSelected(0) && start.IsSelected(1));
-        reseni->ListBox1->setFocus();
-        QTRY_VERIFY(reseni->ListBox1->hasFocus());
-        QCOMPARE(focusedRows(reseni->ListBox1), QList<int>({0}));
-        reseni->ListBox2->setFocus();
-        QTRY_VERIFY(reseni->ListBox2->hasFocus());
-        QCOMPARE(focusedRows(reseni->ListBox1), QList<int>());
+        startList->setFocus();
+        QTRY_VERIFY(startList->hasFocus());
+        QCOMPARE(focusedRows(startList), QList<int>({0}));
+        farList->setFocus();
+        QTRY_VERIFY(farList->hasFocus());
+        QCOMPARE(focusedRows(startList), QList<int>());
         QVERIFY(start.IsSelected(0) && start.IsSelected(1) && !start.IsSelected(2));
-        reseni->ListBox1->setFocus();
-        QTRY_VERIFY(reseni->ListBox1->hasFocus());
-        QCOMPARE(focusedRows(reseni->ListBox1), QList<int>({0}));
-        QTest::keyClick(reseni->ListBox1, Qt::Key_Down);
-        QCOMPARE(focusedRows(reseni->ListBox1), QList<int>({1}));
+        startList->setFocus();
+        QTRY_VERIFY(startList->hasFocus());
+        QCOMPARE(focusedRows(startList), QList<int>({0}));
+        QTest::keyClick(startList, Qt::Key_Down);
+        QCOMPARE(focusedRows(startList), QList<int>({1}));
         QVERIFY(start.IsSelected(1) && !start.IsSelected(0));
     }
 };

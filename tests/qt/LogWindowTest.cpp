@@ -1,36 +1,35 @@
-// The Linux program's log window as this toolkit shows it: its flags, place and size, the list that
-// fills it however the user sizes it, the newest line kept in view, and minimising.
+// The Linux program's log window as this toolkit shows it: its flags, place and size, and the newest
+// line kept in view.
 #include <QTest>
 
 #include "WindowTesting.h"
 #include "qt/EntryListBox.h"
-#include "qt/Startup.h"
-#include "qt/ZUR_prubeh.h"
-#include "qt/ZUR_reseni.h"
-#include "qt/ZUR_zadani.h"
 
-using zur::test::CloseNextBox;
+using zur::ControlId;
+using zur::test::ControlOf;
 using zur::test::SeenBox;
+using zur::test::TakeOpenBox;
 
 class LogWindowTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TForms> forms;
-    TFormMain* main = nullptr;
-    TFormReseni* reseni = nullptr;
-    TFormPrubeh* prubeh = nullptr;
+    Form* reseni = nullptr;
+    Form* prubeh = nullptr;
 
+    zur::TController& Controller() { return *forms->Controller; }
+    EntryListBox* List() const { return ControlOf<EntryListBox>(*forms, ControlId::ListBoxPrubeh); }
     void Roster(int persons) {
-        for (int i = 0; i < persons; ++i) forms->Program->Task.Roster.AddPerson("p" + std::to_string(i), 1 + i % 7);
+        for (int i = 0; i < persons; ++i) Controller().Program.Task.Roster.AddPerson("p" + std::to_string(i), 1 + i % 7);
     }
     void ShowLog() {
-        forms->Program->Run.Execute(zur::RunCommand::ShowLog);
+        Controller().Program.Run.Execute(zur::RunCommand::ShowLog);
         QVERIFY(QTest::qWaitForWindowExposed(prubeh));
     }
     // Whether the list's last row stands whole in its view, from top to bottom (a long line runs
     // on beyond its right edge).
     bool NewestShown() const {
-        EntryListBox* box = prubeh->ListBoxPrubeh;
+        EntryListBox* box = List();
         const int rows = box->model()->rowCount();
         const QRect last = rows > 0 ? box->visualRect(box->model()->index(rows - 1, 0)) : QRect();
         return rows > 0 && last.top() >= 0 && last.bottom() < box->viewport()->height();
@@ -39,11 +38,10 @@ class LogWindowTest : public QObject {
 private slots:
     void init() {
         forms = std::make_unique<TForms>(CreateForms());
-        main = forms->FormMain.get();
-        reseni = forms->FormReseni.get();
-        prubeh = forms->FormPrubeh.get();
-        main->show();
-        QVERIFY(QTest::qWaitForWindowExposed(main));
+        reseni = &forms->Window(zur::FormId::Reseni);
+        prubeh = &forms->Window(zur::FormId::Prubeh);
+        Controller().Start();
+        QVERIFY(QTest::qWaitForWindowExposed(&forms->Window(zur::FormId::Main)));
     }
     void cleanup() { forms.reset(); }
 
@@ -61,65 +59,31 @@ private slots:
         QVERIFY(prubeh->windowFlags() & Qt::WindowMinimizeButtonHint);
         QVERIFY(prubeh->windowFlags() & Qt::WindowMaximizeButtonHint);
         QVERIFY2(!(reseni->windowFlags() & Qt::WindowMaximizeButtonHint), "the other windows stay fixed");
-        const zur::Rect designed = zur::Control(zur::FormPrubehForm, "ListBoxPrubeh").Bounds;
-        QCOMPARE(prubeh->ListBoxPrubeh->geometry(), QRect(designed.Left, designed.Top, designed.Width, designed.Height));
-    }
-
-    void theListFillsTheWindowLessItsMargin_data() {
-        QTest::addColumn<QSize>("client");
-        QTest::addColumn<QRect>("list");
-        QTest::newRow("larger") << QSize(640, 480) << QRect(8, 8, 624, 464);
-        QTest::newRow("smaller") << QSize(200, 100) << QRect(8, 8, 184, 84);
-        QTest::newRow("narrower than its margins") << QSize(12, 12) << QRect(8, 8, 0, 0);
-    }
-    void theListFillsTheWindowLessItsMargin() {
-        QFETCH(QSize, client);
-        QFETCH(QRect, list);
-        ShowLog();
-        prubeh->resize(client);
-        QTRY_COMPARE(prubeh->size(), client);
-        QCOMPARE(prubeh->ListBoxPrubeh->geometry(), list);
+        const zur::Rect designed = zur::Control(ControlId::ListBoxPrubeh).Bounds;
+        QCOMPARE(List()->geometry(), QRect(designed.Left, designed.Top, designed.Width, designed.Height));
     }
 
     // Each new line comes into view while the window is open, and the newest one is in view when it
     // opens on a log that grew while it was closed.
     void theNewestLineStaysInView() {
         Roster(60);
-        forms->Program->StartRun(true);
+        Controller().Program.StartRun(true);
+        Controller().Program.Run.Execute(zur::RunCommand::PauseOrResume);  // its steps come here
         ShowLog();
-        SeenBox box;
         int checked = 0;
-        for (int tick = 0; reseni->Timer1->isActive() && tick < 10000; ++tick) {
-            if (forms->Program->Run.Phase() == zur::phDone) CloseNextBox(box);
-            reseni->MoveWithGroup();
-            if (tick % 7 == 0 && prubeh->ListBoxPrubeh->model()->rowCount() > 30) {
-                QVERIFY2(NewestShown(), qPrintable(QString("tick %1").arg(tick)));
+        for (int step = 0; !QApplication::activeModalWidget() && step < 10000; ++step) {  // up to its box
+            Controller().Program.Run.Execute(zur::RunCommand::StepForward);
+            if (step % 7 == 0 && List()->model()->rowCount() > 30) {
+                QVERIFY2(NewestShown(), qPrintable(QString("step %1").arg(step)));
                 ++checked;
             }
-            if (tick == 200) prubeh->close();
+            if (step == 200) prubeh->close();
         }
-        QVERIFY(!box.text.isEmpty());
+        QVERIFY(!TakeOpenBox().text.isEmpty());
         QVERIFY(checked > 0);
         QVERIFY(!prubeh->isVisible());
         ShowLog();
         QVERIFY(NewestShown());
-    }
-
-    // Minimised, it goes alone; the main window takes it along to the task bar and back.
-    void minimisesAloneAndGoesDownWithTheMainWindow() {
-        reseni->ShowInFront();
-        ShowLog();
-        prubeh->setWindowState(Qt::WindowMinimized);
-        QTRY_VERIFY(prubeh->isMinimized());
-        QVERIFY(main->isVisible() && !main->isMinimized());
-        QVERIFY(reseni->isVisible() && !reseni->isMinimized());
-        prubeh->setWindowState(Qt::WindowNoState);
-        main->setWindowState(Qt::WindowMinimized);
-        QTRY_VERIFY(!prubeh->isVisible());
-        QVERIFY(!reseni->isVisible());
-        main->setWindowState(Qt::WindowNoState);
-        QTRY_VERIFY(prubeh->isVisible());
-        QVERIFY(reseni->isVisible());
     }
 };
 

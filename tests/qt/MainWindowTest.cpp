@@ -1,10 +1,11 @@
-// The Linux program's main window as this toolkit shows it: its flags, icon and layout, the list
-// widget's own selection rules, pasting, the error display, and closing and minimising.
+// The Linux program's main window as this toolkit shows it: its flags, icon and layout, pasting,
+// the boxes' place and icon, long words in a box, the toolkit's error display and the end.
 #include <QClipboard>
-#include <QGroupBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include <stdexcept>
@@ -13,55 +14,41 @@
 #include "core/TitleAndError.h"
 #include "qt/Application.h"
 #include "qt/EntryListBox.h"
-#include "qt/FormBuilder.h"
-#include "qt/Startup.h"
-#include "qt/StatusBar.h"
-#include "qt/ZUR_reseni.h"
-#include "qt/ZUR_zadani.h"
+#include "qt/Shell.h"
 
+using zur::ControlId;
 using zur::test::CloseNextBox;
+using zur::test::ControlOf;
 using zur::test::Rows;
 using zur::test::SeenBox;
-using zur::test::SelectedRows;
+using zur::test::TakeOpenBox;
 
 class MainWindowTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TForms> forms;
-    TFormMain* main = nullptr;
-    TFormReseni* reseni = nullptr;
+    Form* main = nullptr;
+    Form* reseni = nullptr;
 
-    zur::TTaskEntry& Task() { return forms->Program->Task; }
-    zur::TRun& Run() { return forms->Program->Run; }
-
+    template <typename T = QWidget>
+    T* Control(ControlId id) const {
+        return ControlOf<T>(*forms, id);
+    }
     void Add(const QString& name, const QString& time) {
-        main->EditOsobaJmeno->setText(name);
-        main->Edit->setText(time);
-        QTest::mouseClick(main->ButtonAdd, Qt::LeftButton);
-    }
-    void ClickRow(int row) {
-        EntryListBox* box = main->ListBox;
-        QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, box->visualRect(box->model()->index(row, 0)).center());
-    }
-    // Ticks the solution window until its run shows the completion box, which is closed.
-    QString PlayToEnd() {
-        SeenBox box;
-        for (int i = 0; i < 100000 && box.text.isEmpty() && reseni->Timer1->isActive(); ++i) {
-            if (Run().Phase() == zur::phDone) CloseNextBox(box);
-            reseni->MoveWithGroup();
-        }
-        return box.text;
+        Control<QLineEdit>(ControlId::EditOsobaJmeno)->setText(name);
+        Control<QLineEdit>(ControlId::Edit)->setText(time);
+        QTest::mouseClick(Control(ControlId::ButtonAdd), Qt::LeftButton);
     }
     void Show() {
-        main->show();
-        QVERIFY(QTest::qWaitForWindowExposed(main));
+        forms->Controller->Start();
+        QVERIFY(QTest::qWaitForWindowActive(main));
     }
 
 private slots:
     void init() {
         forms = std::make_unique<TForms>(CreateForms());
-        main = forms->FormMain.get();
-        reseni = forms->FormReseni.get();
+        main = &forms->Window(zur::FormId::Main);
+        reseni = &forms->Window(zur::FormId::Reseni);
     }
     void cleanup() { forms.reset(); }
 
@@ -85,6 +72,7 @@ private slots:
             QVERIFY(!button->autoDefault());
             QVERIFY(!button->text().contains('&'));
         }
+        QVERIFY2(!main->isVisible() && !reseni->isVisible(), "nothing shows before the controller starts");
     }
 
     void layout_data() {
@@ -125,42 +113,17 @@ private slots:
             QVERIFY(button->fontMetrics().horizontalAdvance(button->text()) + 8 <= button->width());
     }
 
-    // Once an entry is current, only a removal leaves none: Remove is enabled exactly while one is.
-    void currentEntryCannotBeClearedByTheUser() {
-        Show();
-        Add("A", "1");
-        Add("B", "2");
-        ClickRow(1);
-        EntryListBox* box = main->ListBox;
-        const QPoint belowTheRows(20, box->viewport()->height() - 5);
-        QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, belowTheRows);
-        QCOMPARE(Task().Entries.CurrentIndex(), 1);
-        QTest::mouseClick(box->viewport(), Qt::LeftButton, Qt::ControlModifier,
-                          box->visualRect(box->model()->index(1, 0)).center());
-        QCOMPARE(Task().Entries.CurrentIndex(), 1);
-        box->setFocus();
-        QTest::keyClick(box, Qt::Key_Space, Qt::ControlModifier);
-        QCOMPARE(Task().Entries.CurrentIndex(), 1);
-        QCOMPARE(SelectedRows(box), QList<int>({1}));
-        QVERIFY(main->ButtonRemove->isEnabled());
-        QTest::keyClick(box, Qt::Key_Up);  // the user moves it
-        QCOMPARE(Task().Entries.CurrentIndex(), 0);
-        QCOMPARE(main->EditOsobaJmeno->text(), QString("A"));
-        QTest::mouseClick(main->ButtonRemove, Qt::LeftButton);
-        QCOMPARE(Task().Entries.CurrentIndex(), -1);
-        QVERIFY(!main->ButtonRemove->isEnabled());
-    }
-
     // A pasted name with a tab and a line break is one line; its caption shows its minutes.
     void aPastedNameIsOneLine() {
         Show();
-        main->EditOsobaJmeno->clear();
-        main->EditOsobaJmeno->setFocus();
+        auto* name = Control<QLineEdit>(ControlId::EditOsobaJmeno);
+        name->clear();
+        name->setFocus();
         QApplication::clipboard()->setText("A\tB\r\nC");
-        QTest::keyClick(main->EditOsobaJmeno, Qt::Key_V, Qt::ControlModifier);
-        main->Edit->setText("5");
-        QTest::mouseClick(main->ButtonAdd, Qt::LeftButton);
-        QCOMPARE(Rows(main->ListBox), QStringList({"A B C (5 minut)"}));
+        QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+        Control<QLineEdit>(ControlId::Edit)->setText("5");
+        QTest::mouseClick(Control(ControlId::ButtonAdd), Qt::LeftButton);
+        QCOMPARE(Rows(Control<EntryListBox>(ControlId::ListBox)), QStringList({"A B C (5 minut)"}));
     }
 
     void boxesAreCentredByTheirFrame() {
@@ -173,46 +136,39 @@ private slots:
     // What the refusal shows is the window tables' to check; the box's icon is this toolkit's.
     void theErrorBoxHasTheErrorIcon() {
         Show();
-        main->Edit->setText("x");
-        SeenBox box;
-        CloseNextBox(box);
-        QTest::mouseClick(main->ButtonAdd, Qt::LeftButton);
-        QCOMPARE(box.icon, QMessageBox::Critical);
+        Control<QLineEdit>(ControlId::Edit)->setText("x");
+        QTest::mouseClick(Control(ControlId::ButtonAdd), Qt::LeftButton);
+        QCOMPARE(TakeOpenBox().icon, QMessageBox::Critical);
     }
 
-    void rosterChangesDuringARun() {
-        Show();
-        for (const char* t : {"1", "2", "5", "10"}) Add(t, t);
-        QTest::mouseClick(main->ButtonGoFast, Qt::LeftButton);
-        for (int i = 0; i < 4; ++i) reseni->MoveWithGroup();  // 1 and 2 are behind the tunnel
-        Add("late", "3");
-        ClickRow(3);
-        QTest::mouseClick(main->ButtonRemove, Qt::LeftButton);  // 10, the newest person of the run
-        ClickRow(1);
-        QTest::mouseClick(main->ButtonRemove, Qt::LeftButton);  // 2, behind the tunnel
-        QCOMPARE(Rows(main->ListBox), QStringList({"1 (1 minut)", "5 (5 minut)", "late (3 minut)"}));
-        QCOMPARE(PlayToEnd(), QString("Úkol splněn v čase 17 minut."));
-        QCOMPARE(Rows(reseni->ListBox2), QStringList({"5 (5 minut)", "10 (10 minut)", "1 (1 minut)", "2 (2 minut)"}));
-        QTest::mouseClick(main->ButtonGoFast, Qt::LeftButton);
-        QCOMPARE(Rows(reseni->ListBox1), QStringList({"late (3 minut)", "5 (5 minut)", "1 (1 minut)"}));
+    // A word that would reach past half the screen in the boxes' font is cut where the next
+    // character would no longer fit, at a character's end; a word that fits stays whole.
+    void longWordsAreCutWhereTheyStopFitting_data() {
+        QTest::addColumn<QString>("letter");
+        QTest::newRow("one byte") << "W";
+        QTest::newRow("two bytes") << "Ž";
+        QTest::newRow("four bytes") << "𝐖";
+    }
+    void longWordsAreCutWhereTheyStopFitting() {
+        QFETCH(QString, letter);
+        const zur::ProgramPort& port = *forms->Shell;
+        const QFontMetrics metrics(QApplication::font("QMessageBox"));
+        const int room = QGuiApplication::primaryScreen()->availableGeometry().width() / 2;
+        const std::string word = letter.repeated(2 * room).toStdString();
+        const std::size_t fitting = port.FittingPrefix(word);
+        const std::size_t bytes = letter.toStdString().size();
+        QCOMPARE(fitting % bytes, std::size_t(0));
+        QVERIFY(fitting > 0 && fitting < word.size());
+        QVERIFY(metrics.horizontalAdvance(QString::fromStdString(word.substr(0, fitting))) <= room);
+        QVERIFY(metrics.horizontalAdvance(QString::fromStdString(word.substr(0, fitting + bytes))) > room);
+        QCOMPARE(port.FittingPrefix(word.substr(0, 3 * bytes)), 3 * bytes);
     }
 
-    void failureInAHandlerReachesTheErrorDisplay() {
-        Show();
-        QPushButton button("boom", main);
-        connect(&button, &QPushButton::clicked, this, Dispatched([] { throw std::runtime_error("Sample failure"); }));
-        SeenBox box;
-        CloseNextBox(box);
-        QTest::mouseClick(&button, Qt::LeftButton);
-        QCOMPARE(box.text, QString("Sample failure."));
-        QCOMPARE(box.title, ApplicationTitle());
-        QCOMPARE(box.icon, QMessageBox::Critical);
-    }
-
+    // A failure that the toolkit's own code throws in an event reaches the error display.
     void failureInAnEventReachesTheErrorDisplay() {
         struct Thrower : QObject {
             bool event(QEvent* e) override {
-                if (e->type() == QEvent::User) throw std::runtime_error("Not enough timers available");
+                if (e->type() == QEvent::User) throw std::runtime_error("Out of memory");
                 return QObject::event(e);
             }
         } thrower;
@@ -220,7 +176,9 @@ private slots:
         CloseNextBox(box);
         QEvent event(QEvent::User);
         QCoreApplication::sendEvent(&thrower, &event);
-        QCOMPARE(box.text, QString("Not enough timers available."));
+        QCOMPARE(box.text, QString("Out of memory."));
+        QCOMPARE(box.title, ApplicationTitle());
+        QCOMPARE(box.icon, QMessageBox::Critical);
     }
 
     void titleFollowsTheExecutable() {
@@ -228,10 +186,11 @@ private slots:
         QCOMPARE(QString::fromStdString(zur::ApplicationTitle("/usr/bin/zur-morvalo")), QString("zur-morvalo"));
     }
 
-    void closingTheMainWindowEndsTheProgramAtOnce() {
+    // The program's event loop ends with code 0, in the middle of a run, before its box can come.
+    void closingTheMainWindowEndsTheEventLoop() {
         Show();
         for (const char* t : {"1", "2", "5", "10"}) Add(t, t);
-        QTest::mouseClick(main->ButtonGo, Qt::LeftButton);
+        QTest::mouseClick(Control(ControlId::ButtonGo), Qt::LeftButton);
         bool boxSeen = false;
         QTimer watch;
         connect(&watch, &QTimer::timeout, [&] { boxSeen = boxSeen || QApplication::activeModalWidget(); });
@@ -239,22 +198,7 @@ private slots:
         QTimer::singleShot(100, main, [this] { main->close(); });
         QCOMPARE(QApplication::exec(), 0);
         QVERIFY(!boxSeen);
-        QVERIFY(!main->isVisible());
-        QVERIFY(Run().Phase() != zur::phDone);
-    }
-
-    void minimisingTheMainWindowTakesBoth() {
-        Show();
-        QTest::mouseClick(main->ButtonGoFast, Qt::LeftButton);
-        QVERIFY(reseni->isVisible());
-        main->setWindowState(Qt::WindowMinimized);
-        QTRY_VERIFY(!reseni->isVisible());
-        main->setWindowState(Qt::WindowNoState);
-        QTRY_VERIFY(reseni->isVisible());
-        reseni->hide();  // a hidden solution window stays hidden through the same
-        main->setWindowState(Qt::WindowMinimized);
-        main->setWindowState(Qt::WindowNoState);
-        QVERIFY(!reseni->isVisible());
+        QVERIFY(forms->Controller->Program.Run.Phase() != zur::phDone);
     }
 };
 

@@ -15,14 +15,11 @@
 #include <cstdio>
 
 #include "WindowTesting.h"
-#include "core/ZUR_zadani.h"
 #include "qt/Application.h"
 #include "qt/EntryListBox.h"
-#include "qt/Startup.h"
-#include "qt/ZUR_prubeh.h"
-#include "qt/ZUR_reseni.h"
-#include "qt/ZUR_zadani.h"
 
+using zur::ControlId;
+using zur::test::ControlOf;
 using zur::test::Rows;
 
 namespace {
@@ -39,10 +36,14 @@ private slots:
         std::fflush(stdout);
         QRandomGenerator random(seed);
         TForms forms = CreateForms();
-        TFormMain* main = forms.FormMain.get();
-        TFormReseni* reseni = forms.FormReseni.get();
-        TFormPrubeh* prubeh = forms.FormPrubeh.get();
-        main->show();
+        Form* main = &forms.Window(zur::FormId::Main);
+        Form* reseni = &forms.Window(zur::FormId::Reseni);
+        Form* prubeh = &forms.Window(zur::FormId::Prubeh);
+        auto* add = ControlOf<QPushButton>(forms, ControlId::ButtonAdd);
+        auto* remove = ControlOf<QPushButton>(forms, ControlId::ButtonRemove);
+        auto* name = ControlOf<QLineEdit>(forms, ControlId::EditOsobaJmeno);
+        auto* time = ControlOf<QLineEdit>(forms, ControlId::Edit);
+        forms.Controller->Start();
         QVERIFY(QTest::qWaitForWindowExposed(main));
 
         // Every box and menu is closed as it comes, from inside its own event loop.
@@ -67,23 +68,24 @@ private slots:
         });
         closer.start(15);
 
-        // What the roster should be: Add appends a person when the time text is valid; Remove
-        // takes the entry that was current when it was pressed.
+        // What the roster should be: a press of Add, by the mouse or by Enter or Space, appends a
+        // person when the time text is valid; Remove takes the entry that is current. Neither does
+        // anything while a box is open.
         QStringList expected;
-        int pendingRemoval = -2;
-        connect(main->ButtonAdd, &QPushButton::clicked, [&] {
-            const zur::TimeTextResult time = zur::ConvertTimeText(main->Edit->text().toStdString());
-            if (!time.Ok()) return;
-            zur::TOsoba person;
-            person.Name = main->EditOsobaJmeno->text().toStdString();
-            person.Time = time.Value;
-            expected << QString::fromStdString(zur::PersonCaption(person));
-        });
-        connect(main->ButtonRemove, &QPushButton::pressed, [&] { pendingRemoval = forms.Program->Task.Entries.CurrentIndex(); });
-        connect(main->ButtonRemove, &QPushButton::clicked, [&] {
-            if (pendingRemoval >= 0) expected.removeAt(pendingRemoval);
-            pendingRemoval = -2;
-        });
+        const auto pressing = [&](QWidget* control) {
+            if (QApplication::activeModalWidget() || !control->isEnabled()) return;
+            if (control == add) {
+                const zur::TimeTextResult entered = zur::ConvertTimeText(time->text().toStdString());
+                if (!entered.Ok()) return;
+                zur::TOsoba person;
+                person.Name = name->text().toStdString();
+                person.Time = entered.Value;
+                expected << QString::fromStdString(zur::PersonCaption(person));
+            } else if (control == remove) {
+                if (const int current = forms.Controller->Program.Task.Entries.CurrentIndex(); current >= 0)
+                    expected.removeAt(current);
+            }
+        };
 
         const QString alphabet = "0123456789 $+-aAxžŽčř\t";
         QElapsedTimer clock;
@@ -105,11 +107,12 @@ private slots:
                 const QPoint at(random.bounded(window->width()), random.bounded(window->height()));
                 QWidget* target = window->childAt(at) ? window->childAt(at) : window;
                 const Qt::KeyboardModifiers modifiers[] = {Qt::NoModifier, Qt::NoModifier, Qt::ControlModifier, Qt::ShiftModifier};
+                pressing(target);
                 QTest::mouseClick(target, Qt::LeftButton, modifiers[random.bounded(4)], target->mapFrom(window, at));
                 break;
             }
             case 4: {  // typing into a field
-                QLineEdit* field = random.bounded(2) ? main->Edit : main->EditOsobaJmeno;
+                QLineEdit* field = random.bounded(2) ? time : name;
                 if (random.bounded(2)) field->clear();
                 for (int i = 0, n = random.bounded(6); i < n; ++i) {
                     const QChar c = alphabet[random.bounded(alphabet.size())];
@@ -125,12 +128,15 @@ private slots:
                 const int keys[] = {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape,
                                     Qt::Key_Space, Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End};
                 QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : window;
-                QTest::keyClick(focus, Qt::Key(keys[random.bounded(10)]), random.bounded(4) ? Qt::NoModifier : Qt::ShiftModifier);
+                const int key = keys[random.bounded(10)];
+                const Qt::KeyboardModifiers held = random.bounded(4) ? Qt::NoModifier : Qt::ShiftModifier;
+                if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) && held == Qt::NoModifier) pressing(focus);
+                QTest::keyClick(focus, Qt::Key(key), held);
                 break;
             }
             case 7: {  // the context menu
                 QContextMenuEvent menu(QContextMenuEvent::Mouse, {40, 40}, reseni->mapToGlobal(QPoint(40, 40)));
-                if (reseni->isVisible()) QApplication::sendEvent(reseni->ListBox1->viewport(), &menu);
+                if (reseni->isVisible()) QApplication::sendEvent(ControlOf<EntryListBox>(forms, ControlId::ListBox1)->viewport(), &menu);
                 break;
             }
             case 8:
@@ -139,7 +145,7 @@ private slots:
                 else
                     main->setWindowState(random.bounded(2) ? Qt::WindowMinimized : Qt::WindowNoState);
                 break;
-            case 9: (random.bounded(2) ? main->ButtonGoFast : main->ButtonGo)->click(); break;
+            case 9: ControlOf<QPushButton>(forms, random.bounded(2) ? ControlId::ButtonGoFast : ControlId::ButtonGo)->click(); break;
             default:  // the user waits: the runs go on
                 QTest::qWait(random.bounded(30));
                 break;
@@ -151,9 +157,9 @@ private slots:
         }
         closer.stop();
         std::printf("monkey: %ld events, %d boxes closed\n", events, boxes);
-        QVERIFY2(Rows(main->ListBox) == expected, qPrintable(QString("the roster differs; seed %1").arg(seed)));
+        QVERIFY2(Rows(ControlOf<EntryListBox>(forms, ControlId::ListBox)) == expected, qPrintable(QString("the roster differs; seed %1").arg(seed)));
         QStringList roster;
-        for (const zur::TOsoba* p = forms.Program->Task.Roster.RosterHead().get(); p; p = p->Next.get())
+        for (const zur::TOsoba* p = forms.Controller->Program.Task.Roster.RosterHead().get(); p; p = p->Next.get())
             roster.prepend(QString::fromStdString(zur::PersonCaption(*p)));
         QCOMPARE(roster, expected);
     }

@@ -1,34 +1,38 @@
 // The window tables through the Linux program: its windows in this process, on the offscreen
-// platform, driven by the toolkit's own test input. The run's ticks are delivered here one by one,
-// so a run goes as fast as the machine allows, and the same every time.
+// platform, driven by the toolkit's own test input through the windows, as the platform delivers
+// it. The run's ticks come from the program's own timer.
 #include <gtest/gtest.h>
 
+// The mouse goes through the window as the platform's would: to the widget under it, not to a
+// window that a box blocks, a right button with its context menu.
+#define QTEST_QPA_MOUSE_HANDLING
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QClipboard>
-#include <QContextMenuEvent>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <cctype>
-#include <deque>
 
 #include "../ui/WindowDriver.h"
 #include "WindowTesting.h"
+#include "core/Windows.h"
 #include "qt/Application.h"
 #include "qt/EntryListBox.h"
+#include "qt/Form.h"
+#include "qt/Shell.h"
 #include "qt/Startup.h"
-#include "qt/StatusBar.h"
-#include "qt/ZUR_prubeh.h"
-#include "qt/ZUR_reseni.h"
-#include "qt/ZUR_zadani.h"
 
 namespace zur::test {
 namespace {
@@ -39,78 +43,157 @@ Qt::KeyboardModifiers ModifiersOf(Modifier modifier) {
                                          : Qt::NoModifier;
 }
 
+Qt::Key QtKey(Key key) {
+    switch (key) {
+    case Key::Tab: return Qt::Key_Tab;
+    case Key::BackTab: return Qt::Key_Backtab;
+    case Key::Enter: return Qt::Key_Return;
+    case Key::Escape: return Qt::Key_Escape;
+    case Key::Space: return Qt::Key_Space;
+    case Key::Down: return Qt::Key_Down;
+    case Key::Up: return Qt::Key_Up;
+    case Key::Home: return Qt::Key_Home;
+    case Key::End: return Qt::Key_End;
+    case Key::C: return Qt::Key_C;
+    }
+    return Qt::Key_unknown;
+}
+
+// The boxes in the order in which they came on screen.
+class BoxWatch : public QObject {
+public:
+    BoxWatch() { qApp->installEventFilter(this); }
+    ~BoxWatch() override { qApp->removeEventFilter(this); }
+    std::vector<QMessageBox*> Open() const {
+        std::vector<QMessageBox*> open;
+        for (const QPointer<QMessageBox>& box : shown_)
+            if (box && box->isVisible()) open.push_back(box);
+        return open;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show)
+            if (auto* box = qobject_cast<QMessageBox*>(watched);
+                box && std::find(shown_.begin(), shown_.end(), box) == shown_.end())
+                shown_.emplace_back(box);
+        return false;
+    }
+
+private:
+    std::vector<QPointer<QMessageBox>> shown_;
+};
+
 class QtDriver final : public WindowDriver {
 public:
     QtDriver() : forms_(CreateForms()) {
-        forms_.FormMain->show();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(forms_.FormMain.get()));
-        // Modal boxes and menus run event loops of their own; what opens in them is seen from there.
-        QObject::connect(&watcher_, &QTimer::timeout, [this] { Watch(); });
-        watcher_.start(0);
+        forms_.Controller->Start();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&Window(FormId::Main)));
+    }
+    ~QtDriver() override {
+        // A program that asked to end leaves the event loops ending at once: the next one's run again.
+        if (ended_) {
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+            QCoreApplication::exec();
+        }
     }
 
     std::string ApplicationTitle() override { return ::ApplicationTitle().toStdString(); }
 
-    void Type(std::string_view field, const std::string& text) override {
-        Widget<QLineEdit>(field)->setText(QString::fromStdString(text));
+    void Type(ControlId field, const std::string& text) override {
+        auto* edit = Widget<QLineEdit>(field);
+        if (QApplication::activeModalWidget() || !edit->isEnabled()) return;  // a box takes the input
+        edit->setText(QString::fromStdString(text));
     }
-    void Click(std::string_view control) override {
-        QTest::mouseClick(Widget<QAbstractButton>(control), Qt::LeftButton);
+    void Click(ControlId control) override {
+        ToTheFront(FormOf(control));
+        QTest::mouseClick(Widget<QWidget>(control), Qt::LeftButton);
         Settle();
     }
-    void ClickRow(std::string_view list, int row, Modifier modifier) override {
-        EntryListBox* box = Widget<EntryListBox>(list);
+    void ClickRow(ControlId list, int row, Modifier modifier) override {
+        ToTheFront(FormOf(list));
+        auto* box = Widget<EntryListBox>(list);
         const QPoint at = row < box->model()->rowCount() ? box->visualRect(box->model()->index(row, 0)).center()
                                                          : QPoint(20, box->viewport()->height() - 5);
         QTest::mouseClick(box->viewport(), Qt::LeftButton, ModifiersOf(modifier), at);
         Settle();
     }
     void Press(Key key, Modifier modifier) override {
-        const Qt::Key qtKey = key == Key::Tab       ? Qt::Key_Tab
-                              : key == Key::BackTab ? Qt::Key_Backtab
-                              : key == Key::Enter   ? Qt::Key_Return
-                              : key == Key::Escape  ? Qt::Key_Escape
-                              : key == Key::Space   ? Qt::Key_Space
-                              : key == Key::C       ? Qt::Key_C
-                              : key == Key::Up      ? Qt::Key_Up
-                                                    : Qt::Key_Down;
-        const Qt::KeyboardModifiers modifiers = ModifiersOf(modifier) | (key == Key::BackTab ? Qt::ShiftModifier : Qt::NoModifier);
-        QWidget* target = QApplication::focusWidget();
-        EXPECT_TRUE(target) << "no control has the focus";
-        if (!target) return;
-        QTest::keyClick(target, qtKey, modifiers);
-        // Enter presses a button as a click shows, which takes a moment.
-        if (auto* button = qobject_cast<QAbstractButton*>(target))
-            for (int i = 0; i < 100 && button->isDown(); ++i) QTest::qWait(10);
-        Settle();
+        const Qt::KeyboardModifiers held = ModifiersOf(modifier) | (key == Key::BackTab ? Qt::ShiftModifier : Qt::NoModifier);
+        KeyToFocus(QtKey(key), held);
     }
-    void ChooseFromMenu(std::string_view control, MenuOpening opening, char accessKey) override {
-        menuKey_ = accessKey;
-        QWidget* widget = Widget<QWidget>(control);
+    void ChooseFromMenu(ControlId control, MenuOpening opening, char accessKey) override {
         if (opening == MenuOpening::RightClick) {
+            ToTheFront(FormOf(control));
+            QWidget* widget = Widget<QWidget>(control);
             if (auto* list = qobject_cast<QAbstractScrollArea*>(widget)) widget = list->viewport();
-            QContextMenuEvent event(QContextMenuEvent::Mouse, {5, 5}, widget->mapToGlobal(QPoint(5, 5)));
-            QApplication::sendEvent(widget, &event);
+            QTest::mouseClick(widget, Qt::RightButton, {}, QPoint(5, 5));
         } else {
             EXPECT_EQ(Focus(), control) << "the menu opens from the keyboard at the focused control";
-            if (opening == MenuOpening::MenuKey) {
-                // What the platform makes of the menu key.
-                QContextMenuEvent event(QContextMenuEvent::Keyboard, {}, {});
-                QApplication::sendEvent(widget, &event);
-            } else {
-                QTest::keyClick(widget, Qt::Key_F10, Qt::ShiftModifier);
-            }
+            if (opening == MenuOpening::MenuKey)
+                KeyToFocus(Qt::Key_Menu, Qt::NoModifier);
+            else
+                KeyToFocus(Qt::Key_F10, Qt::ShiftModifier);
         }
-        EXPECT_EQ(menuKey_, 0) << "no menu opened";
-        menuKey_ = 0;
+        Settle();
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(menu) << "no menu opened";
+        QTest::keyClick(menu, char(std::tolower(static_cast<unsigned char>(accessKey))));
+        if (menu->isVisible()) menu->close();  // the entry is disabled
         Settle();
     }
     void Close(const FormDescription& window) override {
-        FormOf(window)->close();
+        Window(window.Id).close();  // as the window manager asks it
+        Settle();
+    }
+    // As the window manager activates the next of the program's windows on screen.
+    void KeyToNextWindow() override {
+        const std::optional<FormId> active = ActiveForm();
+        ASSERT_TRUE(active) << "no window of the program is active";
+        for (int step = 1; step < FormCount; ++step) {
+            ::Form& next = Window(FormId((int(*active) + step) % FormCount));
+            if (next.isVisible() && !next.isMinimized()) {
+                ToTheFront(next.Description().Id);
+                return;
+            }
+        }
+    }
+    // Alt+F4: the window manager asks the active window to close.
+    void KeyToCloseWindow() override {
+        const std::optional<FormId> active = ActiveForm();
+        ASSERT_TRUE(active) << "no window of the program is active";
+        Close(zur::Form(*active));
+    }
+    void Minimise(const FormDescription& window) override {
+        Window(window.Id).showMinimized();
+        Settle();
+    }
+    // The window comes back, and the window manager activates it.
+    void Restore(const FormDescription& window) override {
+        Window(window.Id).showNormal();
+        Settle();
+        ToTheFront(window.Id);
+    }
+    void ResizeClient(const FormDescription& window, int width, int height) override {
+        Window(window.Id).resize(width, height);
+        Settle();
+    }
+    // The program's thread kept busy inside its event loop, as by a long handler; the ticks that
+    // fall due meanwhile come when it is free again.
+    void Busy(int milliseconds) override {
+        QTimer::singleShot(0, [milliseconds] { QThread::msleep(static_cast<unsigned long>(milliseconds)); });
+        Settle();
+    }
+    void ClickBoxText() override {
+        const std::vector<QMessageBox*> open = boxes_.Open();
+        ASSERT_FALSE(open.empty()) << "no box to click in";
+        auto* label = open.back()->findChild<QLabel*>("qt_msgbox_label");
+        ASSERT_TRUE(label);
+        QTest::mouseClick(label, Qt::LeftButton);
         Settle();
     }
 
-    std::string Text(std::string_view control) override {
+    std::string Text(ControlId control) override {
         QWidget* widget = Widget<QWidget>(control);
         if (auto* field = qobject_cast<QLineEdit*>(widget)) return field->text().toStdString();
         if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text().toStdString();
@@ -119,20 +202,20 @@ public:
         ADD_FAILURE() << "no text to read";
         return {};
     }
-    std::vector<std::string> Rows(std::string_view list) override {
+    std::vector<std::string> Rows(ControlId list) override {
         std::vector<std::string> rows;
         for (const QString& row : test::Rows(Widget<EntryListBox>(list))) rows.push_back(row.toStdString());
         return rows;
     }
-    std::vector<int> Selection(std::string_view list) override {
+    std::vector<int> Selection(ControlId list) override {
         const QList<int> rows = SelectedRows(Widget<EntryListBox>(list));
         return {rows.begin(), rows.end()};
     }
     // A row's text, with the margins that the style draws either side of it, stands whole in the
     // row (the view would shorten it otherwise), and the row within the width that the horizontal
     // scroll bar, where the list has one, takes the user through.
-    bool RowsShownWhole(std::string_view list) override {
-        EntryListBox* box = Widget<EntryListBox>(list);
+    bool RowsShownWhole(ControlId list) override {
+        auto* box = Widget<EntryListBox>(list);
         const bool scrolls = box->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
         const int reach = box->viewport()->width() + (scrolls ? box->horizontalScrollBar()->maximum() : 0);
         const int margins = 2 * (box->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, box) + 1);
@@ -144,88 +227,130 @@ public:
         }
         return true;
     }
-    bool Enabled(std::string_view control) override { return Widget<QWidget>(control)->isEnabled(); }
-    int Left(std::string_view control) override { return Widget<QWidget>(control)->x(); }
-    std::string PanelText(std::string_view bar, int panel) override {
-        return Widget<StatusBar>(bar)->Panel(panel)->text().toStdString();
+    bool Enabled(ControlId control) override { return Widget<QWidget>(control)->isEnabled(); }
+    std::string PanelText(ControlId bar, int panel) override { return Panel(bar, panel)->text().toStdString(); }
+    bool PanelRaised(ControlId bar, int panel) override { return Panel(bar, panel)->frameShadow() == QFrame::Raised; }
+    bool Visible(const FormDescription& window) override { return State(window) == WindowState::Shown; }
+    WindowState State(const FormDescription& window) override {
+        const ::Form& form = Window(window.Id);
+        return !form.isVisible() ? WindowState::Hidden : form.isMinimized() ? WindowState::Minimised : WindowState::Shown;
     }
-    bool PanelRaised(std::string_view bar, int panel) override {
-        return Widget<StatusBar>(bar)->PanelBevel(panel) == PanelBevel::Raised;
+    Rect Bounds(ControlId control) override {
+        const QRect bounds = Widget<QWidget>(control)->geometry();
+        return {bounds.x(), bounds.y(), bounds.width(), bounds.height()};
     }
-    bool Visible(const FormDescription& window) override { return FormOf(window)->isVisible(); }
-    std::string Focus() override {
-        const QWidget* focus = QApplication::focusWidget();
-        return focus ? focus->objectName().toStdString() : std::string();
+    // Whether the program asked its event loop to end: a loop started afterwards ends at once.
+    bool Ended() override {
+        if (!ended_) {
+            QEventLoop probe;
+            QTimer::singleShot(0, &probe, [&probe] { probe.exit(1); });
+            ended_ = probe.exec() != 1;
+        }
+        return ended_;
     }
-    std::string AccessibleName(std::string_view control) override {
+    std::vector<std::string> OpenBoxes() override {
+        std::vector<std::string> texts;
+        for (const QMessageBox* box : boxes_.Open()) texts.push_back(box->text().toStdString());
+        return texts;
+    }
+    std::optional<ControlId> Focus() override {
+        QWidget* focus = QApplication::focusWidget();
+        const auto* form = focus ? qobject_cast<const ::Form*>(focus->window()) : nullptr;
+        return form ? form->IdOf(focus) : std::nullopt;
+    }
+    std::string AccessibleName(ControlId control) override {
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(Widget<QWidget>(control));
         return accessible ? accessible->text(QAccessible::Name).toStdString() : std::string();
     }
     std::string Clipboard() override { return QGuiApplication::clipboard()->text().toStdString(); }
 
-    void CloseBoxesWith(Key key) override { boxKey_ = key == Key::Escape ? Qt::Key_Escape : Qt::Key_Return; }
+    void CloseBoxesWith(Key key) override { boxKey_ = QtKey(key); }
     ShownBox TakeBox() override {
-        // The run's ticks, as its timer would deliver them, until its box has come and gone.
-        TFormReseni& reseni = *forms_.FormReseni;
-        for (long i = 0; boxes_.empty() && reseni.Timer1->isActive() && i < 10'000'000; ++i) reseni.MoveWithGroup();
-        QApplication::processEvents();
-        if (boxes_.empty()) return {};
-        ShownBox box = boxes_.front();
-        boxes_.pop_front();
-        return box;
+        // The box that the run opens at its end, while its timer goes on.
+        QElapsedTimer waited;
+        waited.start();
+        while (boxes_.Open().empty() && forms_.Shell->Timer().isActive() && waited.elapsed() < 60'000) Wait();
+        const std::vector<QMessageBox*> open = boxes_.Open();
+        if (open.empty()) return {};
+        const QPointer<QMessageBox> box = open.back();
+        const ShownBox shown{box->windowTitle().toStdString(), box->text().toStdString(), int(box->buttons().size()),
+                             box->windowModality() == Qt::ApplicationModal};
+        // The box takes the input once the window system has made it the active window.
+        static_cast<void>(QTest::qWaitFor([&] { return !box || QApplication::activeWindow() == box; }, 2000));
+        const QPointer<QWidget> owner = box->parentWidget();
+        KeyToFocus(boxKey_, Qt::NoModifier);
+        EXPECT_TRUE(!box || !box->isVisible()) << "the key did not close the box";
+        // The window manager hands the activation back to the window that the box stood over.
+        if (owner && owner->isVisible() && !QApplication::activeWindow()) {
+            owner->activateWindow();
+            static_cast<void>(QTest::qWaitFor([&] { return !owner || QApplication::activeWindow() == owner; }, 2000));
+            Settle();
+        }
+        return shown;
     }
+    // The program's timer delivers the ticks: done is asked as often as the events allow, for as
+    // long as the ticks take and more.
     bool TickUntil(const std::function<bool()>& done, int ticks) override {
-        TFormReseni& reseni = *forms_.FormReseni;
-        for (int tick = 0; !done(); ++tick) {
-            if (tick == ticks || !reseni.Timer1->isActive()) return false;
-            reseni.MoveWithGroup();
+        QElapsedTimer waited;
+        waited.start();
+        const qint64 limit = 2000 + 10 * qint64(ticks) * TimerInterval;
+        while (!done()) {
+            if (!forms_.Shell->Timer().isActive() || waited.elapsed() > limit) return done();
+            Wait();
         }
         return true;
     }
 
 private:
     // What an input set going, such as a window's activation, is done before the next one.
-    static void Settle() { QApplication::processEvents(); }
-
-    Form* FormOf(const FormDescription& window) const {
-        if (&window == &FormMainForm) return forms_.FormMain.get();
-        if (&window == &FormPrubehForm) return forms_.FormPrubeh.get();
-        return forms_.FormReseni.get();
-    }
-    template <typename T>
-    T* Widget(std::string_view name) const {
-        return FormOf(FormOfControl(name))->Get<T>(name);
-    }
-
-    void Watch() {
-        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()); menu && menuKey_) {
-            const char key = menuKey_;
-            menuKey_ = 0;
-            // The key comes from the menu's own loop, not from inside this watcher, which does not
-            // run again while it runs: so a box that the entry opens is seen and closed too.
-            QMetaObject::invokeMethod(
-                menu,
-                [menu, key] {
-                    QTest::keyClick(menu, char(std::tolower(static_cast<unsigned char>(key))));
-                    if (menu->isVisible()) menu->close();
-                },
-                Qt::QueuedConnection);
-            return;
+    static void Settle() {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible()) return;
-        boxes_.push_back({box->windowTitle().toStdString(), box->text().toStdString(), int(box->buttons().size()),
-                          box->windowModality() == Qt::ApplicationModal});
-        QTest::keyClick(box, boxKey_);
-        EXPECT_FALSE(box->isVisible()) << "the key did not close the box";
-        if (box->isVisible()) box->done(-1);
+    }
+    // The events of a moment, ticks among them.
+    static void Wait() {
+        QCoreApplication::processEvents();
+        QThread::usleep(200);
+    }
+
+    ::Form& Window(FormId form) const { return forms_.Window(form); }
+    template <typename T>
+    T* Widget(ControlId control) const {
+        return static_cast<T*>(Window(FormOf(control)).Control(control));
+    }
+    QLabel* Panel(ControlId bar, int panel) const {
+        auto* label = Widget<QWidget>(bar)->findChild<QLabel*>(QString("Panel%1").arg(panel));
+        EXPECT_TRUE(label) << "no panel " << panel;
+        return label;
+    }
+    std::optional<FormId> ActiveForm() const {
+        const auto* form = qobject_cast<const ::Form*>(QApplication::activeWindow());
+        return form ? std::optional(form->Description().Id) : std::nullopt;
+    }
+    // As the window manager brings a window to the front that the user clicks into or goes to.
+    void ToTheFront(FormId id) {
+        ::Form& form = Window(id);
+        if (QApplication::activeModalWidget() || QApplication::activeWindow() == &form) return;
+        form.raise();
+        form.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form, 2000));
+        Settle();
+    }
+    // A key, pressed and let go, to the window that has the keyboard focus.
+    void KeyToFocus(Qt::Key key, Qt::KeyboardModifiers held) {
+        QWindow* window = QGuiApplication::focusWindow();
+        EXPECT_TRUE(window) << "no window has the keyboard focus";
+        if (!window) return;
+        QTest::keyClick(window, key, held);
+        Settle();
     }
 
     TForms forms_;
-    QTimer watcher_;
+    BoxWatch boxes_;
     Qt::Key boxKey_ = Qt::Key_Return;
-    char menuKey_ = 0;
-    std::deque<ShownBox> boxes_;
+    bool ended_ = false;
 };
 
 }  // namespace
@@ -235,8 +360,14 @@ std::unique_ptr<WindowDriver> StartProgram() { return std::make_unique<QtDriver>
 }  // namespace zur::test
 
 int main(int argc, char** argv) {
+    // The offscreen platform says of every raise and grab that it has none; nothing else is dropped.
+    static const QtMessageHandler toolkit = qInstallMessageHandler(nullptr);
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (!message.startsWith("This plugin does not support")) toolkit(type, context, message);
+    });
     TApplication application(argc, argv);
     QApplication::setStyle("Fusion");
+    QApplication::setQuitOnLastWindowClosed(false);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,63 +1,73 @@
-// The solution window driven as a user sees it: its layout, backdrop, lists, texts and the box.
-#include <QClipboard>
-#include <QContextMenuEvent>
+// The solution window as this toolkit shows it: its layout, backdrop, texts, its port's commands,
+// the lists' rows, clicks and scrolling, the focus, the menu and the timer.
 #include <QGroupBox>
-#include <QMenu>
 #include <QLabel>
+#include <QMenu>
 #include <QScrollBar>
 #include <QSizeGrip>
 #include <QTest>
 
 #include "WindowTesting.h"
 #include "core/Pixels.h"
-#include "core/ZUR_zadani.h"
 #include "qt/EntryListBox.h"
-#include "qt/FormBuilder.h"
+#include "qt/Shell.h"
 #include "qt/StatusBar.h"
-#include "qt/ZUR_reseni.h"
 
-using zur::test::CloseNextBox;
+using zur::ControlId;
+using zur::test::ControlOf;
 using zur::test::Rows;
 using zur::test::SeenBox;
 using zur::test::SelectedRows;
+using zur::test::TakeOpenBox;
 
 class SolutionWindowTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<zur::TProgram> program;
-    std::unique_ptr<TFormReseni> window;
+    std::unique_ptr<TForms> forms;
+    Form* window = nullptr;
 
-    zur::TRun& Run() { return program->Run; }
+    zur::TController& Controller() { return *forms->Controller; }
+    zur::TRun& Run() { return Controller().Program.Run; }
+    template <typename T = QWidget>
+    T* Control(ControlId id) const {
+        return ControlOf<T>(*forms, id);
+    }
     void Roster(std::initializer_list<int> times) {
-        for (int t : times) program->Task.Roster.AddPerson("t" + std::to_string(t), t);
+        for (int t : times) Controller().Program.Task.Roster.AddPerson("t" + std::to_string(t), t);
     }
-    void StartRun(bool fast) { program->StartRun(fast); }
-    void Ticks(int count) {
-        for (int i = 0; i < count; ++i) window->MoveWithGroup();
+    // A run that waits: its steps come here, one by one, and no tick of the timer comes between them.
+    void StartPausedRun(bool fast) {
+        Controller().Program.StartRun(fast);
+        Run().Execute(zur::RunCommand::PauseOrResume);
     }
-    QString Panel(int i) const { return window->StatusBar1->Panel(i)->text(); }
+    void Steps(int count) {
+        for (int i = 0; i < count; ++i) Run().Execute(zur::RunCommand::StepForward);
+    }
+    QString Panel(int i) const { return Control<StatusBar>(ControlId::StatusBar1)->Panel(i)->text(); }
+    void Show() {
+        window->SetWindow(zur::WindowCommand::Show);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+    }
 
 private slots:
     void init() {
-        program = std::make_unique<zur::TProgram>();
-        window = std::make_unique<TFormReseni>(*program);
+        forms = std::make_unique<TForms>(CreateForms());
+        window = &forms->Window(zur::FormId::Reseni);
     }
-    void cleanup() {
-        window.reset();
-        program.reset();
-    }
+    void cleanup() { forms.reset(); }
 
     void startsHiddenAndIdle() {
         QVERIFY(!window->isVisible());
         QCOMPARE(window->windowTitle(), QString("ZUR Morvalo - řešení"));
-        QCOMPARE(window->LabelTime->text(), QString("0 min."));
+        QCOMPARE(Control<QLabel>(ControlId::LabelTime)->text(), QString("0 min."));
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(Panel(i), QString());
-            QCOMPARE(window->StatusBar1->PanelBevel(i), zur::PanelBevel::Lowered);
+            QCOMPARE(Control<StatusBar>(ControlId::StatusBar1)->PanelBevel(i), zur::PanelBevel::Lowered);
         }
-        QVERIFY(!window->Timer1->isActive());
-        QCOMPARE(window->Timer1->interval(), 10);
-        QCOMPARE(window->Timer1->timerType(), Qt::PreciseTimer);
+        const QTimer& timer = forms->Shell->Timer();
+        QVERIFY(!timer.isActive());
+        QCOMPARE(timer.interval(), 10);
+        QCOMPARE(timer.timerType(), Qt::PreciseTimer);
         const Qt::WindowFlags flags = window->windowFlags();
         QVERIFY(flags & Qt::WindowMinimizeButtonHint);
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
@@ -74,7 +84,7 @@ private slots:
             QTest::newRow(c.Name.data()) << FromUtf8(c.Name)
                                          << QRect(c.Bounds.Left, c.Bounds.Top, c.Bounds.Width, c.Bounds.Height)
                                          << c.AutoSize;
-        const zur::Rect bar = zur::Control(zur::FormReseniForm, "StatusBar1").Bounds;
+        const zur::Rect bar = zur::Control(ControlId::StatusBar1).Bounds;
         const auto& panels = zur::FormReseniForm.StatusPanels;
         for (std::size_t i = 0; i < panels.size(); ++i) {
             const int right = i + 1 < panels.size() ? panels[i + 1].Left : bar.Width;
@@ -92,7 +102,7 @@ private slots:
         auto* widget = window->findChild<QWidget*>(control);
         QVERIFY(widget);
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(window));
         const QRect actual = widget->geometry();
         if (autoSize) {
             QCOMPARE(actual.topLeft(), designed.topLeft());
@@ -105,29 +115,30 @@ private slots:
     }
 
     void texts() {
-        QCOMPARE(window->LabelPredTunelem->text(), QString("Před tunelem"));
-        QCOMPARE(window->LabelZaTunelem->text(), QString("Za tunelem"));
-        QCOMPARE(window->LabelTunel->text(), QString("Tunel"));
-        QCOMPARE(window->GroupBoxSkupina->title(), QString(" Skupina + Baterka "));
+        QCOMPARE(Control<QLabel>(ControlId::LabelPredTunelem)->text(), QString("Před tunelem"));
+        QCOMPARE(Control<QLabel>(ControlId::LabelZaTunelem)->text(), QString("Za tunelem"));
+        QCOMPARE(Control<QLabel>(ControlId::LabelTunel)->text(), QString("Tunel"));
+        auto* group = Control<QGroupBox>(ControlId::GroupBoxSkupina);
+        QCOMPARE(group->title(), QString(" Skupina + Baterka "));
         QCOMPARE(window->font().pixelSize(), 11);
-        QCOMPARE(window->LabelTime->font().pixelSize(), 32);
-        QVERIFY(window->LabelTime->font().bold());
-        QCOMPARE(window->LabelTime->palette().color(QPalette::Window), QColor(128, 0, 0));
-        QCOMPARE(window->LabelTime->palette().color(QPalette::WindowText), QColor(Qt::white));
-        QVERIFY(window->LabelTunel->autoFillBackground());
+        auto* time = Control<QLabel>(ControlId::LabelTime);
+        QCOMPARE(time->font().pixelSize(), 32);
+        QVERIFY(time->font().bold());
+        QCOMPARE(time->palette().color(QPalette::Window), QColor(128, 0, 0));
+        QCOMPARE(time->palette().color(QPalette::WindowText), QColor(Qt::white));
+        QVERIFY(Control(ControlId::LabelTunel)->autoFillBackground());
         // The group frame's caption fits inside the frame.
-        const int caption = window->GroupBoxSkupina->fontMetrics().horizontalAdvance(window->GroupBoxSkupina->title());
-        QVERIFY(8 + caption < window->GroupBoxSkupina->width());
+        QVERIFY(8 + group->fontMetrics().horizontalAdvance(group->title()) < group->width());
     }
 
     void backdropShowsWhereNoControlCovers() {
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(window));
         const QImage shot = window->grab().toImage();
         QCOMPARE(shot.size(), QSize(590, 299));
         QList<QRect> covered;
         for (QWidget* w : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (w != window->Image1 && w->isVisible()) covered << w->geometry();
+            if (w != Control(ControlId::Image1) && w->isVisible()) covered << w->geometry();
         int compared = 0;
         const zur::IndexedImage& backdrop = zur::BackdropImage();
         for (int y = 0; y < backdrop.Height; ++y)
@@ -142,88 +153,99 @@ private slots:
         QVERIFY(compared > 590 * 280 / 2);
     }
 
-    void fastRunOfOneTwoFiveTen() {
-        Roster({1, 2, 5, 10});
-        StartRun(true);
-        QVERIFY(window->Timer1->isActive());
-        QCOMPARE(Rows(window->ListBox1), QStringList({"t10 (10 minut)", "t5 (5 minut)", "t2 (2 minut)", "t1 (1 minut)"}));
-        Ticks(1);  // planning
-        QCOMPARE(Rows(window->ListBox1), QStringList({"t1 (1 minut)", "t2 (2 minut)", "t5 (5 minut)", "t10 (10 minut)"}));
-        QCOMPARE(SelectedRows(window->ListBox1), QList<int>({0, 1}));
-        QCOMPARE(Panel(2), QString("Vytváření skupiny pro průchod tunelem"));
-        QCOMPARE(window->StatusBar1->PanelBevel(0), zur::PanelBevel::Raised);
-        Ticks(1);  // boarding
-        QCOMPARE(Rows(window->ListBoxSkupina), QStringList({"t1 (1 minut)", "t2 (2 minut)"}));
-        QCOMPARE(SelectedRows(window->ListBoxSkupina), QList<int>());
-        QCOMPARE(window->GroupBoxSkupina->x(), 0);
-        QCOMPARE(window->StatusBar1->PanelBevel(0), zur::PanelBevel::Lowered);
-        Ticks(3);  // crossing, arrival, return planning
-        QCOMPARE(Rows(window->ListBox2), QStringList({"t1 (1 minut)", "t2 (2 minut)"}));
-        QCOMPARE(SelectedRows(window->ListBox2), QList<int>({0}));
-        QCOMPARE(Panel(1), QString("čas: 2"));
-        QCOMPARE(window->LabelTime->text(), QString("2 min."));
-        Ticks(15);
-        QCOMPARE(Panel(2), QString("Úkol dokončen."));
-        SeenBox box;
-        CloseNextBox(box);
-        Ticks(1);
-        QCOMPARE(box.text, QString("Úkol splněn v čase 17 minut."));
-        QCOMPARE(box.title, QString("Information"));
-        QCOMPARE(box.icon, QMessageBox::Information);
-        QCOMPARE(box.buttons, 1);
-        QVERIFY(box.applicationModal);
-        QVERIFY(box.closedByInput);
-        QVERIFY(!window->Timer1->isActive());
-        QCOMPARE(Rows(window->ListBox2), QStringList({"t5 (5 minut)", "t10 (10 minut)", "t1 (1 minut)", "t2 (2 minut)"}));
-        QCOMPARE(Rows(window->ListBox1), QStringList());
-        QCOMPARE(window->LabelTime->text(), QString("17 min."));
-        QCOMPARE(Panel(1), QString("čas: 17"));
-        QCOMPARE(window->GroupBoxSkupina->x(), 0);
-    }
-
-    // Each call of the window's port reaches its widget; what the run sends is the core's to test.
-    void portCallsReachTheirWidgets() {
+    // Each command of the window's port and of the program's reaches its widget; what the
+    // controller sends is the core's to test.
+    void portCommandsReachTheirWidgets() {
         zur::WindowPort& port = *window;
-        port.SetPanelBevel("StatusBar1", 0, zur::PanelBevel::Raised);
-        QCOMPARE(window->StatusBar1->PanelBevel(0), zur::PanelBevel::Raised);
-        port.SetPanelBevel("StatusBar1", 0, zur::PanelBevel::Lowered);
-        QCOMPARE(window->StatusBar1->PanelBevel(0), zur::PanelBevel::Lowered);
-        port.SetPanelText("StatusBar1", 1, "čas: 12");
+        auto* bar = Control<StatusBar>(ControlId::StatusBar1);
+        port.SetPanelBevel(ControlId::StatusBar1, 0, zur::PanelBevel::Raised);
+        QCOMPARE(bar->PanelBevel(0), zur::PanelBevel::Raised);
+        port.SetPanelBevel(ControlId::StatusBar1, 0, zur::PanelBevel::Lowered);
+        QCOMPARE(bar->PanelBevel(0), zur::PanelBevel::Lowered);
+        port.SetPanelText(ControlId::StatusBar1, 1, "čas: 12");
         QCOMPARE(Panel(1), QString("čas: 12"));
-        port.SetPanelText("StatusBar1", 2, "Průchod tunelem...");
+        port.SetPanelText(ControlId::StatusBar1, 2, "Průchod tunelem...");
         QCOMPARE(Panel(2), QString("Průchod tunelem..."));
         QCOMPARE(Panel(0), QString());
 
-        const int narrow = window->LabelTime->width();
-        port.SetText("LabelTime", "2147483647 min.");
-        QCOMPARE(window->LabelTime->text(), QString("2147483647 min."));
-        QCOMPARE(window->LabelTime->pos(), QPoint(228, 48));
-        QVERIFY(window->LabelTime->width() > narrow);
+        auto* time = Control<QLabel>(ControlId::LabelTime);
+        const int narrow = time->width();
+        port.SetText(ControlId::LabelTime, "2147483647 min.");
+        QCOMPARE(time->text(), QString("2147483647 min."));
+        QCOMPARE(time->pos(), QPoint(228, 48));
+        QVERIFY(time->width() > narrow);
 
-        port.SetText("GroupBoxSkupina", " Skupina ");  // a frame's text is its caption
-        QCOMPARE(window->GroupBoxSkupina->title(), QString(" Skupina "));
-        QCOMPARE(port.Text("GroupBoxSkupina"), std::string(" Skupina "));
-        QCOMPARE(port.Text("LabelTime"), std::string("2147483647 min."));
-        port.SetLeft("GroupBoxSkupina", 204);
-        QCOMPARE(window->GroupBoxSkupina->pos(), QPoint(204, 144));
-        QCOMPARE(window->ListBoxSkupina->pos(), QPoint(8, 16));  // the list moves with its frame
+        auto* group = Control<QGroupBox>(ControlId::GroupBoxSkupina);
+        port.SetText(ControlId::GroupBoxSkupina, " Skupina ");  // a frame's text is its caption
+        QCOMPARE(group->title(), QString(" Skupina "));
+        QCOMPARE(port.Text(ControlId::GroupBoxSkupina), std::string(" Skupina "));
+        QCOMPARE(port.Text(ControlId::LabelTime), std::string("2147483647 min."));
+        port.SetBounds(ControlId::GroupBoxSkupina, {204, 144, 169, 105});
+        QCOMPARE(group->geometry(), QRect(204, 144, 169, 105));
+        QCOMPARE(Control(ControlId::ListBoxSkupina)->pos(), QPoint(8, 16));  // the list moves with its frame
+        port.SetEnabled(ControlId::ListBox2, false);
+        QVERIFY(!Control(ControlId::ListBox2)->isEnabled());
 
-        port.SetTimerEnabled(true);
-        QVERIFY(window->Timer1->isActive());
-        const int id = window->Timer1->timerId();
-        port.SetTimerEnabled(true);
-        QCOMPARE(window->Timer1->timerId(), id);  // an enabled timer is not restarted
-        port.SetTimerEnabled(false);
-        QVERIFY(!window->Timer1->isActive());
+        port.SetWindow(zur::WindowCommand::ShowInactive);
+        QVERIFY(window->isVisible() && !window->isMinimized());
+        port.SetWindow(zur::WindowCommand::ShowMinimised);
+        QVERIFY(window->isVisible() && window->isMinimized());
+        port.SetWindow(zur::WindowCommand::Show);
+        QVERIFY(window->isVisible() && !window->isMinimized());
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        port.SetFocus(ControlId::ListBoxSkupina);
+        QCOMPARE(QApplication::focusWidget(), Control(ControlId::ListBoxSkupina));
+        port.SetWindow(zur::WindowCommand::Minimise);
+        QVERIFY(window->isMinimized());
+        port.SetWindow(zur::WindowCommand::Hide);
+        QVERIFY(!window->isVisible());
 
-        SeenBox box;
-        CloseNextBox(box);
-        port.ShowBox(zur::CompletionBox("Úkol splněn v čase 3 minut."));
-        QCOMPARE(box.text, QString("Úkol splněn v čase 3 minut."));
-        QCOMPARE(box.title, QString("Information"));
-        QCOMPARE(box.icon, QMessageBox::Information);
-        QCOMPARE(box.buttons, 1);
-        QVERIFY(box.applicationModal);
+        zur::ProgramPort& program = *forms->Shell;
+        const QTimer& timer = forms->Shell->Timer();
+        program.SetTimerEnabled(true);
+        QVERIFY(timer.isActive());
+        const int id = timer.timerId();
+        program.SetTimerEnabled(true);
+        QCOMPARE(timer.timerId(), id);  // an enabled timer is not restarted
+        program.SetTimerEnabled(false);
+        QVERIFY(!timer.isActive());
+
+        // A box is shown without a loop of its own; the newest closes as its OK button closes it.
+        program.ShowBox(zur::ErrorBox("Titul", "První"));
+        program.ShowBox(zur::CompletionBox("Úkol splněn v čase 3 minut."));
+        auto* newest = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(newest);
+        QCOMPARE(newest->text(), QString("Úkol splněn v čase 3 minut."));
+        QCOMPARE(newest->windowTitle(), QString("Information"));
+        QCOMPARE(newest->icon(), QMessageBox::Information);
+        QCOMPARE(newest->buttons().size(), 1);
+        QCOMPARE(newest->windowModality(), Qt::ApplicationModal);
+        program.CloseBox();
+        QTRY_VERIFY(QApplication::activeModalWidget() != newest);
+        const SeenBox first = TakeOpenBox();
+        QCOMPARE(first.text, QString("První."));
+        QCOMPARE(first.icon, QMessageBox::Critical);
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    // The menu shows the entries as it is given them, where it is told, and passes the choice on.
+    void theMenuShowsItsEntriesAndPassesTheChoiceOn() {
+        Roster({1, 2});
+        Controller().Program.StartRun(false);
+        Show();
+        const std::vector<zur::RunMenuItem> items = Run().MenuItems();
+        window->OpenMenu({100, 50}, items);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QCOMPARE(menu->pos(), window->mapToGlobal(QPoint(100, 50)));
+        QCOMPARE(menu->actions().size(), qsizetype(items.size()));
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            QCOMPARE(menu->actions()[qsizetype(i)]->text(), FromUtf8(items[i].Caption));
+            QCOMPARE(menu->actions()[qsizetype(i)]->isEnabled(), items[i].Enabled);
+        }
+        QTest::keyClick(menu, 'p');  // Pozastavit
+        QVERIFY(!menu->isVisible());
+        QCOMPARE(Panel(2).left(11), QString("Pozastaveno"));
     }
 
     // The boxes mirror every change of the run's lists, selection included, and nothing more.
@@ -231,7 +253,7 @@ private slots:
         zur::TOsoba a, b, c;
         a.Name = "a", b.Name = "b", c.Name = "c";
         for (zur::EntryList* list : {&Run().StartList(), &Run().GroupList()}) {
-            auto* box = list == &Run().StartList() ? window->ListBox1 : window->ListBoxSkupina;
+            auto* box = Control<EntryListBox>(list == &Run().StartList() ? ControlId::ListBox1 : ControlId::ListBoxSkupina);
             list->Append("a", &a);
             list->Append("b", &b);
             list->Append("c", &c);
@@ -261,67 +283,55 @@ private slots:
         }
     }
 
-    void plainClickSelectsOneAndShiftClickARange() {
+    // A press on a row reaches the controller with the modifiers held: Shift extends from the
+    // last row pressed. The box itself selects nothing: what it shows is the list's.
+    void pressesReachTheControllerWithTheirModifiers() {
         Roster({1, 2, 5, 10});
-        StartRun(true);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        EntryListBox* box = window->ListBox1;
+        StartPausedRun(false);
+        Show();
+        auto* box = Control<EntryListBox>(ControlId::ListBox1);
         auto at = [&](int row) { return box->visualRect(box->model()->index(row, 0)).center(); };
         QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, at(1));
         QTest::mouseClick(box->viewport(), Qt::LeftButton, Qt::ShiftModifier, at(3));
         QCOMPARE(SelectedRows(box), QList<int>({1, 2, 3}));
-        QCOMPARE(Rows(window->ListBox1).size(), 4);
         QCOMPARE(Run().StartList().IsSelected(0), false);
         QCOMPARE(Run().StartList().IsSelected(2), true);
-        QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, at(0));
+        QCOMPARE(box->CurrentRow(), 3);
+        QCOMPARE(box->currentIndex().row(), 3);
+        // At the right edge of a row too.
+        QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(box->viewport()->width() - 2, at(0).y()));
         QCOMPARE(SelectedRows(box), QList<int>({0}));
         QCOMPARE(Run().StartList().IsSelected(3), false);
+        QTest::mouseClick(box->viewport(), Qt::RightButton, {}, at(2));
+        QCOMPARE(SelectedRows(box), QList<int>({0}));  // the right button only opens the menu
     }
 
-    void hiddenWindowRunsOnAndShowsItsBox() {
-        Roster({1, 2});
-        StartRun(true);
-        window->ShowInFront();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    // A window closed by its close button comes back where it stood.
+    void aClosedWindowComesBackWhereItStood() {
+        Controller().Start();
+        Controller().ButtonPressed(ControlId::ButtonGo);
+        Controller().MenuChosen(zur::RunCommand::PauseOrResume);  // so that no box comes
+        QVERIFY(QTest::qWaitForWindowActive(window));
         window->move(300, 200);
         const QPoint stood = window->pos();
         window->close();
         QVERIFY(!window->isVisible());
-        Ticks(4);
-        SeenBox box;
-        CloseNextBox(box);
-        Ticks(1);
-        QCOMPARE(box.text, QString("Úkol splněn v čase 2 minut."));
-        QVERIFY(!window->isVisible());
-        window->ShowInFront();
+        Controller().ButtonPressed(ControlId::ButtonGo);
         QVERIFY(window->isVisible());
         QCOMPARE(window->pos(), stood);
     }
 
-    void realTimerPlaysAFastRun() {
-        Roster({1, 2, 5, 10});
-        StartRun(true);
-        SeenBox box;
-        QTimer poll;
-        connect(&poll, &QTimer::timeout, [&] {
-            if (QApplication::activeModalWidget() && box.text.isEmpty()) CloseNextBox(box);
-        });
-        poll.start(5);
-        QTRY_COMPARE_WITH_TIMEOUT(box.text, QString("Úkol splněn v čase 17 minut."), 10000);
-        QTRY_VERIFY(!window->Timer1->isActive());
-    }
-
     void longListsScrollAndShowAPartialRow() {
-        for (int i = 0; i < 9; ++i) program->Task.Roster.AddPerson("p" + std::to_string(i), i + 1);
-        StartRun(true);
+        for (int i = 0; i < 9; ++i) Controller().Program.Task.Roster.AddPerson("p" + std::to_string(i), i + 1);
+        StartPausedRun(true);
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        QVERIFY(window->ListBox1->verticalScrollBar()->isVisible());
-        const QRect eighth = window->ListBox1->visualRect(window->ListBox1->model()->index(7, 0));
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto* list = Control<EntryListBox>(ControlId::ListBox1);
+        QVERIFY(list->verticalScrollBar()->isVisible());
+        const QRect eighth = list->visualRect(list->model()->index(7, 0));
         QCOMPARE(eighth.height(), 13);
-        QVERIFY(eighth.top() < window->ListBox1->viewport()->height());
-        QVERIFY(eighth.bottom() >= window->ListBox1->viewport()->height());
+        QVERIFY(eighth.top() < list->viewport()->height());
+        QVERIFY(eighth.bottom() >= list->viewport()->height());
     }
 
     // The planned pair comes into view wherever it stands in a long list, and the list hears of
@@ -329,89 +339,44 @@ private slots:
     void plannedPairComesIntoView() {
         Roster({1, 2});
         for (int i = 0; i < 28; ++i) Roster({100 + i});
-        StartRun(true);
+        StartPausedRun(true);
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        EntryListBox* box = window->ListBox1;
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto* box = Control<EntryListBox>(ControlId::ListBox1);
+        box->setFocus();
         int selectionChanges = 0;
         connect(box->selectionModel(), &QItemSelectionModel::selectionChanged, [&] { ++selectionChanges; });
         auto shown = [&](int row) { return box->viewport()->rect().contains(box->visualRect(box->model()->index(row, 0))); };
-        Ticks(1);  // the two fastest, at the top
+        Steps(1);  // the two fastest, at the top
         QCOMPARE(SelectedRows(box), QList<int>({0, 1}));
         QVERIFY(shown(0) && shown(1));
         QCOMPARE(selectionChanges, 1);
-        Ticks(7);  // across and one back
+        Steps(7);  // across and one back
         selectionChanges = 0;
-        Ticks(1);  // the next plan: the two slowest, at the bottom
+        Steps(1);  // the next plan: the two slowest, at the bottom
         QCOMPARE(Run().Phase(), zur::phBoardForward);
         QCOMPARE(SelectedRows(box), QList<int>({27, 28}));
         QVERIFY(shown(27) && shown(28));
-        QCOMPARE(box->currentIndex().row(), 27);
+        QCOMPARE(box->CurrentRow(), 27);
         QCOMPARE(selectionChanges, 1);
     }
 
+    // The window's activation reaches the controller, which gives its start control the focus;
+    // Tab, the toolkit's, goes round the three lists.
     void tabCyclesTheThreeLists() {
-        window->ShowInFront();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window->ListBox1));
-        for (QWidget* next : {static_cast<QWidget*>(window->ListBox2), static_cast<QWidget*>(window->ListBoxSkupina),
-                              static_cast<QWidget*>(window->ListBox1)}) {
+        Show();
+        QTRY_COMPARE(QApplication::focusWidget(), Control(ControlId::ListBox1));
+        for (ControlId next : {ControlId::ListBox2, ControlId::ListBoxSkupina, ControlId::ListBox1}) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget(), next);
+            QCOMPARE(QApplication::focusWidget(), Control(next));
+            QCOMPARE(Controller().Focus(), next);
         }
-    }
-
-    // The run's context menu: its entries as the core offers them, each reaching the run.
-    QStringList MenuState() {
-        QMenu menu;
-        window->FillRunMenu(menu);
-        QStringList state;
-        for (QAction* action : menu.actions()) state << action->text() + (action->isEnabled() ? "" : " -");
-        return state;
-    }
-    // The same, as the core offers the entries: the menu must show exactly these.
-    QStringList OfferedState() {
-        QStringList state;
-        for (const zur::RunMenuItem& item : program->Run.MenuItems())
-            state << FromUtf8(item.Caption) + (item.Enabled ? "" : " -");
-        return state;
-    }
-    void Choose(const QString& text) {
-        QMenu menu;
-        window->FillRunMenu(menu);
-        for (QAction* action : menu.actions())
-            if (action->text() == text) action->trigger();
-    }
-
-    void runMenuPausesStepsAndGoesBack() {
-        QCOMPARE(MenuState(), OfferedState());
-        QCOMPARE(MenuState().size(), 6);
-        QVERIFY2(MenuState().filter(" -").size() == 5, "before a run only the log window can be shown");
-        Roster({1, 2, 5, 10});
-        StartRun(true);
-        Ticks(1);  // planned: 1 and 2 selected
-        Choose("&Pozastavit");
-        QVERIFY(!window->Timer1->isActive());
-        QCOMPARE(Panel(2), QString("Pozastaveno: Vytváření skupiny pro průchod tunelem"));
-        QCOMPARE(MenuState(), OfferedState());
-        QVERIFY2(MenuState().filter(" -").isEmpty(), "paused after the planning, which wrote its ratings into the log");
-        Choose("&Další krok");
-        QCOMPARE(Rows(window->ListBoxSkupina), QStringList({"t1 (1 minut)", "t2 (2 minut)"}));
-        QCOMPARE(Panel(2), QString("Pozastaveno: Průchod tunelem..."));
-        Choose("Př&edchozí krok");
-        QCOMPARE(Rows(window->ListBoxSkupina), QStringList());
-        QCOMPARE(Rows(window->ListBox1), QStringList({"t1 (1 minut)", "t2 (2 minut)", "t5 (5 minut)", "t10 (10 minut)"}));
-        QCOMPARE(SelectedRows(window->ListBox1), QList<int>({0, 1}));
-        QCOMPARE(Panel(2), QString("Pozastaveno: Vytváření skupiny pro průchod tunelem"));
-        Choose("&Pokračovat");
-        QVERIFY(window->Timer1->isActive());
-        QCOMPARE(Panel(2), QString("Vytváření skupiny pro průchod tunelem"));
     }
 
     void sizeGripAtTheRightEnd() {
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        QSizeGrip* grip = window->StatusBar1->SizeGrip();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QSizeGrip* grip = Control<StatusBar>(ControlId::StatusBar1)->SizeGrip();
         QVERIFY(grip->isVisible());
         QCOMPARE(grip->geometry().right(), 589);
     }

@@ -1,16 +1,28 @@
-// Helpers for tests that drive the real windows: reading list boxes, closing modal boxes.
+// Helpers for tests that drive the real windows: their controls by identifier, reading list boxes,
+// reading and closing the boxes.
 #pragma once
 
 #include "../Testing.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QListView>
 #include <QMessageBox>
 #include <QStringList>
 #include <QTimer>
 
+#include "core/Windows.h"
+#include "qt/Form.h"
+#include "qt/Startup.h"
+
 namespace zur::test {
+
+// A control of the program's windows, as the kind it was made as.
+template <typename T = QWidget>
+T* ControlOf(const TForms& forms, ControlId control) {
+    return static_cast<T*>(forms.Window(FormOf(control)).Control(control));
+}
 
 inline QStringList Rows(const QListView* box) {
     QStringList rows;
@@ -34,22 +46,31 @@ struct SeenBox {
     bool closedByInput = false;  // the key or the click closed it
 };
 
-// Closes the next modal message box as soon as it is open, with key (Enter, Escape) or by clicking
-// its button when key is 0, and records what it showed.
+// Reads the box and closes it with key (Enter, Escape), or by clicking its button when key is 0.
+inline void CloseBox(QMessageBox* box, SeenBox& seen, int key) {
+    seen = {box->windowTitle(), box->text(), box->icon(), int(box->buttons().size()),
+            box->windowModality() == Qt::ApplicationModal};
+    if (key) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(box, &press);
+    } else {
+        box->buttons().first()->click();
+    }
+    seen.closedByInput = !box->isVisible();
+    if (box->isVisible()) box->done(-1);
+}
+
+// The newest box on screen, read and closed; an empty title when none is open.
+inline SeenBox TakeOpenBox(int key = 0) {
+    SeenBox seen;
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) CloseBox(box, seen, key);
+    return seen;
+}
+
+// Closes the next box that runs a loop of its own as soon as it is open, and records what it showed.
 inline void CloseNextBox(SeenBox& seen, int key = 0) {
     QTimer::singleShot(0, [&seen, key] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) return;
-        seen = {box->windowTitle(), box->text(), box->icon(), int(box->buttons().size()),
-                box->windowModality() == Qt::ApplicationModal};
-        if (key) {
-            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-            QApplication::sendEvent(box, &press);
-        } else {
-            box->buttons().first()->click();
-        }
-        seen.closedByInput = !box->isVisible();
-        if (box->isVisible()) box->done(-1);
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) CloseBox(box, seen, key);
     });
 }
 

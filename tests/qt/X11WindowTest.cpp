@@ -8,10 +8,8 @@
 #include <cstdlib>
 
 #include "qt/Application.h"
+#include "qt/Form.h"
 #include "qt/Startup.h"
-#include "qt/ZUR_prubeh.h"
-#include "qt/ZUR_reseni.h"
-#include "qt/ZUR_zadani.h"
 
 namespace {
 
@@ -51,7 +49,10 @@ private slots:
     void init() { forms = std::make_unique<TForms>(CreateForms()); }
     void cleanup() { forms.reset(); }
 
-    std::vector<QWidget*> Windows() const { return {forms->FormMain.get(), forms->FormReseni.get(), forms->FormPrubeh.get()}; }
+    Form* Window(zur::FormId form) const { return &forms->Window(form); }
+    std::vector<QWidget*> Windows() const {
+        return {Window(zur::FormId::Main), Window(zur::FormId::Reseni), Window(zur::FormId::Prubeh)};
+    }
 
     void everyWindowCarriesTheApplicationTitleAsItsClass() {
         const QByteArray expected = ApplicationTitle().toUtf8() + '\0' + ApplicationTitle().toUtf8() + '\0';
@@ -65,23 +66,23 @@ private slots:
     }
 
     void onlyTheMainWindowHasATaskBarEntry() {
-        forms->FormMain->show();
-        for (Form* window : {static_cast<Form*>(forms->FormReseni.get()), static_cast<Form*>(forms->FormPrubeh.get())}) {
-            window->ShowInFront();
+        forms->Controller->Start();
+        for (Form* window : {Window(zur::FormId::Reseni), Window(zur::FormId::Prubeh)}) {
+            window->SetWindow(zur::WindowCommand::Show);
             QVERIFY(QTest::qWaitForWindowExposed(window));
             QVERIFY(HasState(window, "_NET_WM_STATE_SKIP_TASKBAR"));
-            window->hide();
-            window->ShowInFront();  // asked again at every showing
+            window->SetWindow(zur::WindowCommand::Hide);
+            window->SetWindow(zur::WindowCommand::Show);  // asked again at every showing
             QVERIFY(HasState(window, "_NET_WM_STATE_SKIP_TASKBAR"));
         }
-        QVERIFY(!HasState(forms->FormMain.get(), "_NET_WM_STATE_SKIP_TASKBAR"));
+        QVERIFY(!HasState(Window(zur::FormId::Main), "_NET_WM_STATE_SKIP_TASKBAR"));
     }
 
     void neitherWindowIsKeptAboveTheOther() {
-        forms->FormMain->show();
-        forms->FormReseni->ShowInFront();
-        QVERIFY(QTest::qWaitForWindowExposed(forms->FormReseni.get()));
-        QCOMPARE(Property(forms->FormReseni.get(), XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW), QByteArray());
+        forms->Controller->Start();
+        Window(zur::FormId::Reseni)->SetWindow(zur::WindowCommand::Show);
+        QVERIFY(QTest::qWaitForWindowExposed(Window(zur::FormId::Reseni)));
+        QCOMPARE(Property(Window(zur::FormId::Reseni), XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW), QByteArray());
     }
 };
 
