@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "core/Program.h"
+#include "core/Windows.h"
 
 namespace zur::web {
 
@@ -60,12 +60,12 @@ std::string_view KindName(ControlKind kind) {
 val Control(const FormDescription& form, const ControlDescription& c) {
     return Object({
         {"kind", Text(KindName(c.Kind))},
+        {"id", val(int(c.Id))},
         {"name", Text(c.Name)},
         {"parent", Text(c.Parent)},
         {"bounds", Object({{"left", val(c.Bounds.Left)}, {"top", val(c.Bounds.Top)},
                            {"width", val(c.Bounds.Width)}, {"height", val(c.Bounds.Height)}})},
         {"text", Text(c.Text)},
-        {"tabOrder", val(c.TabOrder)},
         {"fontHeight", val(c.FontHeight ? c.FontHeight : form.FontHeight)},
         {"lineHeight", val(LineHeightOf(form, c))},
         {"bold", val(c.Bold)},
@@ -75,11 +75,9 @@ val Control(const FormDescription& form, const ControlDescription& c) {
         {"autoSize", val(c.AutoSize)},
         {"multiSelect", val(c.MultiSelect)},
         {"rowHeight", val(c.RowHeight)},
-        {"showsNewest", val(c.ShowsNewest)},
         {"scrollsSideways", val(c.ScrollsSideways)},
         {"labelledBy", Text(c.LabelledBy)},
         {"accessibleName", Text(AccessibleNameOf(form, c))},
-        {"hasHandler", val(c.OnEvent != Handler::None)},
     });
 }
 
@@ -104,6 +102,7 @@ val Panels(const FormDescription& form) {
 
 val Form(const FormDescription& form) {
     return Object({
+        {"id", val(int(form.Id))},
         {"name", Text(form.Name)},
         {"caption", Text(form.Caption)},
         {"left", val(form.Left)},
@@ -113,13 +112,9 @@ val Form(const FormDescription& form) {
         {"fontHeight", val(form.FontHeight)},
         {"lineHeight", val(form.LineHeight)},
         {"colour", Colour(form.Colour)},
-        {"startFocus", Text(form.StartFocus)},
-        {"onClose", Text(form.OnClose == Closing::EndProgram ? "endProgram" : "hide")},
         {"runMenu", val(form.RunMenu)},
-        {"copiesLog", val(form.CopiesLog)},
         {"resizable", val(form.Resizable)},
         {"panels", Panels(form)},
-        {"focusChain", Names(FocusChain(form))},
         {"readingOrder", Names(ReadingOrder(form))},
         {"controls", Array(form.Controls, [&](const ControlDescription& c) { return Control(form, c); })},
     });
@@ -139,7 +134,7 @@ val Descriptions(std::string_view applicationTitle) {
     });
 }
 
-val Menu(const std::vector<RunMenuItem>& items) {
+val Menu(std::span<const RunMenuItem> items) {
     return Array(items, [](const RunMenuItem& item) {
         return Object({{"caption", Text(item.Caption)}, {"enabled", val(item.Enabled)}, {"command", val(int(item.Command))}});
     });

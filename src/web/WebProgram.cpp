@@ -1,28 +1,35 @@
-// The program in a browser: the core's windows, whose ports hand what the core asks to the
-// page's script (page.js, through its global zurPage), and the calls through which the page hands
-// the user's input to the core. Nothing here knows the page's elements: the script builds them
-// from the descriptions that descriptions() gives it.
+// The program in a browser: the controller of the core's windows, whose ports hand each command
+// to one function of the page's script (page.js, through its global zurPage), and the calls
+// through which the page passes on what the user did. Nothing here knows the page's elements: the
+// script builds them from the descriptions that descriptions() gives it, and addresses each control
+// and window by its identifier's number, which every call that comes from the page checks.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
+#include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "core/Assert.h"
+#include "core/Controller.h"
 #include "core/Pixels.h"
-#include "core/Program.h"
 #include "core/TitleAndError.h"
 #include "web/Address.h"
 #include "web/Descriptions.h"
-#include "web/Dispatch.h"
 
 namespace {
 
 using emscripten::val;
+using zur::ControlId;
+using zur::FormId;
 
-val Page() { return val::global("zurPage"); }
+val Page() {
+    static const val page = val::global("zurPage");
+    return page;
+}
 
 val Strings(const std::vector<std::string>& texts) {
     val array = val::array();
@@ -39,10 +46,9 @@ const std::string& Title() {
 // A list box of the page, following its entry list change by change.
 class PageList final : public zur::EntryListView {
 public:
-    PageList(std::string name, zur::EntryList& entries) : name_(std::move(name)), entries_(entries) {
-        entries_.SetView(this);
-    }
-    ~PageList() { entries_.SetView(nullptr); }
+    // The task list's rows are the roster that the page keeps in its address.
+    PageList(ControlId list, const zur::EntryList& entries, bool isTask)
+        : id_(int(list)), entries_(entries), isTask_(isTask) {}
     PageList(const PageList&) = delete;
     PageList& operator=(const PageList&) = delete;
 
@@ -61,24 +67,29 @@ public:
             lines += caption;
             lines += '\n';
         }
-        Page().call<void>("appendLines", name_, lines);
+        Page().call<void>("appendLines", id_, lines);
+        TaskChanged();
     }
-    void EntryDeleted(int index) override { Page().call<void>("deleteRow", name_, index); }
+    void EntryDeleted(int index) override {
+        Page().call<void>("deleteRow", id_, index);
+        TaskChanged();
+    }
     void EntriesExchanged(int i, int j) override {
-        for (int row : {i, j}) SetRow(row);
+        for (int row : {i, j}) Page().call<void>("setRow", id_, row, entries_.CaptionAt(row), entries_.IsSelected(row));
     }
-    void EntriesCleared() override { Page().call<void>("clearRows", name_); }
-    void SelectionChanged(int index) override { Page().call<void>("setSelected", name_, index, entries_.IsSelected(index)); }
+    void EntriesCleared() override {
+        Page().call<void>("clearRows", id_);
+        TaskChanged();
+    }
+    void SelectionChanged(int index) override { Page().call<void>("setSelected", id_, index, entries_.IsSelected(index)); }
     // A sort's rows cross as their range alone: the page reads the captions of the rows that it
-    // shows (captions below), which costs the rows in view and not the thousands that a sort can
+    // shows (Captions below), which costs the rows in view and not the thousands that a sort can
     // change.
-    void EntriesChanged(int first, int last) override {
-        Page().call<void>("rowsChanged", name_, first, last);
-    }
+    void EntriesChanged(int first, int last) override { Page().call<void>("rowsChanged", id_, first, last); }
     void SelectionsChanged(int first, int last) override {
         val flags = val::array();
         for (int i = first; i <= last; ++i) flags.call<void>("push", entries_.IsSelected(i));
-        Page().call<void>("setSelectedFrom", name_, first, flags);
+        Page().call<void>("setSelectedFrom", id_, first, flags);
     }
 
     // The entries appended one by one until Release() reach the page as one range of rows. Only
@@ -93,137 +104,187 @@ private:
     void AppendEach(int first, int last) {
         std::vector<std::string> captions;
         for (int i = first; i <= last; ++i) captions.push_back(entries_.CaptionAt(i));
-        Page().call<void>("appendRows", name_, Strings(captions));
+        Page().call<void>("appendRows", id_, Strings(captions));
+        TaskChanged();
     }
-    void SetRow(int row) { Page().call<void>("setRow", name_, row, entries_.CaptionAt(row), entries_.IsSelected(row)); }
+    // The page writes the roster into its address once the event that changed it is over.
+    void TaskChanged() {
+        if (isTask_) Page().call<void>("taskChanged");
+    }
 
-    std::string name_;
-    zur::EntryList& entries_;
+    int id_;
+    const zur::EntryList& entries_;
+    bool isTask_;
     bool held_ = false;
     int heldFirst_ = -1, heldLast_ = -1;
 };
 
-// One window of the page: the port through which the program drives it.
+const char* CommandName(zur::WindowCommand command) {
+    switch (command) {
+    case zur::WindowCommand::Show: return "show";
+    case zur::WindowCommand::ShowInactive: return "showInactive";
+    case zur::WindowCommand::ShowMinimised: return "showMinimised";
+    case zur::WindowCommand::Hide: return "hide";
+    case zur::WindowCommand::Minimise: return "minimise";
+    }
+    return "show";
+}
+
+// One window of the page: each command is one function of the page's script.
 class PageWindow final : public zur::WindowPort {
 public:
-    PageWindow(const zur::FormDescription& form, zur::TProgram& program) : form_(form), program_(program) {
-        for (const zur::ControlDescription& c : form.Controls)
-            if (c.Kind == zur::ControlKind::ListBox)
-                lists_.push_back(std::make_unique<PageList>(std::string(c.Name), program.ListOf(c.Name)));
-        program_.Attach(form, this);
-    }
-    ~PageWindow() { program_.Attach(form_, nullptr); }
-    PageWindow(const PageWindow&) = delete;
-    PageWindow& operator=(const PageWindow&) = delete;
+    explicit PageWindow(FormId form) : form_(int(form)) {}
 
-    void SetText(std::string_view control, const std::string& text) override {
-        Page().call<void>("setText", std::string(control), text);
+    void SetText(ControlId control, const std::string& text) override { Page().call<void>("setText", int(control), text); }
+    std::string Text(ControlId control) const override { return Page().call<std::string>("text", int(control)); }
+    void SetEnabled(ControlId control, bool enabled) override { Page().call<void>("setEnabled", int(control), enabled); }
+    void SetBounds(ControlId control, zur::Rect r) override {
+        Page().call<void>("setBounds", int(control), r.Left, r.Top, r.Width, r.Height);
     }
-    std::string Text(std::string_view control) const override {
-        return Page().call<std::string>("text", std::string(control));
+    void SetPanelText(ControlId control, int panel, const std::string& text) override {
+        Page().call<void>("setPanelText", int(control), panel, text);
     }
-    void SetEnabled(std::string_view control, bool enabled) override {
-        Page().call<void>("setEnabled", std::string(control), enabled);
+    void SetPanelBevel(ControlId control, int panel, zur::PanelBevel bevel) override {
+        Page().call<void>("setPanelBevel", int(control), panel, bevel == zur::PanelBevel::Raised);
     }
-    void SetLeft(std::string_view control, int left) override { Page().call<void>("setLeft", std::string(control), left); }
-    void SetPanelText(std::string_view control, int panel, const std::string& text) override {
-        Page().call<void>("setPanelText", std::string(control), panel, text);
+    void SetCurrentRow(ControlId list, int row) override { Page().call<void>("setCurrentRow", int(list), row); }
+    void ScrollIntoView(ControlId list, int first, int last) override {
+        Page().call<void>("scrollIntoView", int(list), first, last);
     }
-    void SetPanelBevel(std::string_view control, int panel, zur::PanelBevel bevel) override {
-        Page().call<void>("setPanelRaised", std::string(control), panel, bevel == zur::PanelBevel::Raised);
+    void SetFocus(ControlId control) override { Page().call<void>("setFocus", int(control)); }
+    void SetWindow(zur::WindowCommand command) override {
+        Page().call<void>("setWindow", form_, std::string(CommandName(command)));
     }
-    void SetTimerEnabled(bool enabled) override { Page().call<void>("setTimerEnabled", enabled); }
-    void ShowBox(const zur::BoxDescription& box) override {
-        Page().call<void>("showBox", box.Title, box.Icon == zur::BoxIcon::Error ? std::string("error") : std::string("information"),
-                          box.Text);
-    }
-    void SetClipboardText(const std::string& text) override { Page().call<void>("setClipboardText", text); }
-    void ShowInFront() override { Page().call<void>("showInFront", std::string(form_.Name)); }
-
-    // Its lists' appends reach the page as one range each until it is told false (PageList::Hold).
-    void HoldLists(bool held) {
-        for (const auto& list : lists_) held ? list->Hold() : list->Release();
+    void OpenMenu(zur::Point at, std::span<const zur::RunMenuItem> items) override {
+        Page().call<void>("openMenu", form_, at.X, at.Y, zur::web::Menu(items));
     }
 
 private:
-    const zur::FormDescription& form_;
-    zur::TProgram& program_;
-    std::vector<std::unique_ptr<PageList>> lists_;
+    int form_;
 };
 
+// What the page does for the whole program.
+class PageProgram final : public zur::ProgramPort {
+public:
+    void SetTimerEnabled(bool enabled) override { Page().call<void>("setTimerEnabled", enabled); }
+    void ShowBox(const zur::BoxDescription& box) override {
+        Page().call<void>("showBox", box.Title, std::string(box.Icon == zur::BoxIcon::Error ? "error" : "information"),
+                          box.Text);
+    }
+    void CloseBox() override { Page().call<void>("closeBox"); }
+    void SetClipboardText(const std::string& text) override { Page().call<void>("setClipboardText", text); }
+    void EndProgram() override { Page().call<void>("endProgram"); }
+    std::size_t FittingPrefix(std::string_view word) const override {
+        return Page().call<std::size_t>("fittingPrefix", std::string(word));
+    }
+};
+
+// The controller and what the page gives it: a port for each window, the program's port and a
+// view for each list.
 struct Program {
-    zur::TProgram state;
-    PageWindow main{zur::FormMainForm, state};
-    PageWindow solution{zur::FormReseniForm, state};
-    PageWindow log{zur::FormPrubehForm, state};
+    zur::TController controller{Title(), zur::WindowKeys::Own};
+    std::array<PageWindow, zur::FormCount> windows{PageWindow(FormId::Main), PageWindow(FormId::Reseni),
+                                                   PageWindow(FormId::Prubeh)};
+    PageProgram port;
+    std::vector<std::pair<ControlId, std::unique_ptr<PageList>>> lists;
+    Program() {
+        for (const zur::FormDescription* form : zur::Forms) {
+            controller.Attach(form->Id, &windows[std::size_t(form->Id)]);
+            for (const zur::ControlDescription& c : form->Controls)
+                if (c.Kind == zur::ControlKind::ListBox) {
+                    const zur::EntryList& entries = controller.ListOf(c.Id);
+                    auto view = std::make_unique<PageList>(c.Id, entries, &entries == &controller.Program.Task.Entries);
+                    controller.SetListView(c.Id, view.get());
+                    lists.emplace_back(c.Id, std::move(view));
+                }
+        }
+        controller.SetProgramPort(&port);
+        controller.Start();
+    }
+    ~Program() {
+        for (const auto& [list, view] : lists) controller.SetListView(list, nullptr);
+        for (const zur::FormDescription* form : zur::Forms) controller.Attach(form->Id, nullptr);
+        controller.SetProgramPort(nullptr);
+    }
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // The main window's lists' appends reach the page as one range each until told false.
+    void HoldLists(bool held) {
+        for (const auto& [list, view] : lists)
+            if (zur::FormOf(list) == FormId::Main) held ? view->Hold() : view->Release();
+    }
 };
 
 std::unique_ptr<Program> program;
 
-const zur::FormDescription& FormNamed(const std::string& name) {
-    for (const zur::FormDescription* form : zur::Forms)
-        if (form->Name == name) return *form;
-    zur::AssertionFailed("one of the windows", __FILE__, __LINE__);
+// The page's numbers for the windows, the controls and the run's commands, each checked: input from
+// outside never becomes an identifier that the program does not have.
+std::optional<FormId> FormNumbered(int form) {
+    if (form < 0 || form >= zur::FormCount) return std::nullopt;
+    return FormId(form);
+}
+std::optional<ControlId> ControlNumbered(int control) {
+    if (control < 0 || control >= zur::ControlCount) return std::nullopt;
+    return ControlId(control);
+}
+std::optional<ControlId> ControlNumbered(int control, zur::ControlKind kind) {
+    const std::optional<ControlId> id = ControlNumbered(control);
+    if (!id || zur::Control(*id).Kind != kind) return std::nullopt;
+    return id;
 }
 
-// Runs what the user's input asks; a failure is shown by the error display, as on the desktop.
-template <typename Handler>
-void Dispatched(Handler&& handler) {
-    zur::web::Dispatch([](void* context) { (*static_cast<Handler*>(context))(); }, &handler,
-                       [](const char* message) { program->main.ShowBox(zur::ErrorBox(Title(), message)); });
+// The browser's names of the keys that the controller has rules for.
+std::optional<zur::Key> KeyNamed(const std::string& name) {
+    static const std::pair<const char*, zur::Key> keys[] = {
+        {"Tab", zur::Key::Tab},           {"Enter", zur::Key::Enter},       {"Escape", zur::Key::Escape},
+        {" ", zur::Key::Space},           {"ArrowDown", zur::Key::Down},    {"ArrowUp", zur::Key::Up},
+        {"PageDown", zur::Key::PageDown}, {"PageUp", zur::Key::PageUp},     {"Home", zur::Key::Home},
+        {"End", zur::Key::End},           {"F4", zur::Key::F4},             {"F6", zur::Key::F6},
+        {"F10", zur::Key::F10},           {"ContextMenu", zur::Key::Menu},  {"c", zur::Key::C},
+        {"C", zur::Key::C},
+    };
+    for (const auto& [dom, key] : keys)
+        if (name == dom) return key;
+    return std::nullopt;
 }
 
-// Makes the program's state and its windows, which the page has built from the descriptions. A
-// failed check of the program's own is reported in its box before the program stops, as on the desktop.
+// Makes the controller and its ports over the windows that the page has built from the
+// descriptions, and shows the main window. A failed check of the program's own is reported in its
+// box before the program stops, as on the desktop.
 void Start() {
     program.reset();
     program = std::make_unique<Program>();
     zur::SetAssertionReporter([](const char* report) {
-        Page().call<void>("showBox", Title(), std::string("error"), std::string(report));
+        const zur::BoxDescription box = zur::AssertionBox(Title(), report);
+        Page().call<void>("showBox", box.Title, std::string("error"), box.Text);
     });
 }
 
+// The page ends the program once the event that asked for it is over (ProgramPort::EndProgram).
 void End() { program.reset(); }
 
 val Descriptions() { return zur::web::Descriptions(Title()); }
 
-// The page keeps the roster in its address (Address.h): told after each change, it asks for the
-// address's fragment once the changes of one event are over.
-void TaskChanged() { Page().call<void>("taskChanged"); }
+// The roster in the page's address (Address.h).
+std::string TaskFragment() { return program ? zur::web::TaskFragment(program->controller.Program.Task.Entries) : ""; }
 
-std::string TaskFragment() { return zur::web::TaskFragment(program->state.Task.Entries); }
-
-void Handle(const std::string& form, const std::string& control) {
-    const zur::Handler handler = zur::Control(FormNamed(form), control).OnEvent;
-    Dispatched([&] { program->state.Handle(handler); });
-    if (handler == zur::Handler::AddTypedPerson || handler == zur::Handler::RemoveCurrentPerson) TaskChanged();
-}
-
-// The persons of the task in the page's address (Address.h): each is added as the Add button adds
-// it from its fields, a refused one shows its error box and the rest are still added. The task
-// list hears of them as one range of rows.
+// The persons of the task in the page's address, added as the Add button adds them.
 void OpenTask(const std::string& fragment) {
-    const auto persons = zur::web::TaskOfFragment(fragment);
-    program->main.HoldLists(true);
-    for (const auto& person : persons)
-        Dispatched([&] { program->state.Task.AddTypedPerson(person.first, person.second); });
-    program->main.HoldLists(false);
-    if (!persons.empty()) TaskChanged();
-}
-
-void UserSelection(const std::string& list, const val& flags) {
-    const auto chosen = emscripten::vecFromJSArray<bool>(flags);
-    Dispatched([&] { program->state.ListOf(list).ApplySelection(std::vector<bool>(chosen.begin(), chosen.end())); });
-}
-
-void Tick() {
-    Dispatched([] { program->state.Run.MoveWithGroup(); });
+    if (!program) return;
+    program->HoldLists(true);
+    program->controller.AddPersons(zur::web::TaskOfFragment(fragment));
+    program->HoldLists(false);
 }
 
 // The captions of a list's rows first to last, which the page reads for the rows that it shows
 // after a sort changed them: one text, a line each, or an array when a caption holds a line break.
-val Captions(const std::string& list, int first, int last) {
-    const zur::EntryList& entries = program->state.ListOf(list);
+val Captions(int list, int first, int last) {
+    const std::optional<ControlId> id = ControlNumbered(list, zur::ControlKind::ListBox);
+    if (!program || !id) return val(std::string());
+    const zur::EntryList& entries = program->controller.ListOf(*id);
+    first = std::max(first, 0);
+    last = std::min(last, entries.Count() - 1);
     std::string lines;
     for (int i = first; i <= last; ++i) {
         const std::string& caption = entries.CaptionAt(i);
@@ -238,21 +299,63 @@ val Captions(const std::string& list, int first, int last) {
     return val(lines);
 }
 
-val MenuItems() { return zur::web::Menu(program->state.Run.MenuItems()); }
-
-void Execute(int command) {
-    Dispatched([&] { program->state.Run.Execute(zur::RunCommand(command)); });
-}
-
-// Ctrl+C in a window that copies the log, as the menu's "Kopírovat průběh" does.
-void CopyLog() {
-    Dispatched([] { program->state.Run.Execute(zur::RunCommand::CopyLog); });
-}
-
 // The backdrop as the canvas takes it: red, green, blue and alpha bytes, row by row.
 val BackdropPixels() {
     static const std::vector<std::uint8_t> bytes = zur::RgbaBytes(zur::BackdropImage());
     return val(emscripten::typed_memory_view(bytes.size(), bytes.data()));
+}
+
+// ----- the events, as the page's listeners pass them on -----
+
+zur::Modifiers Held(bool shift, bool control, bool alt) { return {.Shift = shift, .Control = control, .Alt = alt}; }
+
+void ButtonPressed(int button) {
+    if (const auto id = ControlNumbered(button, zur::ControlKind::Button); program && id)
+        program->controller.ButtonPressed(*id);
+}
+void RowClicked(int list, int row, bool shift, bool control, bool alt) {
+    if (const auto id = ControlNumbered(list, zur::ControlKind::ListBox); program && id)
+        program->controller.RowClicked(*id, row, Held(shift, control, alt));
+}
+bool KeyDown(int form, const std::string& key, bool shift, bool control, bool alt) {
+    const auto id = FormNumbered(form);
+    const auto pressed = KeyNamed(key);
+    return program && id && pressed && program->controller.KeyDown(*id, *pressed, Held(shift, control, alt));
+}
+void FocusChanged(int control) {
+    if (const auto id = ControlNumbered(control); program && id) program->controller.FocusChanged(*id);
+}
+void Activated(int form) {
+    if (const auto id = FormNumbered(form); program && id) program->controller.Activated(*id);
+}
+void CloseAsked(int form) {
+    if (const auto id = FormNumbered(form); program && id) program->controller.CloseAsked(*id);
+}
+void Minimised(int form) {
+    if (const auto id = FormNumbered(form); program && id) program->controller.Minimised(*id);
+}
+void Restored(int form) {
+    if (const auto id = FormNumbered(form); program && id) program->controller.Restored(*id);
+}
+void Resized(int form, int clientWidth, int clientHeight) {
+    if (const auto id = FormNumbered(form); program && id) program->controller.Resized(*id, clientWidth, clientHeight);
+}
+void ContextMenuAt(int form, int x, int y) {
+    if (const auto id = FormNumbered(form); program && id) program->controller.ContextMenuAt(*id, {x, y});
+}
+void MenuChosen(int command) {
+    if (program && command >= 0 && command <= int(zur::RunCommand::ShowLog))
+        program->controller.MenuChosen(zur::RunCommand(command));
+}
+void TimerFired() {
+    if (program) program->controller.TimerFired();
+}
+void BoxKey(const std::string& key) {
+    if (const auto pressed = KeyNamed(key); program && pressed) program->controller.BoxKey(*pressed);
+}
+void BoxClosed() {
+    if (!program) return;
+    program->controller.BoxClosed();
 }
 
 }  // namespace
@@ -261,14 +364,22 @@ EMSCRIPTEN_BINDINGS(zur) {
     emscripten::function("start", &Start);
     emscripten::function("end", &End);
     emscripten::function("descriptions", &Descriptions);
-    emscripten::function("handle", &Handle);
     emscripten::function("openTask", &OpenTask);
     emscripten::function("taskFragment", &TaskFragment);
-    emscripten::function("userSelection", &UserSelection);
-    emscripten::function("tick", &Tick);
     emscripten::function("captions", &Captions);
-    emscripten::function("menuItems", &MenuItems);
-    emscripten::function("execute", &Execute);
-    emscripten::function("copyLog", &CopyLog);
     emscripten::function("backdropPixels", &BackdropPixels);
+    emscripten::function("buttonPressed", &ButtonPressed);
+    emscripten::function("rowClicked", &RowClicked);
+    emscripten::function("keyDown", &KeyDown);
+    emscripten::function("focusChanged", &FocusChanged);
+    emscripten::function("activated", &Activated);
+    emscripten::function("closeAsked", &CloseAsked);
+    emscripten::function("minimised", &Minimised);
+    emscripten::function("restored", &Restored);
+    emscripten::function("resized", &Resized);
+    emscripten::function("contextMenuAt", &ContextMenuAt);
+    emscripten::function("menuChosen", &MenuChosen);
+    emscripten::function("timerFired", &TimerFired);
+    emscripten::function("boxKey", &BoxKey);
+    emscripten::function("boxClosed", &BoxClosed);
 }

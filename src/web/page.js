@@ -1,28 +1,31 @@
-// The page's side of the program in a browser: it builds the windows from the core's
-// descriptions, shows what the core asks through the windows' ports (the functions of zurPage),
-// and hands the user's input to the core. It holds no rule of the program's own.
+// The page's side of the program in a browser: the builder of the windows from the core's
+// descriptions, the listeners that pass on what the user does, and a small library of DOM
+// functions, one for each command of the core's ports, each under its C++ side. How the windows
+// behave is the core's (its controller, through WebProgram.cpp); the page does what it is told.
 "use strict";
 
 var zurPage = (() => {  // a property of the page's global object, where the module finds it
-  let core = null;          // the module's exported calls
-  let model = null;         // the descriptions
-  const forms = new Map();  // form name -> { description, element, client, lastFocus }
-  const controls = new Map();  // control name -> { description, form, element, ... }
-  // list name -> { element, captions, selected, current, anchor, multi, ... }: a list holds its
-  // entries as arrays and shows only the rows around what is in view, so that a list of ten
-  // thousand persons costs the page no more than one of ten.
-  const lists = new Map();
+  let core = null;       // the module's exported calls
+  let model = null;      // the descriptions
+  // By the window's identifier: { description, element, client, barEntry (while minimised) }.
+  const forms = [];
+  // By the control's identifier: { description, element, legend, panels }.
+  const controls = [];
+  // By the list's identifier: a list holds its rows as arrays and shows only those around what is
+  // in view, so that a list of ten thousand persons costs the page no more than one of ten.
+  const lists = [];
+  const idOf = new Map();  // element -> its control's identifier
   let topZ = 10;
-  const openBoxes = [];     // the boxes on screen, the newest last
-  let eventBoxes = null;    // the boxes that wait for the current event's first box to be closed
+  const openBoxes = [];    // the boxes on screen, the newest last
   let boxSerial = 0;
   let openMenu = null;
-  const clock = { interval: null };
+  let timer = null;
+  let ending = false;
 
   const TimerInterval = 10;  // milliseconds between two ticks, as the core's timer has it
   const MinimumClient = { width: 120, height: 60 };  // a window the user sizes keeps a few rows in view
 
-  // ----- building the windows -----
+  // ----- the builder -----
 
   function element(tag, attributes = {}, parent = null) {
     const e = document.createElement(tag);
@@ -49,6 +52,18 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
     return link ? link.href : "";
   }
 
+  function icon(parent) {
+    const e = element("img", { src: iconUrl(), alt: "" }, parent);
+    e.draggable = false;
+  }
+
+  // A title bar's button: the mouse's alone, as on a desktop, and it leaves the focus where it is.
+  function titleButton(bar, className, label, text, pressed) {
+    const e = element("button", { type: "button", className, "aria-label": label, title: label, text, tabindex: "-1" }, bar);
+    e.addEventListener("mousedown", (event) => event.preventDefault());
+    e.addEventListener("click", pressed);
+  }
+
   function buildForm(form) {
     const win = element("section", { className: "window", "aria-labelledby": form.name + "-caption",
                                       "data-form": form.name }, document.getElementById("desktop"));
@@ -56,25 +71,17 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
     win.style.left = form.left + "px";
     win.style.top = form.top + "px";
     const bar = element("div", { className: "titlebar" }, win);
-    const icon = element("img", { src: iconUrl(), alt: "" }, bar);
-    icon.draggable = false;
+    icon(bar);
     element("h2", { id: form.name + "-caption", text: form.caption }, bar);
-    const close = element("button", { type: "button", "aria-label": "Zavřít", title: "Zavřít", text: "×",
-                                      tabindex: "-1" }, bar);
-    close.addEventListener("click", () => closeForm(form.name));
+    titleButton(bar, "minimise", "Minimalizovat", "", () => minimisedByUser(form.id));
+    titleButton(bar, "close", "Zavřít", "×", () => core.closeAsked(form.id));
     draggable(win, bar);
     const client = element("div", { className: "client" }, win);
     client.style.width = form.clientWidth + "px";
     client.style.height = form.clientHeight + "px";
     if (form.colour) client.style.background = form.colour;
-    if (form.resizable) {
-      // The browser's own grip in the corner; the window's control follows the client's size.
-      client.style.resize = "both";
-      client.style.minWidth = MinimumClient.width + "px";
-      client.style.minHeight = MinimumClient.height + "px";
-    }
-    const entry = { description: form, element: win, client, lastFocus: null };
-    forms.set(form.name, entry);
+    const entry = { description: form, element: win, client, barEntry: null };
+    forms[form.id] = entry;
 
     const byName = new Map(form.controls.map(c => [c.name, c]));
     // A label belongs to the field it names: a click on it puts the focus into the field.
@@ -83,27 +90,15 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
     // focusable controls in their tab order; a frame's controls go inside it.
     for (const name of form.readingOrder) {
       const c = byName.get(name);
-      const parent = c.parent ? controls.get(c.parent).element : client;
+      const parent = c.parent ? controls[byName.get(c.parent).id].element : client;
       buildControl(form, c, parent, fieldOf.get(name));
     }
-    win.addEventListener("pointerdown", () => raise(form.name), true);
-    win.addEventListener("focusin", (event) => {
-      raise(form.name);
-      if (controls.has(event.target.dataset.control)) entry.lastFocus = event.target;
-    });
-    win.addEventListener("keydown", (event) => keyInWindow(entry, event));
-    if (form.runMenu) {
-      win.addEventListener("contextmenu", (event) => {
-        event.preventDefault();
-        const fromKeyboard = event.button !== 2 && event.clientX === 0 && event.clientY === 0;
-        if (fromKeyboard) menuAtFocus(entry); else showMenu(event.clientX, event.clientY);
-      });
-    }
+    listen(entry);
   }
 
   function buildControl(form, c, parent, field) {
     let e;
-    const entry = { description: c, form: form.name };
+    const entry = { description: c };
     switch (c.kind) {
     case "label":
       e = element(field ? "label" : "div", { className: "label" + (c.autoSize ? " auto" : ""), text: c.text }, parent);
@@ -115,27 +110,17 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
       break;
     case "button":
       e = element("button", { type: "button", className: "control", text: c.text }, parent);
-      if (c.hasHandler) e.addEventListener("click", () => core.handle(form.name, c.name));
+      e.addEventListener("click", () => core.buttonPressed(c.id));
       break;
     case "groupbox":
       e = element("fieldset", {}, parent);
       entry.legend = element("legend", { id: "c-" + c.name + "-legend", text: c.text }, e);
       break;
     case "listbox":
-      e = element("div", { className: "listbox", role: "listbox", tabindex: "0" }, parent);
+      e = element("div", { className: "listbox no-current", role: "listbox", tabindex: "0" }, parent);
       if (c.multiSelect) e.setAttribute("aria-multiselectable", "true");
-      e.classList.add("no-current");
       if (c.scrollsSideways) e.classList.add("sideways");
-      const list = { name: c.name, form: form.name, element: e, spacer: element("div", { className: "rows" }, e),
-                     captions: [], selected: [], current: -1, anchor: -1, caret: 0, shown: new Map(),
-                     multi: c.multiSelect, rowHeight: c.rowHeight, handler: c.hasHandler, pending: false,
-                     showsNewest: c.showsNewest, toNewest: false,
-                     widths: c.scrollsSideways ? [] : null, widest: 0, stale: null };
-      lists.set(c.name, list);
-      e.addEventListener("scroll", () => render(list), { passive: true });
-      // A list that the user sizes, or that comes out of a hidden window, shows the rows of its new size.
-      new ResizeObserver(() => render(list)).observe(e);
-      listInput(list);
+      buildList(c, e);
       break;
     case "image": {
       e = element("canvas", { className: "backdrop", role: "img", width: c.bounds.width, height: c.bounds.height },
@@ -164,12 +149,6 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
     e.id = "c-" + c.name;
     e.dataset.control = c.name;
     place(e, c.bounds, !c.autoSize);
-    if (form.resizable) {
-      // The window's one control fills its client area less the margins that it has at design.
-      e.style.width = e.style.height = "";
-      e.style.right = (form.clientWidth - c.bounds.left - c.bounds.width) + "px";
-      e.style.bottom = (form.clientHeight - c.bounds.top - c.bounds.height) + "px";
-    }
     if (c.kind !== "listbox" && c.kind !== "image" && c.kind !== "statusbar") {
       e.style.fontSize = c.fontHeight + "px";
       e.style.lineHeight = c.lineHeight + "px";
@@ -182,14 +161,26 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
     if (c.textColour) e.style.color = c.textColour;
     // The name assistive technology reads is the core's, whatever stands on screen beside it.
     if (c.accessibleName && c.kind !== "label" && c.kind !== "groupbox") e.setAttribute("aria-label", c.accessibleName);
-    if (!c.enabled) setDisabled(e, true);
     entry.element = e;
-    controls.set(c.name, entry);
+    controls[c.id] = entry;
+    idOf.set(e, c.id);
+    if (!c.enabled) setEnabled(c.id, false);
   }
 
-  function setDisabled(e, disabled) {
-    if ("disabled" in e) e.disabled = disabled;
-    else e.setAttribute("aria-disabled", String(disabled));
+  function buildList(c, e) {
+    const list = { id: c.id, name: c.name, element: e, spacer: element("div", { className: "rows" }, e),
+                   captions: [], selected: [], current: -1, shown: new Map(), rowHeight: c.rowHeight,
+                   pending: false, scrollTo: null, widths: c.scrollsSideways ? [] : null, widest: 0, stale: null };
+    lists[c.id] = list;
+    e.addEventListener("scroll", () => render(list), { passive: true });
+    // A list that the user sizes, or that comes out of a hidden window, shows the rows of its new size.
+    new ResizeObserver(() => render(list)).observe(e);
+    e.addEventListener("mousedown", (event) => {
+      if (event.button !== 0) return;
+      event.preventDefault();  // the core gives the list the focus
+      const option = event.target.closest("[role=option]");
+      core.rowClicked(c.id, option ? Number(option.dataset.row) : -1, event.shiftKey, event.ctrlKey, event.altKey);
+    });
   }
 
   function draggable(win, bar) {
@@ -210,151 +201,80 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
     });
   }
 
-  function raise(formName) {
-    const entry = forms.get(formName);
-    entry.element.style.zIndex = String(++topZ);
-    for (const [name, other] of forms) other.element.classList.toggle("active", name === formName);
-  }
+  // ----- the listeners: what the user does, passed on -----
 
-  // ----- the keyboard within a window -----
-
-  function focusables(entry) {
-    return entry.description.focusChain.map(name => controls.get(name).element)
-      .filter(e => !e.disabled && e.getAttribute("aria-disabled") !== "true");
-  }
-
-  function keyInWindow(entry, event) {
-    if (event.key === "Tab" && !event.altKey && !event.ctrlKey) {
-      // Tab goes round the window's controls in their order, as in a desktop window.
-      const chain = focusables(entry);
-      const at = chain.indexOf(document.activeElement);
-      if (chain.length === 0) return;
-      event.preventDefault();
-      const next = at < 0 ? 0 : (at + (event.shiftKey ? chain.length - 1 : 1)) % chain.length;
-      chain[next].focus();
-      return;
-    }
-    // The key comes with exactly these modifiers held.
-    const only = (...held) => ["altKey", "ctrlKey", "shiftKey", "metaKey"].every(k => event[k] === held.includes(k));
-    if (event.key === "F6" && (only() || only("shiftKey"))) {
-      event.preventDefault();
-      otherWindow(entry, event.shiftKey);
-      return;
-    }
-    // Alt+F4 and Ctrl+F4 are the browser's: Ctrl+Shift+F4 closes a window as its close button
-    // does, and Esc too in a window that only hides, where nothing else takes Esc; not in the main
-    // window, where a stray Esc would end the program.
-    if ((event.key === "F4" && only("ctrlKey", "shiftKey")) ||
-        (event.key === "Escape" && only() && entry.description.onClose === "hide")) {
-      event.preventDefault();
-      closeForm(entry.description.name);
-      return;
-    }
-    if (entry.description.runMenu && (event.key === "ContextMenu" || (event.key === "F10" && event.shiftKey))) {
-      event.preventDefault();
-      menuAtFocus(entry);
-      return;
-    }
-    if (entry.description.copiesLog && (event.ctrlKey || event.metaKey) && !event.altKey && !event.shiftKey &&
-        event.key.toLowerCase() === "c") {
-      event.preventDefault();
-      core.copyLog();
-    }
-  }
-
-  // F6 and Shift+F6 go to the next and the previous shown window, in the windows' fixed order, to
-  // the control that last had the focus there.
-  function otherWindow(entry, back) {
-    const shown = [...forms.values()].filter(f => !f.element.hidden);
-    const at = shown.indexOf(entry);
-    const next = shown[(at + (back ? shown.length - 1 : 1)) % shown.length];
-    if (next !== entry) focusForm(next);
-  }
-
-  // ----- the lists -----
-
-  function listInput(list) {
-    const e = list.element;
-    e.addEventListener("mousedown", (event) => {
-      if (event.button !== 0) return;
-      e.focus();
-      const option = event.target.closest("[role=option]");
-      const row = option ? Number(option.dataset.row) : -1;
-      if (row < 0) return;  // below the rows: nothing changes
-      event.preventDefault();
-      if (!list.multi) return choose(list, [row], row);
-      if (event.shiftKey) return choose(list, range(list.anchor < 0 ? row : list.anchor, row), row, false);
-      if (event.ctrlKey || event.metaKey) {
-        const selected = selectedRows(list);
-        const at = selected.indexOf(row);
-        if (at >= 0) selected.splice(at, 1); else selected.push(row);
-        return choose(list, selected, row);
-      }
-      choose(list, [row], row);
+  function listen(entry) {
+    const form = entry.description, win = entry.element, client = entry.client;
+    // A click into a window that has not the keyboard brings it to the front and makes it active.
+    win.addEventListener("pointerdown", () => {
+      raise(entry);
+      if (!win.contains(document.activeElement)) core.activated(form.id);
+    }, true);
+    win.addEventListener("focusin", (event) => {
+      raise(entry);
+      if (idOf.has(event.target)) core.focusChanged(idOf.get(event.target));
     });
-    e.addEventListener("keydown", (event) => {
-      const count = list.captions.length;
-      const moves = { ArrowDown: 1, ArrowUp: -1, PageDown: pageRows(list), PageUp: -pageRows(list),
-                      Home: -count, End: count };
-      if (event.key in moves) {
-        event.preventDefault();
-        if (count === 0) return;
-        // A single-select list without a current entry makes the entry at its caret current,
-        // whichever of these keys comes first, as the native Windows list box does.
-        const from = list.current < 0 ? (moves[event.key] > 0 ? -1 : count) : list.current;
-        const row = list.current < 0 && !list.multi ? Math.min(list.caret, count - 1)
-                                                    : Math.max(0, Math.min(count - 1, from + moves[event.key]));
-        if (!list.multi || !(event.shiftKey || event.ctrlKey)) return choose(list, [row], row);
-        if (event.ctrlKey) return setCurrent(list, row);
-        return choose(list, range(list.anchor < 0 ? row : list.anchor, row), row, false);
-      }
-      if (event.key === " " && list.multi && list.current >= 0) {
-        event.preventDefault();
-        const selected = selectedRows(list);
-        const at = selected.indexOf(list.current);
-        if (event.ctrlKey && at >= 0) selected.splice(at, 1); else if (at < 0) selected.push(list.current);
-        choose(list, selected, list.current);
-      } else if (event.key === " ") {
-        event.preventDefault();
-      }
+    // A key that the core takes is not the browser's as well. The system's keys (with the Windows
+    // or Command key) and those of an input method are not the program's.
+    win.addEventListener("keydown", (event) => {
+      if (event.metaKey || event.isComposing) return;
+      if (core.keyDown(form.id, event.key, event.shiftKey, event.ctrlKey, event.altKey)) event.preventDefault();
     });
+    if (form.runMenu) {
+      client.addEventListener("contextmenu", (event) => {
+        event.preventDefault();
+        const at = clientPoint(entry, event.clientX, event.clientY);
+        core.contextMenuAt(form.id, at.x, at.y);
+      });
+    }
+    if (form.resizable) {
+      // The browser's own grip in the corner; a hidden window has no size to tell.
+      client.style.resize = "both";
+      client.style.minWidth = MinimumClient.width + "px";
+      client.style.minHeight = MinimumClient.height + "px";
+      new ResizeObserver(() => {
+        if (!win.hidden) core.resized(form.id, client.clientWidth, client.clientHeight);
+      }).observe(client);
+    }
   }
 
-  function pageRows(list) { return Math.max(1, Math.floor(list.element.clientHeight / list.rowHeight) - 1); }
-  function range(a, b) { const r = []; for (let i = Math.min(a, b); i <= Math.max(a, b); ++i) r.push(i); return r; }
-  function selectedRows(list) {
-    const rows = [];
-    list.selected.forEach((selected, i) => { if (selected) rows.push(i); });
-    return rows;
+  // The window's minimise button does what a window manager does: the window goes to its entry in
+  // the bar, and where it had the keyboard, the top window left takes it, or else the entry.
+  function minimisedByUser(id) {
+    setWindow(id, "minimise");
+    core.minimised(id);
+    if (forms.some(f => !f.element.hidden && f.element.contains(document.activeElement))) return;
+    const top = forms.filter(f => !f.element.hidden).sort((a, b) => b.element.style.zIndex - a.element.style.zIndex)[0];
+    if (top) core.activated(top.description.id);
+    else if (forms[id].barEntry) forms[id].barEntry.focus();
   }
 
-  // The user's choice: these rows selected and that one current; the list takes them all at once.
-  function choose(list, rows, current, newAnchor = true) {
-    setCurrent(list, current);
-    if (newAnchor) list.anchor = current;
-    const flags = list.captions.map(() => false);
-    for (const r of rows) flags[r] = true;
-    const before = selectedRows(list).join();
-    if (before === rows.slice().sort((a, b) => a - b).join()) return;
-    core.userSelection(list.name, flags);
-    if (list.handler) core.handle(list.form, list.name);
+  // A window's entry in the bar brings it back, as the active window.
+  function restoredByUser(id) {
+    setWindow(id, "show");
+    core.restored(id);
+    core.activated(id);
   }
 
-  // The caret is where the keyboard stands: the current entry, or while there is none, where the
-  // last one was (after Remove, the entry that now stands at the removed one's place).
-  function setCurrent(list, row) {
-    list.current = row >= 0 && row < list.captions.length ? row : -1;
-    if (list.current >= 0) list.caret = list.current;
-    list.element.classList.toggle("no-current", list.current < 0);  // the focus shows on the list itself
-    if (list.current >= 0) scrollIntoList(list, list.current);
-    changed(list);
+  // The window comes in front of the others, and shows as the active one.
+  function raise(entry) {
+    if (entry.element.style.zIndex !== String(topZ)) entry.element.style.zIndex = String(++topZ);
+    for (const other of forms) other.element.classList.toggle("active", other === entry);
   }
 
-  function scrollIntoList(list, row) {
-    const e = list.element, top = row * list.rowHeight, bottom = top + list.rowHeight;
-    if (top < e.scrollTop) e.scrollTop = top;
-    else if (bottom > e.scrollTop + e.clientHeight) e.scrollTop = bottom - e.clientHeight;
+  // The window's scale on a narrow screen (fitToScreen), and a point of its client area in pixels
+  // of the design for one on the screen, and back.
+  function zoomOf(entry) { return Number(entry.element.style.zoom || 1); }
+  function clientPoint(entry, x, y) {
+    const r = entry.client.getBoundingClientRect(), scale = zoomOf(entry);
+    return { x: Math.round((x - r.left) / scale), y: Math.round((y - r.top) / scale) };
   }
+  function screenPoint(entry, x, y) {
+    const r = entry.client.getBoundingClientRect(), scale = zoomOf(entry);
+    return { x: r.left + x * scale, y: r.top + y * scale };
+  }
+
+  // ----- the lists: their rows in view -----
 
   const Overscan = 50;  // rows shown beyond each end of the view
   const RowPadding = 5;  // a row's padding either side in page.css, and a pixel that rounding may take
@@ -380,7 +300,7 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
     const [a, b] = list.stale;
     const from = Math.max(a, first), to = Math.min(b, last);
     if (from > to) return;
-    const read = core.captions(list.name, from, to);
+    const read = core.captions(list.id, from, to);
     const captions = typeof read === "string" ? read.slice(0, -1).split("\n") : read;
     captions.forEach((caption, i) => { list.captions[from + i] = caption; });
     if (from === a && to === b) list.stale = null;
@@ -388,46 +308,54 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
     else if (to === b) list.stale = [a, from - 1];
   }
 
+  // Scrolls as little as brings the rows first to last into view, the first at least.
+  function scrollRows(list, first, last) {
+    const e = list.element, top = first * list.rowHeight;
+    const bottom = Math.min((last + 1) * list.rowHeight, top + e.clientHeight);
+    if (top < e.scrollTop) e.scrollTop = top;
+    else if (bottom > e.scrollTop + e.clientHeight) e.scrollTop = bottom - e.clientHeight;
+  }
+
   // Shows the rows in and around the view, each at its place in the whole list's height.
   function render(list) {
-    const count = list.captions.length;
+    const count = list.captions.length, e = list.element;
     list.spacer.style.height = count * list.rowHeight + "px";
     // Every row as wide as the widest, which the list scrolls sideways to; the rows' padding too.
     if (list.widths) list.spacer.style.minWidth = list.widest ? list.widest + RowPadding + "px" : "";
-    // Rows appended to a list that follows the newest bring its last row into view, once it is seen.
-    if (list.toNewest && list.element.clientHeight > 0) {
-      list.toNewest = false;
-      list.element.scrollTop = list.element.scrollHeight - list.element.clientHeight;
+    // The rows that the core brings into view, once the list is seen.
+    if (list.scrollTo && e.clientHeight > 0) {
+      scrollRows(list, ...list.scrollTo);
+      list.scrollTo = null;
     }
-    const first = Math.max(0, Math.floor(list.element.scrollTop / list.rowHeight) - Overscan);
-    const last = Math.min(count, first + Math.ceil(list.element.clientHeight / list.rowHeight) + 2 * Overscan + 1);
+    const first = Math.max(0, Math.floor(e.scrollTop / list.rowHeight) - Overscan);
+    const last = Math.min(count, first + Math.ceil(e.clientHeight / list.rowHeight) + 2 * Overscan + 1);
     if (list.stale) readChanged(list, first, last - 1);
-    for (const [row, e] of list.shown) {
-      if (row < first || row >= last) { e.remove(); list.shown.delete(row); }
+    for (const [row, option] of list.shown) {
+      if (row < first || row >= last) { option.remove(); list.shown.delete(row); }
     }
     for (let row = first; row < last; ++row) {
-      let e = list.shown.get(row);
-      if (!e) {
-        e = document.createElement("div");
-        e.setAttribute("role", "option");
-        e.setAttribute("aria-posinset", String(row + 1));
-        e.id = list.name + "-row-" + row;
-        e.dataset.row = String(row);
-        e.style.top = row * list.rowHeight + "px";
-        e.style.height = list.rowHeight + "px";
-        list.spacer.appendChild(e);
-        list.shown.set(row, e);
+      let option = list.shown.get(row);
+      if (!option) {
+        option = document.createElement("div");
+        option.setAttribute("role", "option");
+        option.setAttribute("aria-posinset", String(row + 1));
+        option.id = list.name + "-row-" + row;
+        option.dataset.row = String(row);
+        option.style.top = row * list.rowHeight + "px";
+        option.style.height = list.rowHeight + "px";
+        list.spacer.appendChild(option);
+        list.shown.set(row, option);
       }
-      if (e.textContent !== list.captions[row]) e.textContent = list.captions[row];
+      if (option.textContent !== list.captions[row]) option.textContent = list.captions[row];
       const selected = String(list.selected[row]);
-      if (e.getAttribute("aria-selected") !== selected) e.setAttribute("aria-selected", selected);
-      if (e.getAttribute("aria-setsize") !== String(count)) e.setAttribute("aria-setsize", String(count));
-      e.classList.toggle("current", row === list.current);
+      if (option.getAttribute("aria-selected") !== selected) option.setAttribute("aria-selected", selected);
+      if (option.getAttribute("aria-setsize") !== String(count)) option.setAttribute("aria-setsize", String(count));
+      option.classList.toggle("current", row === list.current);
     }
     if (list.current >= 0 && list.shown.has(list.current))
-      list.element.setAttribute("aria-activedescendant", list.shown.get(list.current).id);
+      e.setAttribute("aria-activedescendant", list.shown.get(list.current).id);
     else
-      list.element.removeAttribute("aria-activedescendant");
+      e.removeAttribute("aria-activedescendant");
   }
 
   // The core's changes come in bursts: the list shows them once the burst is over.
@@ -436,103 +364,185 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
     list.pending = true;
     queueMicrotask(() => {
       list.pending = false;
-      if (lists.get(list.name) === list) render(list);
+      if (lists[list.id] === list) render(list);
     });
   }
 
-  // ----- the timer -----
+  function forgetShown(list) {
+    for (const option of list.shown.values()) option.remove();
+    list.shown.clear();
+  }
 
-  // One tick on each callback of a 10 ms interval. Ticks that fall due while the page is busy are
-  // not stored up: the browser holds at most one late callback, and it delivers one tick, so a page
-  // kept busy makes a run that much longer and a fast run shows every step.
-  function setTimerEnabled(enabled) {
-    if (!enabled) {
-      if (clock.interval !== null) clearInterval(clock.interval);
-      clock.interval = null;
+  // ----- a list's view (EntryListView, in WebProgram.cpp's PageList) -----
+
+  // EntryListView::EntriesAppended(int first, int last), the captions as an array
+  function appendRows(id, captions) {
+    const l = lists[id];
+    for (const caption of captions) {
+      l.captions.push(caption);
+      l.selected.push(false);
+    }
+    measureRows(l, l.captions.length - captions.length, l.captions.length - 1);
+    changed(l);
+  }
+  // EntryListView::EntriesAppended(int first, int last), the captions as one text, a line each
+  function appendLines(id, text) { appendRows(id, text.slice(0, -1).split("\n")); }
+  // EntryListView::EntryDeleted(int index)
+  function deleteRow(id, index) {
+    const l = lists[id];
+    l.captions.splice(index, 1);
+    l.selected.splice(index, 1);
+    if (l.stale) {  // the rows still to read behind the removed one move up with it
+      let [a, b] = l.stale;
+      if (index < a) --a;
+      if (index <= b) --b;
+      l.stale = a <= b ? [a, b] : null;
+    }
+    if (l.widths && l.widths.splice(index, 1)[0] === l.widest) findWidest(l);
+    forgetShown(l);
+    changed(l);
+  }
+  // EntryListView::EntriesCleared()
+  function clearRows(id) {
+    const l = lists[id];
+    l.captions = [];
+    l.selected = [];
+    l.stale = null;
+    if (l.widths) l.widths = [];
+    l.widest = 0;
+    forgetShown(l);
+    changed(l);
+  }
+  // EntryListView::EntriesExchanged(int i, int j), for each of the two rows
+  function setRow(id, index, caption, selected) {
+    const l = lists[id];
+    l.captions[index] = caption;
+    l.selected[index] = selected;
+    measureRows(l, index, index);
+    findWidest(l);
+    changed(l);
+  }
+  // EntryListView::EntriesChanged(int first, int last): the page reads the captions of the rows
+  // that it shows as it renders them, so that a sort of ten thousand rows costs the rows in view.
+  // A list that scrolls sideways reads them all at once, to measure them.
+  function rowsChanged(id, first, last) {
+    const l = lists[id];
+    l.stale = l.stale ? [Math.min(l.stale[0], first), Math.max(l.stale[1], last)] : [first, last];
+    if (l.widths) {
+      readChanged(l, first, last);
+      measureRows(l, first, last);
+      findWidest(l);
+    }
+    changed(l);
+  }
+  // EntryListView::SelectionChanged(int index)
+  function setSelected(id, index, selected) {
+    lists[id].selected[index] = selected;
+    changed(lists[id]);
+  }
+  // EntryListView::SelectionsChanged(int first, int last), with the rows' flags
+  function setSelectedFrom(id, first, flags) {
+    flags.forEach((selected, i) => { lists[id].selected[first + i] = selected; });
+    changed(lists[id]);
+  }
+
+  // ----- the window port (WindowPort.h): one function for each command -----
+
+  // WindowPort::SetText(ControlId control, const std::string& text)
+  function setText(id, value) {
+    const c = controls[id];
+    if (c.legend) c.legend.textContent = value;
+    else if (c.description.kind === "edit") c.element.value = value;
+    else c.element.textContent = value;
+  }
+  // WindowPort::Text(ControlId control) const
+  function text(id) {
+    const c = controls[id];
+    if (c.legend) return c.legend.textContent;
+    return c.description.kind === "edit" ? c.element.value : c.element.textContent;
+  }
+  // WindowPort::SetEnabled(ControlId control, bool enabled)
+  function setEnabled(id, enabled) {
+    const e = controls[id].element;
+    if (e.tagName === "INPUT" || e.tagName === "BUTTON") e.disabled = !enabled;
+    else e.setAttribute("aria-disabled", String(!enabled));
+  }
+  // WindowPort::SetBounds(ControlId control, Rect bounds)
+  function setBounds(id, left, top, width, height) {
+    place(controls[id].element, { left, top, width, height }, !controls[id].description.autoSize);
+  }
+  // WindowPort::SetPanelText(ControlId control, int panel, const std::string& text)
+  function setPanelText(id, panel, value) {
+    controls[id].panels[panel].textContent = value;
+    announceStatus(controls[id]);
+  }
+  // WindowPort::SetPanelBevel(ControlId control, int panel, PanelBevel bevel), raised or lowered
+  function setPanelBevel(id, panel, raised) { controls[id].panels[panel].classList.toggle("raised", raised); }
+  // WindowPort::SetCurrentRow(ControlId list, int row); -1: the list itself shows the focus
+  function setCurrentRow(id, row) {
+    const l = lists[id];
+    l.current = row;
+    l.element.classList.toggle("no-current", row < 0);
+    changed(l);
+  }
+  // WindowPort::ScrollIntoView(ControlId list, int first, int last)
+  function scrollIntoView(id, first, last) {
+    lists[id].scrollTo = [first, last];
+    changed(lists[id]);
+  }
+  // WindowPort::SetFocus(ControlId control)
+  function setFocus(id) { controls[id].element.focus(); }
+  // WindowPort::SetWindow(WindowCommand command): "show", "showInactive", "showMinimised", "hide"
+  // or "minimise"; a minimised window stands as an entry in the bar at the desktop's foot.
+  function setWindow(id, command) {
+    const entry = forms[id], win = entry.element;
+    win.hidden = command !== "show" && command !== "showInactive";
+    setBarEntry(entry, command === "minimise" || command === "showMinimised");
+    if (win.hidden) return;
+    // A window beyond the screen's right edge comes back onto it, as a desktop keeps it there.
+    if (!document.body.classList.contains("stacked") && win.offsetLeft + win.offsetWidth > window.innerWidth)
+      win.style.left = Math.max(0, window.innerWidth - win.offsetWidth) + "px";
+    fitToScreen(entry);
+    if (command === "show") raise(entry);
+  }
+  // WindowPort::OpenMenu(Point at, std::span<const RunMenuItem> items)
+  function openMenuAt(id, x, y, items) {
+    const at = screenPoint(forms[id], x, y);
+    showMenu(at.x, at.y, items);
+  }
+
+  function setBarEntry(entry, shown) {
+    if (!shown || entry.barEntry) {
+      if (!shown && entry.barEntry) entry.barEntry.remove();
+      if (!shown) entry.barEntry = null;
       return;
     }
-    if (clock.interval !== null) return;
-    clock.interval = setInterval(() => core.tick(), TimerInterval);
+    const caption = entry.description.caption;
+    const e = element("button", { type: "button", className: "bar-entry", "data-form": entry.description.name,
+                                  "aria-label": "Obnovit okno " + caption, title: caption },
+                      document.getElementById("taskbar"));
+    icon(e);
+    element("span", { text: caption }, e);
+    e.addEventListener("click", () => restoredByUser(entry.description.id));
+    entry.barEntry = e;
   }
 
-  // ----- boxes -----
-
-  function iconSvg(kind) {
-    const svg = kind === "error"
-      ? '<circle cx="16" cy="16" r="14" fill="#f00" stroke="#800000"/><path d="M10 10l12 12M22 10L10 22" stroke="#fff" stroke-width="3.5"/>'
-      : '<circle cx="16" cy="16" r="14" fill="#fff" stroke="#000080" stroke-width="2"/><rect x="14.5" y="13" width="3" height="11" fill="#000080"/><rect x="14.5" y="7.5" width="3" height="3" fill="#000080"/>';
-    return '<svg class="icon" viewBox="0 0 32 32" aria-hidden="true">' + svg + "</svg>";
-  }
-
-  // A box shows as it comes, over any box already open, and the newest takes the input: the page
-  // goes on under a box as the program's event loop turns under it, so a run that ends while an
-  // error box is open shows its completion box over it. The boxes that one event asks for come
-  // one after the other, as its handler waits for each to be closed before it goes on.
-  function showBox(title, kind, text) {
-    quietAnnouncer();  // the box is read as it opens, with nothing said over it
-    const box = { title, kind, text };
-    if (eventBoxes) {
-      eventBoxes.push(box);
-      return;
-    }
-    eventBoxes = [];
-    const waiting = eventBoxes;
-    queueMicrotask(() => { eventBoxes = null; });  // the event is over
-    openBox(box, waiting);
-  }
-
-  function openBox(box, waiting) {
-    const returnFocus = document.activeElement;
-    // The first box of all has the plain ids; one over it, ids of its own.
-    const id = openBoxes.length ? "-" + ++boxSerial : "";
-    const dialog = element("dialog", { className: "box", role: "alertdialog", "aria-modal": "true", tabindex: "-1",
-                                       "aria-labelledby": "box-title" + id, "aria-describedby": "box-text" + id },
-                           document.body);
-    dialog.dataset.icon = box.kind;
-    const bar = element("div", { className: "titlebar" }, dialog);
-    element("h2", { id: "box-title" + id, text: box.title }, bar);
-    const body = element("div", { className: "body" }, dialog);
-    body.insertAdjacentHTML("beforeend", iconSvg(box.kind));
-    element("p", { id: "box-text" + id, text: box.text }, body);
-    const buttons = element("div", { className: "buttons" }, dialog);
-    const ok = element("button", { type: "button", className: "control", text: "OK" }, buttons);
-    ok.addEventListener("click", () => dialog.close());
-    // Enter presses OK wherever the focus is in the box (a click on its text puts it on the box
-    // itself, which takes it for that); Esc is the dialog's own.
-    dialog.addEventListener("keydown", (event) => {
-      if (event.key !== "Enter" || event.altKey || event.ctrlKey || event.metaKey) return;
-      event.preventDefault();
-      dialog.close();
-    });
-    dialog.addEventListener("close", () => {
-      dialog.remove();
-      openBoxes.splice(openBoxes.indexOf(dialog), 1);
-      if (returnFocus && document.contains(returnFocus)) returnFocus.focus();
-      if (waiting.length) openBox(waiting.shift(), waiting);
-    });
-    openBoxes.push(dialog);
-    dialog.showModal();  // Esc closes it, and nothing else of the page takes input meanwhile
-    ok.focus();
-  }
-
-  // ----- the run's context menu -----
-
-  function menuAtFocus(entry) {
-    const focus = entry.element.contains(document.activeElement) ? document.activeElement : entry.client;
-    const r = focus.getBoundingClientRect();
-    showMenu(r.left + Math.floor(r.width / 2), r.top + Math.floor(r.height / 2));
-  }
-
+  // The run's menu, at a point of the screen; the keyboard goes through it as through a desktop's.
   function accessKeyOf(caption) {
     const at = caption.indexOf("&");
     return at >= 0 ? caption[at + 1].toLowerCase() : "";
   }
 
-  function showMenu(x, y) {
+  function showMenu(x, y, menuItems) {
     closeMenu();
     const returnFocus = document.activeElement;
     const menu = element("div", { className: "menu", role: "menu", "aria-label": "Průběh řešení" }, document.body);
-    const items = core.menuItems().map((item) => {
+    const choose = (item) => {
+      if (!item.enabled) return;
+      closeMenu();
+      core.menuChosen(item.command);
+    };
+    const items = menuItems.map((item) => {
       const e = element("div", { role: "menuitem", tabindex: "-1" }, menu);
       const at = item.caption.indexOf("&");
       e.append(item.caption.slice(0, at));
@@ -542,11 +552,6 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
       e.addEventListener("click", () => choose(item));
       return { item, e, key: accessKeyOf(item.caption) };
     });
-    const choose = (item) => {
-      if (!item.enabled) return;
-      closeMenu();
-      core.execute(item.command);
-    };
     menu.addEventListener("keydown", (event) => {
       const at = items.findIndex(i => i.e === document.activeElement);
       if (event.key === "Escape" || event.key === "Tab") { event.preventDefault(); closeMenu(); return; }
@@ -581,13 +586,70 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
     if (returnFocus && document.contains(returnFocus)) returnFocus.focus();
   }
 
-  // ----- the clipboard -----
+  // ----- the program's port (WindowPort.h's ProgramPort) -----
 
-  function setClipboardText(text) {
+  // ProgramPort::SetTimerEnabled(bool enabled): one tick on each callback of a 10 ms interval.
+  // The browser holds at most one late callback, so ticks that fall due while the page is busy
+  // are not stored up.
+  function setTimerEnabled(enabled) {
+    if (!enabled) {
+      if (timer !== null) clearInterval(timer);
+      timer = null;
+    } else if (timer === null) {
+      timer = setInterval(() => core.timerFired(), TimerInterval);
+    }
+  }
+
+  function iconSvg(kind) {
+    const svg = kind === "error"
+      ? '<circle cx="16" cy="16" r="14" fill="#f00" stroke="#800000"/><path d="M10 10l12 12M22 10L10 22" stroke="#fff" stroke-width="3.5"/>'
+      : '<circle cx="16" cy="16" r="14" fill="#fff" stroke="#000080" stroke-width="2"/><rect x="14.5" y="13" width="3" height="11" fill="#000080"/><rect x="14.5" y="7.5" width="3" height="3" fill="#000080"/>';
+    return '<svg class="icon" viewBox="0 0 32 32" aria-hidden="true">' + svg + "</svg>";
+  }
+
+  // ProgramPort::ShowBox(const BoxDescription& box), the icon "error" or "information": the box
+  // opens at once, over any box already open, and takes the input. Enter and Esc anywhere in it
+  // go to the core, which closes it (closeBox); its OK button closes it.
+  function showBox(title, kind, message) {
+    quietAnnouncer();  // the box is read as it opens, with nothing said over it
+    // The first box of all has the plain ids; one over it, ids of its own.
+    const id = openBoxes.length ? "-" + ++boxSerial : "";
+    const dialog = element("dialog", { className: "box", role: "alertdialog", "aria-modal": "true", tabindex: "-1",
+                                       "aria-labelledby": "box-title" + id, "aria-describedby": "box-text" + id },
+                           document.body);
+    dialog.dataset.icon = kind;
+    const bar = element("div", { className: "titlebar" }, dialog);
+    element("h2", { id: "box-title" + id, text: title }, bar);
+    const body = element("div", { className: "body" }, dialog);
+    body.insertAdjacentHTML("beforeend", iconSvg(kind));
+    element("p", { id: "box-text" + id, text: message }, body);
+    const buttons = element("div", { className: "buttons" }, dialog);
+    const ok = element("button", { type: "button", className: "control", text: "OK" }, buttons);
+    ok.addEventListener("click", closeBox);
+    dialog.addEventListener("keydown", (event) => {
+      if (event.key !== "Enter" && event.key !== "Escape") return;
+      event.preventDefault();
+      core.boxKey(event.key);
+    });
+    dialog.addEventListener("cancel", (event) => event.preventDefault());  // Esc is the core's
+    openBoxes.push(dialog);
+    dialog.showModal();  // nothing else of the page takes input meanwhile
+    ok.focus();
+  }
+  // ProgramPort::CloseBox(): the newest box closes; the core then puts the focus back (boxClosed)
+  function closeBox() {
+    const dialog = openBoxes.pop();
+    if (!dialog) return;
+    dialog.close();
+    dialog.remove();
+    core.boxClosed();
+  }
+  // ProgramPort::SetClipboardText(const std::string& text)
+  function setClipboardText(value) {
     const fallback = () => {
       // Where the page may not write the clipboard itself: the browser's copy of a selected text.
       const area = element("textarea", { "aria-hidden": "true" }, document.body);
-      area.value = text;
+      area.value = value;
       area.style.position = "fixed";
       area.style.opacity = "0";
       const focus = document.activeElement;
@@ -596,63 +658,57 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
       area.remove();
       if (focus) focus.focus();
     };
-    if (navigator.clipboard && window.isSecureContext) navigator.clipboard.writeText(text).catch(fallback);
+    if (navigator.clipboard && window.isSecureContext) navigator.clipboard.writeText(value).catch(fallback);
     else fallback();
   }
-
-  // ----- closing, ending and starting again -----
-
-  function closeForm(name) {
-    const entry = forms.get(name);
-    if (entry.description.onClose === "hide") {
-      entry.element.hidden = true;
-      const main = [...forms.values()].find(f => f.description.onClose === "endProgram");
-      if (main && !main.element.hidden) focusForm(main);
-      return;
+  // ProgramPort::EndProgram(): the page has no program to end; once the event that asked for it
+  // is over, it shows that the program has ended, with a way back.
+  function endProgram() {
+    if (ending) return;
+    ending = true;
+    queueMicrotask(ended);
+  }
+  // ProgramPort::FittingPrefix(std::string_view word) const: the UTF-8 bytes of the word that fit
+  // on a line half the screen wide in the boxes' font, at least one character's.
+  function fittingPrefix(word) {
+    const style = getComputedStyle(document.body);
+    measurer.font = `${style.fontSize} ${style.fontFamily}`;
+    const characters = [...word], width = window.innerWidth / 2;
+    const fits = (n) => measurer.measureText(characters.slice(0, n).join("")).width <= width;
+    let fit = 1, over = characters.length + 1;  // fit characters fit, over do not
+    if (fits(characters.length)) fit = characters.length;
+    else while (over - fit > 1) {
+      const half = (fit + over) >> 1;
+      if (fits(half)) fit = half; else over = half;
     }
-    // The page has no program to end: it shows that the program has ended, with a way back.
+    return new TextEncoder().encode(characters.slice(0, fit).join("")).length;
+  }
+
+  // ----- ending and starting again -----
+
+  function ended() {
+    ending = false;
     setTimerEnabled(false);
     closeMenu();
     quietAnnouncer();
     core.end();
     keepTask("");  // the ended program's roster is gone, as a new start has none
-    for (const f of forms.values()) f.element.remove();
-    forms.clear();
-    controls.clear();
-    lists.clear();
-    const ended = document.getElementById("ended");
-    ended.hidden = false;
+    for (const f of forms) {
+      f.element.remove();
+      if (f.barEntry) f.barEntry.remove();
+    }
+    forms.length = controls.length = lists.length = 0;
+    idOf.clear();
+    document.getElementById("ended").hidden = false;
     document.getElementById("restart").focus();
-  }
-
-  function focusForm(entry) {
-    raise(entry.description.name);
-    const target = entry.lastFocus && document.contains(entry.lastFocus) && !entry.lastFocus.disabled
-      ? entry.lastFocus : controls.get(entry.description.startFocus).element;
-    target.focus();
-  }
-
-  function showInFront(name) {
-    const entry = forms.get(name);
-    const win = entry.element;
-    win.hidden = false;
-    // A window beyond the screen's right edge comes back onto it, as a desktop keeps it there.
-    if (!document.body.classList.contains("stacked") && win.offsetLeft + win.offsetWidth > window.innerWidth)
-      win.style.left = Math.max(0, window.innerWidth - win.offsetWidth) + "px";
-    fitToScreen(entry);
-    focusForm(entry);
   }
 
   function begin() {
     document.getElementById("ended").hidden = true;
     for (const form of model.forms) buildForm(form);
-    core.start();
-    const main = [...forms.values()].find(f => f.description.onClose === "endProgram");
-    main.element.hidden = false;
-    for (const entry of forms.values()) fitToScreen(entry);
-    focusForm(main);
+    for (const entry of forms) fitToScreen(entry);
+    core.start();  // the core shows the main window
     core.openTask(location.hash);
-    performance.mark("zur-first-window");
   }
 
   function layoutForScreen() {
@@ -662,7 +718,7 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
     for (const form of model.forms)
       if (!form.resizable) width = Math.max(width, form.left + form.clientWidth + 16);
     document.body.classList.toggle("stacked", window.innerWidth < width);
-    for (const entry of forms.values()) fitToScreen(entry);
+    for (const entry of forms) fitToScreen(entry);
   }
 
   // Stacked on a screen narrower than a window, the window is scaled down to the screen's width,
@@ -734,7 +790,7 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
     taskPending = true;
     queueMicrotask(() => {
       taskPending = false;
-      if (forms.size) keepTask(core.taskFragment());  // unless the program has ended meanwhile
+      if (forms.length && !ending) keepTask(core.taskFragment());  // unless the program has ended meanwhile
     });
   }
 
@@ -800,137 +856,14 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
     }
   });
 
-  // ----- the port, as the core calls it -----
-
-  function text(name) {
-    const c = controls.get(name);
-    if (c.description.kind === "edit") return c.element.value;
-    if (c.description.kind === "groupbox") return c.legend.textContent;
-    return c.element.textContent;
-  }
-
-  function setText(name, value) {
-    const c = controls.get(name);
-    if (c.description.kind === "edit") c.element.value = value;
-    else if (c.description.kind === "groupbox") c.legend.textContent = value;
-    else c.element.textContent = value;
-  }
-
-  function setEnabled(name, enabled) {
-    const e = controls.get(name).element;
-    // A disabled control hands the focus on to the next one in its window, as Tab would.
-    if (!enabled && document.activeElement === e) {
-      const entry = forms.get(controls.get(name).form);
-      const chain = focusables(entry);
-      const at = chain.indexOf(e);
-      setDisabled(e, true);
-      const rest = chain.filter(x => x !== e);
-      if (rest.length) rest[at % rest.length].focus();
-      return;
-    }
-    setDisabled(e, !enabled);
-  }
-
-  function list(name) { return lists.get(name); }
-
   return {
-    load,
+    load, taskChanged,
     // the window port
-    setText, text, setEnabled,
-    setLeft(name, left) { controls.get(name).element.style.left = left + "px"; },
-    setPanelText(name, panel, value) {
-      controls.get(name).panels[panel].textContent = value;
-      announceStatus(controls.get(name));
-    },
-    setPanelRaised(name, panel, raised) { controls.get(name).panels[panel].classList.toggle("raised", raised); },
-    setTimerEnabled, showBox, setClipboardText, showInFront, taskChanged,
+    setText, text, setEnabled, setBounds, setPanelText, setPanelBevel, setCurrentRow, scrollIntoView, setFocus,
+    setWindow, openMenu: openMenuAt,
+    // the program's port
+    setTimerEnabled, showBox, closeBox, setClipboardText, endProgram, fittingPrefix,
     // the lists' views
-    appendRows(name, captions) {
-      const l = list(name);
-      for (const caption of captions) {
-        l.captions.push(caption);
-        l.selected.push(false);
-      }
-      measureRows(l, l.captions.length - captions.length, l.captions.length - 1);
-      if (l.showsNewest) l.toNewest = true;
-      changed(l);
-    },
-    appendLines(name, text) { this.appendRows(name, text.slice(0, -1).split("\n")); },
-    deleteRow(name, index) {
-      const l = list(name);
-      l.captions.splice(index, 1);
-      l.selected.splice(index, 1);
-      if (l.stale) {  // the rows still to read behind the removed one move up with it
-        let [a, b] = l.stale;
-        if (index < a) --a;
-        if (index <= b) --b;
-        l.stale = a <= b ? [a, b] : null;
-      }
-      if (l.widths && l.widths.splice(index, 1)[0] === l.widest) findWidest(l);
-      for (const e of l.shown.values()) e.remove();
-      l.shown.clear();
-      if (l.current === index) l.current = -1;
-      else if (l.current > index) --l.current;
-      if (l.anchor >= l.captions.length) l.anchor = -1;
-      // The caret stays at the removed entry's place, the last row when the last went.
-      if (l.caret > index || l.caret >= l.captions.length) l.caret = Math.max(0, l.caret - 1);
-      setCurrent(l, l.current);
-    },
-    clearRows(name) {
-      const l = list(name);
-      l.captions = [];
-      l.selected = [];
-      l.stale = null;
-      if (l.widths) l.widths = [];
-      l.widest = 0;
-      for (const e of l.shown.values()) e.remove();
-      l.shown.clear();
-      l.anchor = -1;
-      l.caret = 0;
-      setCurrent(l, -1);
-    },
-    setRow(name, index, caption, selected) {
-      const l = list(name);
-      l.captions[index] = caption;
-      l.selected[index] = selected;
-      measureRows(l, index, index);
-      findWidest(l);
-      changed(l);
-    },
-    // A sort put other entries into the rows first to last: the page reads the captions of those
-    // that it shows as it renders them, so that a sort of ten thousand rows costs the rows in
-    // view. A list that scrolls sideways reads them all at once, to measure them.
-    rowsChanged(name, first, last) {
-      const l = list(name);
-      l.stale = l.stale ? [Math.min(l.stale[0], first), Math.max(l.stale[1], last)] : [first, last];
-      if (l.widths) {
-        readChanged(l, first, last);
-        measureRows(l, first, last);
-        findWidest(l);
-      }
-      changed(l);
-    },
-    setSelected(name, index, selected) {
-      const l = list(name);
-      l.selected[index] = selected;
-      // The program's own choice (the planned pair) comes into view.
-      if (selected) {
-        if (!l.multi) setCurrent(l, index); else scrollIntoList(l, index);
-      } else if (!l.multi && l.current === index) {
-        setCurrent(l, -1);
-      }
-      changed(l);
-    },
-    setSelectedFrom(name, first, flags) {
-      const l = list(name);
-      flags.forEach((selected, i) => { l.selected[first + i] = selected; });
-      // The planned pair comes into view, the first of it when not both fit.
-      const chosen = flags.flatMap((selected, i) => selected ? [first + i] : []);
-      if (chosen.length) {
-        scrollIntoList(l, chosen[chosen.length - 1]);
-        scrollIntoList(l, chosen[0]);
-      }
-      changed(l);
-    },
+    appendRows, appendLines, deleteRow, clearRows, setRow, rowsChanged, setSelected, setSelectedFrom,
   };
 })();

@@ -1,7 +1,8 @@
 // The window tables through the program in a browser: Debian's chromium, headless, driven by
 // Playwright from driver.js, to which this driver hands each call as one line of JSON and reads
-// one line back. Input is the browser's own (real mouse and keys), so focus, Tab and the menu
-// keys behave as they do for a user; the run's ticks come from the page's own clock.
+// one line back. Input is the browser's own (real mouse and keys, the title bars' buttons, the
+// bar of minimised windows, a window's client sized as its grip sizes it), so focus, Tab and the
+// menu keys behave as they do for a user; the run's ticks come from the page's own clock.
 #include <gtest/gtest.h>
 
 #include <sys/types.h>
@@ -13,10 +14,12 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 
 #include "../ui/WindowDriver.h"
 #include "core/TitleAndError.h"
+#include "core/Windows.h"
 #include "core/ZUR_reseni.h"
 
 namespace zur::test {
@@ -81,6 +84,14 @@ T Read(std::string_view op, std::initializer_list<json> arguments = {}) {
     return browser->Call(op, arguments).get<T>();
 }
 
+// A control as the page names its element, and back.
+std::string_view Named(ControlId control) { return NameOf(control); }
+std::optional<ControlId> ControlNamed(std::string_view name) {
+    for (int id = 0; id < ControlCount; ++id)
+        if (ControlNames[id] == name) return ControlId(id);
+    return std::nullopt;
+}
+
 class WebDriver final : public WindowDriver {
 public:
     WebDriver() { browser->Call("start"); }
@@ -92,38 +103,58 @@ public:
     // The browser program's title comes from the name it shares with the Linux program.
     std::string ApplicationTitle() override { return zur::ApplicationTitle("zur-morvalo"); }
 
-    void Type(std::string_view field, const std::string& text) override { browser->Call("type", {field, text}); }
-    void Click(std::string_view control) override { browser->Call("click", {control}); }
-    void ClickRow(std::string_view list, int row, Modifier modifier) override {
-        browser->Call("clickRow", {list, row, ModifierName(modifier)});
+    void Type(ControlId field, const std::string& text) override { browser->Call("type", {Named(field), text}); }
+    void Click(ControlId control) override { browser->Call("click", {Named(control)}); }
+    void ClickRow(ControlId list, int row, Modifier modifier) override {
+        browser->Call("clickRow", {Named(list), row, ModifierName(modifier)});
     }
     void Press(Key key, Modifier modifier) override {
-        static const std::map<Key, const char*> names = {{Key::Tab, "tab"},     {Key::BackTab, "backTab"},
-                                                          {Key::Enter, "enter"}, {Key::Escape, "escape"},
-                                                          {Key::Space, "space"}, {Key::Down, "down"},
-                                                          {Key::Up, "up"},       {Key::C, "c"}};
+        static const std::map<Key, const char*> names = {
+            {Key::Tab, "tab"},     {Key::BackTab, "backTab"}, {Key::Enter, "enter"}, {Key::Escape, "escape"},
+            {Key::Space, "space"}, {Key::Down, "down"},       {Key::Up, "up"},       {Key::Home, "home"},
+            {Key::End, "end"},     {Key::C, "c"}};
         browser->Call("press", {names.at(key), ModifierName(modifier)});
     }
-    void ChooseFromMenu(std::string_view control, MenuOpening opening, char accessKey) override {
+    void ChooseFromMenu(ControlId control, MenuOpening opening, char accessKey) override {
         if (opening != MenuOpening::RightClick) {
             EXPECT_EQ(Focus(), control) << "the menu opens from the keyboard at the focused control";
         }
         const char* how = opening == MenuOpening::RightClick ? "rightClick" : opening == MenuOpening::MenuKey ? "menuKey" : "shiftF10";
-        browser->Call("chooseFromMenu", {control, how, std::string(1, accessKey)});
+        browser->Call("chooseFromMenu", {Named(control), how, std::string(1, accessKey)});
     }
     void Close(const FormDescription& window) override { browser->Call("close", {window.Name}); }
+    void KeyToNextWindow() override { browser->Call("press", {"f6", "none"}); }
+    void KeyToCloseWindow() override { browser->Call("press", {"f4", "controlShift"}); }
+    void Minimise(const FormDescription& window) override { browser->Call("minimise", {window.Name}); }
+    void Restore(const FormDescription& window) override { browser->Call("restore", {window.Name}); }
+    void ResizeClient(const FormDescription& window, int width, int height) override {
+        browser->Call("resizeClient", {window.Name, width, height});
+    }
+    void Busy(int milliseconds) override { browser->Call("busy", {milliseconds}); }
+    void ClickBoxText() override { browser->Call("clickBoxText"); }
 
-    std::string Text(std::string_view control) override { return Read<std::string>("text", {control}); }
-    std::vector<std::string> Rows(std::string_view list) override { return Read<std::vector<std::string>>("rows", {list}); }
-    std::vector<int> Selection(std::string_view list) override { return Read<std::vector<int>>("selection", {list}); }
-    bool RowsShownWhole(std::string_view list) override { return Read<bool>("rowsShownWhole", {list}); }
-    bool Enabled(std::string_view control) override { return Read<bool>("enabled", {control}); }
-    int Left(std::string_view control) override { return Read<int>("left", {control}); }
-    std::string PanelText(std::string_view bar, int panel) override { return Read<std::string>("panelText", {bar, panel}); }
-    bool PanelRaised(std::string_view bar, int panel) override { return Read<bool>("panelRaised", {bar, panel}); }
-    bool Visible(const FormDescription& window) override { return Read<bool>("visible", {window.Name}); }
-    std::string Focus() override { return Read<std::string>("focus"); }
-    std::string AccessibleName(std::string_view control) override { return Read<std::string>("accessibleName", {control}); }
+    std::string Text(ControlId control) override { return Read<std::string>("text", {Named(control)}); }
+    std::vector<std::string> Rows(ControlId list) override { return Read<std::vector<std::string>>("rows", {Named(list)}); }
+    std::vector<int> Selection(ControlId list) override { return Read<std::vector<int>>("selection", {Named(list)}); }
+    bool RowsShownWhole(ControlId list) override { return Read<bool>("rowsShownWhole", {Named(list)}); }
+    bool Enabled(ControlId control) override { return Read<bool>("enabled", {Named(control)}); }
+    std::string PanelText(ControlId bar, int panel) override { return Read<std::string>("panelText", {Named(bar), panel}); }
+    bool PanelRaised(ControlId bar, int panel) override { return Read<bool>("panelRaised", {Named(bar), panel}); }
+    bool Visible(const FormDescription& window) override { return State(window) == WindowState::Shown; }
+    WindowState State(const FormDescription& window) override {
+        const std::string state = Read<std::string>("state", {window.Name});
+        return state == "shown" ? WindowState::Shown : state == "minimised" ? WindowState::Minimised : WindowState::Hidden;
+    }
+    Rect Bounds(ControlId control) override {
+        const auto r = Read<std::vector<int>>("bounds", {Named(control)});
+        return r.size() == 4 ? Rect{r[0], r[1], r[2], r[3]} : Rect{};
+    }
+    bool Ended() override { return Read<bool>("ended"); }
+    std::vector<std::string> OpenBoxes() override { return Read<std::vector<std::string>>("openBoxes"); }
+    std::optional<ControlId> Focus() override { return ControlNamed(Read<std::string>("focus")); }
+    std::string AccessibleName(ControlId control) override {
+        return Read<std::string>("accessibleName", {Named(control)});
+    }
     std::string Clipboard() override { return Read<std::string>("clipboard"); }
 
     void CloseBoxesWith(Key key) override { browser->Call("closeBoxesWith", {key == Key::Escape ? "escape" : "enter"}); }

@@ -16,9 +16,11 @@ async function add(page, name, time) {
   await page.click("#c-ButtonAdd");
 }
 
-// The text of the box that is open (or comes within the timeout), once it is closed with Enter.
+// The text of the newest box that is open (or comes within the timeout), the one that takes the
+// input, once it is closed with Enter.
 async function closeBox(page, timeout = 15000) {
-  const box = await page.waitForSelector("dialog.box[open]", { timeout });
+  await page.waitForSelector("dialog.box[open]", { timeout });
+  const box = (await page.$$("dialog.box[open]")).pop();
   const text = await box.$eval("p", (p) => p.textContent);
   await page.keyboard.press("Enter");
   await box.waitForElementState("hidden");

@@ -23,6 +23,8 @@ async function start() {
   await page.waitForSelector("body[data-ready=true]");
 }
 
+const form = (name) => `section[data-form="${name}"]`;
+
 const read = {
   text: (name) => page.$eval(sel(name), (e) => e.tagName === "INPUT" ? e.value
                   : e.tagName === "FIELDSET" ? e.querySelector("legend").textContent : e.textContent),
@@ -38,10 +40,23 @@ const read = {
     });
   },
   enabled: (name) => page.$eval(sel(name), (e) => !e.disabled && e.getAttribute("aria-disabled") !== "true"),
-  left: (name) => page.$eval(sel(name), (e) => e.offsetLeft),
+  // Where the element stands in its parent, in its window's own pixels (which a narrow screen's
+  // zoom leaves as they are); in a hidden window, which lays nothing out, where its style puts it.
+  bounds: (name) => page.$eval(sel(name), (e) => e.offsetParent
+    ? [e.offsetLeft, e.offsetTop, e.offsetWidth, e.offsetHeight]
+    : ["left", "top", "width", "height"].map((side) => parseInt(e.style[side], 10) || 0)),
   panelText: (name, panel) => page.$eval(sel(name), (e, i) => e.children[i].textContent, panel),
   panelRaised: (name, panel) => page.$eval(sel(name), (e, i) => e.children[i].classList.contains("raised"), panel),
-  visible: (form) => page.$eval(`section[data-form="${form}"]`, (e) => !e.hidden),
+  // Shown, minimised (an entry in the bar of minimised windows, the window out of sight) or hidden.
+  state: (name) => page.evaluate((name) => {
+    const win = document.querySelector(`section[data-form="${name}"]`);
+    if (win && !win.hidden) return "shown";
+    return document.querySelector(`#taskbar [data-form="${name}"]`) ? "minimised" : "hidden";
+  }, name),
+  // The program has ended: its windows are gone and the page says so.
+  ended: () => page.evaluate(() => !document.querySelector("section.window") &&
+                                   !document.getElementById("ended").hidden),
+  openBoxes: () => page.$$eval("dialog.box[open]", (d) => d.map((b) => b.querySelector("p").textContent)),
   focus: () => page.evaluate(() => (document.activeElement && document.activeElement.dataset.control) || ""),
   clipboard: () => page.evaluate(() => navigator.clipboard.readText()),
   errors: async () => errors,
@@ -71,8 +86,9 @@ async function accessibleName(name) {
   return nodes.length && nodes[0].name ? nodes[0].name.value : "";
 }
 
-const keys = { tab: "Tab", backTab: "Shift+Tab", enter: "Enter", escape: "Escape", space: " ", down: "ArrowDown", up: "ArrowUp", c: "c" };
-const modifiers = { none: [], control: ["Control"], shift: ["Shift"] };
+const keys = { tab: "Tab", backTab: "Shift+Tab", enter: "Enter", escape: "Escape", space: " ", down: "ArrowDown",
+               up: "ArrowUp", home: "Home", end: "End", c: "c", f4: "F4", f6: "F6" };
+const modifiers = { none: [], control: ["Control"], shift: ["Shift"], controlShift: ["Control", "Shift"] };
 
 // Where another window covers the point of the control that the user means to click, the user
 // first brings the control's window to the front by its title bar, as on a desktop.
@@ -83,6 +99,14 @@ async function uncover(name, at = null) {
     return !!hit && !e.closest("section").contains(hit);
   }, at);
   if (covered) await page.locator(sel(name)).locator("xpath=ancestor::section").locator(".titlebar h2").click();
+}
+
+// The newest box, the last of those open.
+const newestBox = () => page.locator("dialog.box[open]").last();
+
+// Waits for the frame after the next, by which the page's ResizeObserver has told what it saw.
+async function twoFrames() {
+  await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
 }
 
 const act = {
@@ -111,15 +135,34 @@ const act = {
     await page.keyboard.press(accessKey);
     await page.waitForSelector(".menu", { state: "detached", timeout: 3000 });
   },
-  close: (form) => page.click(`section[data-form="${form}"] .titlebar button`),
+  close: (name) => page.click(`${form(name)} .titlebar button.close`),
+  minimise: (name) => page.click(`${form(name)} .titlebar button.minimise`),
+  restore: (name) => page.click(`#taskbar [data-form="${name}"]`),
+  // The client sized as the user sizes it by its corner's grip, and what the page's ResizeObserver
+  // reports of it told.
+  resizeClient: async (name, width, height) => {
+    await page.$eval(`${form(name)} .client`, (client, [width, height]) => {
+      client.style.width = width + "px";
+      client.style.height = height + "px";
+    }, [width, height]);
+    await twoFrames();
+  },
+  // The page's thread kept busy, as by a long handler.
+  busy: (milliseconds) => page.evaluate((milliseconds) => {
+    const start = performance.now();
+    while (performance.now() - start < milliseconds) { /* busy */ }
+  }, milliseconds),
+  clickBoxText: () => newestBox().locator("p").click(),
   closeBoxesWith: async (key) => { boxKey = keys[key]; },
   takeBox: async () => {
     const box = await page.waitForSelector("dialog.box[open]", { timeout: 20000 }).catch(() => null);
     if (!box) return { title: "", text: "", buttons: 0, modal: false };
-    const seen = await box.evaluate((d) => ({ title: d.querySelector("h2").textContent, text: d.querySelector("p").textContent,
-                                              buttons: d.querySelectorAll("button").length, modal: d.matches(":modal") }));
+    const open = await page.locator("dialog.box[open]").count();
+    const seen = await newestBox().evaluate((d) => ({ title: d.querySelector("h2").textContent,
+      text: d.querySelector("p").textContent, buttons: d.querySelectorAll("button").length, modal: d.matches(":modal") }));
     await page.keyboard.press(boxKey);
-    await page.waitForSelector("dialog.box", { state: "detached", timeout: 3000 });
+    await page.waitForFunction((open) => document.querySelectorAll("dialog.box[open]").length < open, open,
+                               { timeout: 3000 });
     return seen;
   },
   accessibleName,

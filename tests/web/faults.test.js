@@ -118,7 +118,7 @@ test("F6 and Shift+F6 go round the shown windows, each to the control that last 
   expect(active).toEqual(["TFormPrubeh"]);
   // A hidden window is left out.
   await page.click("section[data-form=TFormReseni] .titlebar h2");
-  await page.click("section[data-form=TFormReseni] .titlebar button");
+  await page.click("section[data-form=TFormReseni] .titlebar button.close");
   await page.focus("#c-ListBoxPrubeh");
   await page.keyboard.press("F6");
   expect(await focused(page)).toBe("ButtonGo");

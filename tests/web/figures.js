@@ -34,6 +34,17 @@ function timing() {
   }).observe(document, { childList: true, subtree: true });
 }
 
+// When the page says that it is ready (its body's data-ready, once its first window shows with the
+// task of its address in its list): noted by this script, which runs in the page before its own.
+function readiness() {
+  new MutationObserver((records, observer) => {
+    if (document.body && document.body.dataset.ready === "true") {
+      window.zurReady = performance.now();
+      observer.disconnect();
+    }
+  }).observe(document, { attributes: true, attributeFilter: ["data-ready"], subtree: true });
+}
+
 (async () => {
   const server = await serve(site);
   const base = `http://127.0.0.1:${server.address().port}/`;
@@ -69,26 +80,23 @@ function timing() {
               `${(plain / 1024).toFixed(1)} KB, ${(compressed / 1024).toFixed(1)} KB compressed (gzip -9)`);
   await page.close();
 
+  const readyPage = async (address) => {
+    const ready = await browser.newPage();
+    await ready.addInitScript(readiness);
+    await ready.goto(address);
+    await ready.waitForSelector("body[data-ready=true]", { timeout: 60000 });
+    const at = await ready.evaluate(() => window.zurReady);
+    await ready.close();
+    return at;
+  };
   const shown = [];
-  for (let i = 0; i < 10; ++i) {
-    page = await browser.newPage();
-    await page.goto(base + "index.html");
-    await page.waitForSelector("body[data-ready=true]");
-    shown.push(await page.evaluate(() => performance.getEntriesByName("zur-first-window")[0].startTime));
-    await page.close();
-  }
+  for (let i = 0; i < 10; ++i) shown.push(await readyPage(base + "index.html"));
   console.log(`first window shown after navigation: median ${median(shown).toFixed(1)} ms of 10 loads`);
 
   // The task of 10,000 persons in the address: the first window shows with all of them in its list.
   const task = "#osoby=" + Array.from({ length: 10000 }, (_, i) => `osoba%20${i}:${1 + (i * 7919) % 1000}`).join(",");
   const fromAddress = [];
-  for (let i = 0; i < 5; ++i) {
-    page = await browser.newPage();
-    await page.goto(base + "index.html" + task);
-    await page.waitForSelector("body[data-ready=true]", { timeout: 60000 });
-    fromAddress.push(await page.evaluate(() => performance.getEntriesByName("zur-first-window")[0].startTime));
-    await page.close();
-  }
+  for (let i = 0; i < 5; ++i) fromAddress.push(await readyPage(base + "index.html" + task));
   console.log(`first window shown with 10000 persons from the address (${(task.length / 1024).toFixed(0)} KB): ` +
               `median ${median(fromAddress).toFixed(1)} ms of 5 loads`);
 

@@ -202,7 +202,7 @@ test("the solution window comes to the front, moves by its title bar, and closes
   await page.mouse.up();
   const after = await page.locator("section[data-form=TFormReseni]").boundingBox();
   expect([after.x - before.x, after.y - before.y]).toEqual([100, 60]);
-  await page.click("section[data-form=TFormReseni] .titlebar button");
+  await page.click("section[data-form=TFormReseni] .titlebar button.close");
   await expect(page.locator("section[data-form=TFormReseni]")).toBeHidden();
   await expect(page.locator("#box-text")).toHaveText("Úkol splněn v čase 1 minut.", { timeout: 10000 });
 });
@@ -211,7 +211,7 @@ test("closing the main window ends the program, which starts again afresh", asyn
   await open(page);
   await add(page, "A", "1");
   await page.click("#c-ButtonGo");
-  await page.click("section[data-form=TFormMain] .titlebar button");
+  await page.click("section[data-form=TFormMain] .titlebar button.close");
   await expect(page.locator("section.window")).toHaveCount(0);
   await expect(page.locator("#ended")).toBeVisible();
   await page.waitForTimeout(300);
@@ -405,10 +405,73 @@ test("the log window shows its newest line and sizes with its corner", async ({ 
   const after = await client.boundingBox();
   expect(after.width).toBeGreaterThan(before.width + 40);
   expect(after.height).toBeGreaterThan(before.height + 60);
+  // The core hears of the new size from the page's ResizeObserver and places the list anew.
+  await expect.poll(async () => {
+    const list = await log.boundingBox();
+    return [list.x - after.x, list.y - after.y, list.width, list.height];
+  }).toEqual([8, 8, after.width - 16, after.height - 16]);
   const list = await log.boundingBox();
-  expect([list.x - after.x, list.y - after.y, list.width, list.height]).toEqual([8, 8, after.width - 16, after.height - 16]);
   // The rows of its new height are there to see.
   await page.keyboard.press("Home");
   const shown = await log.evaluate((e) => e.querySelectorAll("[role=option]").length);
   expect(shown * 13).toBeGreaterThanOrEqual(list.height - 4);
 });
+
+// The windows minimise into a bar at the desktop's foot, which a click or the keyboard restores;
+// the main window takes the others along.
+test("a minimised window waits in the bar at the desktop's foot, named, and comes back by a click or Enter", async ({ page }) => {
+  await open(page);
+  await page.addScriptTag({ path: require.resolve("axe-core") });
+  await add(page, "A", "1");
+  await page.click("#c-ButtonGo");
+  await page.click("#c-ListBox1", { button: "right" });
+  await page.keyboard.press("p");  // paused: the run waits meanwhile
+  const minimise = page.locator("section[data-form=TFormReseni] .titlebar button.minimise");
+  await expect(minimise).toHaveAttribute("aria-label", "Minimalizovat");
+  await minimise.click();
+  await expect(page.locator("section[data-form=TFormReseni]")).toBeHidden();
+  const entry = page.getByRole("button", { name: "Obnovit okno ZUR Morvalo - řešení" });
+  await expect(entry).toBeVisible();
+  const bar = await entry.boundingBox();
+  expect(bar.y + bar.height).toBeGreaterThan(800 - 8);  // at the foot of the screen
+  await expect(page.locator("#c-ButtonGo")).toBeFocused();  // the window left takes the keyboard
+  // The main window goes with the others, and its own entry takes the keyboard.
+  await page.click("section[data-form=TFormMain] .titlebar button.minimise");
+  await expect(page.locator("section.window:not([hidden])")).toHaveCount(0);
+  const main = page.getByRole("button", { name: "Obnovit okno ZUR Morvalo (autorský tým)" });
+  await expect(main).toBeFocused();
+  expect(await page.$$eval("#taskbar button", (b) => b.map((e) => e.dataset.form))).toEqual(["TFormMain"]);
+  expect(await page.evaluate(async () =>
+    (await axe.run(document)).violations.map((v) => v.id + ": " + v.nodes.map((n) => n.target).join(" ")))).toEqual([]);
+  await page.keyboard.press("Enter");
+  await expect(page.locator("section[data-form=TFormMain]")).toBeVisible();
+  await expect(page.locator("#c-ButtonGo")).toBeFocused();
+  // The solution window, minimised by itself, comes back so: in the bar, until it is clicked.
+  await expect(page.locator("section[data-form=TFormReseni]")).toBeHidden();
+  await entry.click();
+  await expect(page.locator("section[data-form=TFormReseni]")).toBeVisible();
+  await expect(page.locator("#taskbar button")).toHaveCount(0);
+  await expect(page.locator("#c-ListBox1")).toBeFocused();
+});
+
+// A word too long for a line of a box is broken where it reaches half the screen's width, so that
+// the whole box stands on the screen and every character of the text is there to read.
+for (const width of [1280, 360]) {
+  test(`a box breaks a long word to half the screen's width, ${width} pixels wide`, async ({ page }) => {
+    await page.setViewportSize({ width, height: 700 });
+    await open(page);
+    const time = "1234567890".repeat(40);
+    await page.fill("#c-Edit", time);
+    await page.click("#c-ButtonAdd");
+    const text = page.locator("dialog.box p");
+    await expect(text).toHaveText(/^'[\d\n]+' is not a valid integer value\.$/);
+    const shown = await text.evaluate((p) => {
+      const box = p.closest("dialog").getBoundingClientRect(), r = p.getBoundingClientRect();
+      return { lines: p.textContent.split("\n").length, inside: box.left >= 0 && box.right <= innerWidth,
+               whole: p.scrollWidth <= p.clientWidth, half: r.width <= innerWidth / 2 + 1 };
+    });
+    expect(shown).toEqual({ lines: expect.any(Number), inside: true, whole: true, half: true });
+    expect(shown.lines).toBeGreaterThan(1);
+    expect((await text.textContent()).replace(/\n/g, "")).toBe(`'${time}' is not a valid integer value.`);
+  });
+}
