@@ -15,6 +15,7 @@
 
 #include "../Figures.h"
 #include "win32/Application.h"
+#include "win32/Text.h"
 #include "win32/ZUR_reseni.h"
 
 namespace {
@@ -41,13 +42,13 @@ BOOL CALLBACK CloseIfBox(HWND window, LPARAM) {
 
 void CALLBACK LookForTheBox(HWND, UINT, UINT_PTR, DWORD) { EnumThreadWindows(GetCurrentThreadId(), CloseIfBox, 0); }
 
-int NormalRun() {
-    zur::TProgram program;
+int NormalRun(zur::TController& controller) {
+    zur::TProgram& program = controller.Program;
     for (const char* time : {"1", "2", "5", "10"}) program.Task.AddTypedPerson(time, time);
     const UINT_PTR looking = SetTimer(nullptr, 0, 5, LookForTheBox);
     {
-        TFormReseni window(program);
-        window.ShowInFront();
+        TFormReseni window(controller);
+        window.SetWindow(zur::WindowCommand::Show);
         ProcessMessages();
         const DWORD start = GetTickCount();
         program.StartRun(false);
@@ -69,16 +70,24 @@ int main(int argc, char** argv) {
     const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
     app::Initialize(GetModuleHandleW(nullptr));
-    if (argc > 1 && std::strcmp(argv[1], "normal") == 0) return NormalRun();
+    zur::TController controller(ToUtf8(app::Title()));
+    app::Connect(&controller);
+    if (argc > 1 && std::strcmp(argv[1], "normal") == 0) {
+        const int code = NormalRun(controller);
+        app::Connect(nullptr);
+        return code;
+    }
 
-    zur::TProgram program;
+    zur::TProgram& program = controller.Program;
     bench::FillRoster(program.Task.Roster, bench::RosterTimes(persons, argc > 3 ? argv[3] : nullptr));
     bench::RunFigures figures;
     {
-        TFormReseni window(program);
-        window.ShowInFront();
+        TFormReseni window(controller);
+        window.SetWindow(zur::WindowCommand::Show);
         ProcessMessages();
-        figures = bench::TimeFastRun(program, ProcessMessages, [&] { window.SetTimerEnabled(false); }, most);
+        // The ticks come from here: the program port goes, and with it the timer that the run
+        // turned on and the completion box, which would wait for the user.
+        figures = bench::TimeFastRun(program, ProcessMessages, [&] { app::Connect(nullptr); }, most);
     }
     DestroyWindow(app::Handle());
     bench::PrintFigures(persons, figures);

@@ -1,81 +1,81 @@
-// The program's hidden window, its boxes and its event loop.
+// The program's hidden windows, its program port and its event loop.
 #include "win32/Application.h"
 
+#include <mmsystem.h>
+
 #include <algorithm>
-#include <map>
+#include <cstring>
 #include <vector>
 
 #include "core/TitleAndError.h"
+#include "win32/Form.h"
 #include "win32/Text.h"
 
 namespace app {
 
 namespace {
 
+constexpr UINT_PTR TimerId = 1;
+
 HINSTANCE instance = nullptr;
 HWND handle = nullptr;
 HWND soloOwner = nullptr;
-HWND mainWindow = nullptr;
 std::wstring title;
-std::vector<HWND> forms;             // the program's windows, in the order they were made
-std::map<HWND, HACCEL> accelerators;  // of the windows that have any
-std::vector<HWND> hiddenByMinimize;  // those that minimising took away, until the entry is restored
-bool minimized = false;
+zur::TController* controller = nullptr;
+std::vector<TForm*> forms;  // in the order they were built
+std::vector<HWND> boxes;    // the boxes open, the oldest first
+HHOOK centringHook = nullptr;
 
-bool IsForm(HWND window) { return std::find(forms.begin(), forms.end(), window) != forms.end(); }
-
-// Brings back what minimising took away, each window in the state it had: a solution window that
-// was minimised by itself comes back minimised. The front one becomes active.
-void Restore() {
-    if (!minimized) return;
-    minimized = false;
-    if (IsIconic(handle)) ShowWindow(handle, SW_RESTORE);
-    HWND front = nullptr;
-    for (HWND form : hiddenByMinimize) {
-        if (!IsWindow(form)) continue;
-        ShowWindow(form, IsIconic(form) ? SW_SHOWNA : SW_SHOW);
-        if (!front && !IsIconic(form)) front = form;
-    }
-    hiddenByMinimize.clear();
-    if (front) SetForegroundWindow(front);
+// The window that the task-bar entry stands for: the one that minimises the whole program.
+constexpr zur::FormId EntryForm() {
+    for (const zur::FormDescription* form : zur::Forms)
+        if (form->OnMinimise == zur::Minimising::WholeProgram) return form->Id;
+    return zur::FormId::Main;
 }
 
-LRESULT CALLBACK ApplicationProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-    case WM_SYSCOMMAND:
-        // A window manager may minimise the task-bar entry itself, together with the main window
-        // that belongs to it, and restore it without a word to either window: the entry's own
-        // commands minimise and restore the whole program, whichever window they reach first.
-        if ((wParam & 0xFFF0) == SC_MINIMIZE) return Minimize(), 0;
-        if ((wParam & 0xFFF0) == SC_RESTORE) return Restore(), 0;
-        break;
-    case WM_SIZE:
-        // Restored by a path that sent no command.
-        if (wParam == SIZE_RESTORED && minimized) Restore();
-        break;
-    default: break;
-    }
+TForm* FormOf(HWND window) {
+    for (TForm* form : forms)
+        if (form->Handle() == window) return form;
+    return nullptr;
+}
+
+LRESULT CALLBACK ApplicationProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+    if (controller) switch (message) {
+        case WM_TIMER:
+            if (wParam != TimerId) break;
+            controller->TimerFired();
+            return 0;
+        case WM_SYSCOMMAND:
+            // A window manager may minimise the task-bar entry itself, together with the main window
+            // that belongs to it, and restore it without a word to either window: the entry's own
+            // commands stand for the main window's.
+            if ((wParam & 0xFFF0) == SC_MINIMIZE) return controller->Minimised(EntryForm()), 0;
+            if ((wParam & 0xFFF0) == SC_RESTORE) return controller->Restored(EntryForm()), 0;
+            break;
+        case WM_SIZE:
+            // Minimised or restored by a path that sent no command.
+            if (wParam == SIZE_MINIMIZED) controller->Minimised(EntryForm());
+            if (wParam == SIZE_RESTORED) controller->Restored(EntryForm());
+            break;
+        case WM_CLOSE:  // the task-bar entry's close command
+            controller->CloseAsked(EntryForm());
+            return 0;
+        default: break;
+        }
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-BOOL CALLBACK CollectEnabledWindow(HWND window, LPARAM list) {
+BOOL CALLBACK CollectEnabledWindow(HWND window, LPARAM list) noexcept {
     if (IsWindowVisible(window) && IsWindowEnabled(window) && window != handle)
         reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
     return TRUE;
 }
 
-// The program's visible windows from the top of the stack down.
-BOOL CALLBACK CollectVisibleForm(HWND window, LPARAM list) {
-    if (IsWindowVisible(window) && IsForm(window)) reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
-    return TRUE;
-}
-
-HHOOK centringHook = nullptr;
-
 // Centres the box on its screen's work area as it is about to be shown, frame and all.
-LRESULT CALLBACK CentreBox(int code, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK CentreBox(int code, WPARAM wParam, LPARAM lParam) noexcept {
     if (code == HCBT_ACTIVATE) {
         const HWND box = reinterpret_cast<HWND>(wParam);
+        boxes.push_back(box);
         RECT frame;
         GetWindowRect(box, &frame);
         MONITORINFO monitor{sizeof monitor};
@@ -91,36 +91,88 @@ LRESULT CALLBACK CentreBox(int code, WPARAM wParam, LPARAM lParam) {
     return CallNextHookEx(centringHook, code, wParam, lParam);
 }
 
-// The text with a line break put into every stretch without blanks that is wider than width in
-// the boxes' font. The box wraps a line at its blanks by itself, but widens to fit a longer word;
-// so no word reaches beyond the screen, and the text still reads whole, character by character.
-std::wstring BreakLongWords(const std::wstring& text, int width) {
-    NONCLIENTMETRICSW metrics{sizeof metrics};
-    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
-    const HFONT font = CreateFontIndirectW(&metrics.lfMessageFont);
-    const HDC dc = GetDC(nullptr);
-    const HGDIOBJ old = SelectObject(dc, font);
-    std::wstring broken;
-    for (std::size_t start = 0; start < text.size();) {
-        const std::size_t end = std::min(text.find_first_of(L" \n", start), text.size());
-        // One word: as many characters on each line as fit.
-        for (std::size_t at = start; at < end;) {
-            int fit = 0;
-            SIZE size;
-            GetTextExtentExPointW(dc, text.c_str() + at, int(end - at), width, &fit, nullptr, &size);
-            const std::size_t count = std::max<std::size_t>(1, std::size_t(fit));
-            broken.append(text, at, count);
-            at += count;
-            if (at < end) broken += L'\n';
+// What the program does through the system for the controller.
+class Port final : public zur::ProgramPort {
+public:
+    void SetTimerEnabled(bool enabled) override {
+        if (enabled == timing_) return;
+        timing_ = enabled;
+        if (enabled) {
+            // Ticks of 10 ms as closely as the system allows: its default clock runs at 15.6 ms.
+            // The system never queues a second WM_TIMER, so no tick is stored up.
+            timeBeginPeriod(1);
+            SetTimer(handle, TimerId, zur::TimerInterval, nullptr);
+        } else {
+            KillTimer(handle, TimerId);
+            timeEndPeriod(1);
         }
-        if (end < text.size()) broken += text[end];
-        start = end + 1;
     }
-    SelectObject(dc, old);
-    ReleaseDC(nullptr, dc);
-    DeleteObject(font);
-    return broken;
-}
+
+    // MessageBox runs a modal loop of its own, in which the timer and the other windows' events
+    // go on: it returns when the user has closed the box.
+    void ShowBox(const zur::BoxDescription& box) override {
+        ShowProgramBox(Wide(box.Text), Wide(box.Title),
+                       box.Icon == zur::BoxIcon::Error ? MB_ICONERROR : MB_ICONINFORMATION);
+        if (controller) controller->BoxClosed();
+    }
+
+    void CloseBox() override {
+        if (!boxes.empty()) PostMessageW(boxes.back(), WM_COMMAND, IDOK, 0);
+    }
+
+    void SetClipboardText(const std::string& text) override {
+        const std::wstring wide = Wide(zur::CrLfLines(text));  // the clipboard's lines end in CR LF
+        if (!OpenClipboard(handle)) return;
+        EmptyClipboard();
+        const std::size_t bytes = (wide.size() + 1) * sizeof(wchar_t);
+        if (const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
+            std::memcpy(GlobalLock(memory), wide.c_str(), bytes);
+            GlobalUnlock(memory);
+            if (!SetClipboardData(CF_UNICODETEXT, memory)) GlobalFree(memory);
+        }
+        CloseClipboard();
+    }
+
+    void EndProgram() override { PostQuitMessage(0); }
+
+    // Measured in the boxes' font against half the work area of the screen where the boxes come,
+    // which leaves room for the icon, the margins and the frame.
+    std::size_t FittingPrefix(std::string_view word) const override {
+        const std::wstring wide = Wide(word);
+        if (wide.empty()) return 0;
+        if (!font_) {
+            NONCLIENTMETRICSW metrics{sizeof metrics};
+            SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+            font_ = CreateFontIndirectW(&metrics.lfMessageFont);
+        }
+        MONITORINFO monitor{sizeof monitor};
+        GetMonitorInfoW(MonitorFromWindow(handle, MONITOR_DEFAULTTOPRIMARY), &monitor);
+        const HDC dc = GetDC(nullptr);
+        const HGDIOBJ old = SelectObject(dc, font_);
+        int fit = 0;
+        SIZE size;
+        GetTextExtentExPointW(dc, wide.c_str(), int(wide.size()), (monitor.rcWork.right - monitor.rcWork.left) / 2,
+                              &fit, nullptr, &size);
+        SelectObject(dc, old);
+        ReleaseDC(nullptr, dc);
+        // Whole characters only, at least one: a character beyond the basic plane takes two units.
+        std::size_t units = std::size_t(std::max(fit, 0));
+        if (units > 0 && units < wide.size() && IS_HIGH_SURROGATE(wide[units - 1])) --units;
+        if (units == 0) units = wide.size() > 1 && IS_HIGH_SURROGATE(wide[0]) ? 2 : 1;
+        return ToUtf8(std::wstring_view(wide).substr(0, units)).size();
+    }
+
+    void ReleaseFont() {
+        if (font_) DeleteObject(font_);
+        font_ = nullptr;
+    }
+
+private:
+    bool timing_ = false;
+    mutable HFONT font_ = nullptr;
+};
+
+Port port;
 
 }  // namespace
 
@@ -145,26 +197,29 @@ void Initialize(HINSTANCE programInstance) {
     SendMessageW(handle, WM_SETICON, ICON_BIG, LPARAM(Icon(true)));
     SendMessageW(handle, WM_SETICON, ICON_SMALL, LPARAM(Icon(false)));
     ShowWindow(handle, SW_SHOWNOACTIVATE);
-    // Never shown: it owns the solution window, which so has no task-bar entry either, but is no
-    // part of the entry's family. A window manager that minimises a window together with what it
-    // is transient for would otherwise take the main window and the entry along.
+    // Never shown: it owns the windows that minimise by themselves, which so have no task-bar
+    // entry either, but are no part of the entry's family. A window manager that minimises a window
+    // together with what it is transient for would otherwise take the main window and the entry along.
     soloOwner = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, instance, nullptr);
 }
 
 HINSTANCE Instance() { return instance; }
-void SetMainWindow(HWND window) { mainWindow = window; }
-HWND MainWindow() { return mainWindow; }
 HWND Handle() { return handle; }
 HWND SoloOwner() { return soloOwner; }
-void AddForm(HWND window, HACCEL windowAccelerators) {
-    forms.push_back(window);
-    if (windowAccelerators) accelerators[window] = windowAccelerators;
-}
-void RemoveForm(HWND window) {
-    forms.erase(std::remove(forms.begin(), forms.end(), window), forms.end());
-    accelerators.erase(window);
-}
 const std::wstring& Title() { return title; }
+
+void Connect(zur::TController* newController) {
+    if (controller) {
+        port.SetTimerEnabled(false);
+        port.ReleaseFont();
+        controller->SetProgramPort(nullptr);
+    }
+    controller = newController;
+    if (controller) controller->SetProgramPort(&port);
+}
+
+void AddForm(TForm& form) { forms.push_back(&form); }
+void RemoveForm(TForm& form) { forms.erase(std::remove(forms.begin(), forms.end(), &form), forms.end()); }
 
 HICON Icon(bool big) {
     const int size = GetSystemMetrics(big ? SM_CXICON : SM_CXSMICON);
@@ -174,51 +229,37 @@ HICON Icon(bool big) {
 void ShowProgramBox(const std::wstring& text, const std::wstring& boxTitle, UINT icon) {
     std::vector<HWND> disabled;
     EnumThreadWindows(GetCurrentThreadId(), CollectEnabledWindow, LPARAM(&disabled));
-    const HWND active = GetActiveWindow();
     for (HWND window : disabled) EnableWindow(window, FALSE);
+    const std::size_t beneath = boxes.size();
     centringHook = SetWindowsHookExW(WH_CBT, CentreBox, nullptr, GetCurrentThreadId());
-    // Half the screen's work area leaves room for the icon, the margins and the frame.
-    MONITORINFO monitor{sizeof monitor};
-    GetMonitorInfoW(MonitorFromWindow(mainWindow ? mainWindow : handle, MONITOR_DEFAULTTOPRIMARY), &monitor);
-    const std::wstring shown = BreakLongWords(text, (monitor.rcWork.right - monitor.rcWork.left) / 2);
-    MessageBoxW(handle, shown.c_str(), boxTitle.c_str(), MB_OK | icon);
+    MessageBoxW(handle, text.c_str(), boxTitle.c_str(), MB_OK | icon);
     if (centringHook) UnhookWindowsHookEx(centringHook), centringHook = nullptr;
+    boxes.resize(beneath);
     for (HWND window : disabled)
         if (IsWindow(window)) EnableWindow(window, TRUE);
-    // The window that was active before becomes active again.
-    if (active && IsWindow(active) && IsWindowVisible(active)) SetActiveWindow(active);
+    // The box that this one came over is the newest again, and takes the input; the system would
+    // activate the task-bar window, which owns both.
+    if (!boxes.empty()) SetActiveWindow(boxes.back());
 }
 
-void ShowBox(const zur::BoxDescription& description) {
-    ShowProgramBox(Wide(description.Text), Wide(description.Title),
-                   description.Icon == zur::BoxIcon::Error ? MB_ICONERROR : MB_ICONINFORMATION);
-}
+void MinimiseEntry() { ShowWindow(handle, SW_MINIMIZE); }
 
-void ShowApplicationError(const std::string& message) { ShowBox(zur::ErrorBox(ToUtf8(title), message)); }
-
-void Minimize() {
-    if (minimized) return;
-    minimized = true;
-    hiddenByMinimize.clear();
-    EnumThreadWindows(GetCurrentThreadId(), CollectVisibleForm, LPARAM(&hiddenByMinimize));
-    for (HWND form : hiddenByMinimize) ShowWindow(form, SW_HIDE);
-    ShowWindow(handle, SW_MINIMIZE);
+void RestoreEntry() {
+    if (IsIconic(handle)) ShowWindow(handle, SW_RESTORE);
 }
 
 int Run() {
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        // The active window's keys that stand for menu commands first; then Tab, Shift+Tab and the
-        // arrows move through its controls.
+        // The active window's keys that the controller has rules for first; then Tab, Shift+Tab,
+        // Enter and Space on a button, and the arrows, which the system's dialog manager and
+        // controls handle as the controller's rules have them.
         const HWND active = GetActiveWindow();
-        if (active && IsForm(active)) {
-            if (const auto keys = accelerators.find(active);
-                keys != accelerators.end() && TranslateAcceleratorW(active, keys->second, &message))
-                continue;
-            if (IsDialogMessageW(active, &message)) continue;
+        TForm* form = FormOf(active);
+        if (!form || !(form->TakeKey(message) || IsDialogMessageW(active, &message))) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
         }
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
     }
     return int(message.wParam);
 }

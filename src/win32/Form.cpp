@@ -1,9 +1,8 @@
-// Makes each kind of control from its description, lays the window out at the screen's scale, hands
-// the controls' events to the program and carries out what the program asks through the port.
+// Makes each kind of control from its description, lays the window out at the screen's scale, passes
+// the window's and its controls' events on to the controller and carries out its commands.
 #include "win32/Form.h"
 
 #include <commctrl.h>
-#include <mmsystem.h>
 #include <windowsx.h>
 
 #include <algorithm>
@@ -22,8 +21,6 @@ using zur::ControlKind;
 constexpr DWORD FormStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 // Only a window that the user can resize can be maximised too.
 constexpr DWORD ResizableStyle = WS_THICKFRAME | WS_MAXIMIZEBOX;
-constexpr int FirstControlId = 100;
-constexpr UINT_PTR Timer1Id = 1;
 
 COLORREF ToColorRef(zur::Rgb c) { return RGB(c.Red, c.Green, c.Blue); }
 
@@ -103,7 +100,7 @@ HWND Root(HWND window) { return GetAncestor(window, GA_ROOT); }
 
 // A framed container: it draws the etched frame with its caption set into the line, 8 pixels in,
 // and passes its controls' events on to the window.
-LRESULT CALLBACK GroupBoxProc(HWND group, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK GroupBoxProc(HWND group, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
     switch (message) {
     case WM_COMMAND:
     case WM_NOTIFY:
@@ -150,7 +147,7 @@ LRESULT CALLBACK GroupBoxProc(HWND group, UINT message, WPARAM wParam, LPARAM lP
 }
 
 // The backdrop, drawn at its own size (times the screen's scale) from the top-left corner.
-LRESULT CALLBACK BackdropProc(HWND backdrop, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK BackdropProc(HWND backdrop, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
     if (message == WM_ERASEBKGND) return 1;
     if (message != WM_PAINT) return DefWindowProcW(backdrop, message, wParam, lParam);
     const zur::IndexedImage& picture = zur::BackdropImage();
@@ -182,15 +179,16 @@ void RegisterClassOnce(const wchar_t* name, WNDPROC procedure, HICON icon = null
 
 }  // namespace
 
-TForm::TForm(const zur::FormDescription& form, zur::TProgram& program)
-    : program_(program), form_(form), dpi_(ScreenDpi()) {
-    const bool taskBarEntry = form.OnMinimise == zur::Minimising::WholeProgram;
-    const HWND owner = taskBarEntry ? app::Handle() : app::SoloOwner();
+TForm::TForm(const zur::FormDescription& form, zur::TController& controller)
+    : form_(form), controller_(controller), dpi_(ScreenDpi()) {
+    const HWND owner = form.OnMinimise == zur::Minimising::WholeProgram ? app::Handle() : app::SoloOwner();
     const std::wstring className = Wide(form.Name);
     RegisterClassOnce(className.c_str(), WindowProc, app::Icon(true));
     RegisterClassOnce(L"ZurGroupBox", GroupBoxProc);
     RegisterClassOnce(L"ZurBackdrop", BackdropProc);
     background_ = form.Colour ? CreateSolidBrush(ToColorRef(*form.Colour)) : GetSysColorBrush(COLOR_BTNFACE);
+    for (const zur::ControlDescription& c : form.Controls) bounds_[std::size_t(c.Id)] = c.Bounds;
+    panels_.resize(form.StatusPanels.size());
 
     const DWORD style = FormStyle | (form.Resizable ? ResizableStyle : 0);
     RECT outer{0, 0, Scaled(form.ClientWidth), Scaled(form.ClientHeight)};
@@ -200,38 +198,35 @@ TForm::TForm(const zur::FormDescription& form, zur::TProgram& program)
                     app::Instance(), this);
     SendMessageW(window_, WM_SETICON, ICON_BIG, LPARAM(app::Icon(true)));
     SendMessageW(window_, WM_SETICON, ICON_SMALL, LPARAM(app::Icon(false)));
-    if (form.CopiesLog) {
-        // Ctrl+C, whichever control has the focus, as the menu's command.
-        ACCEL copy{FVIRTKEY | FCONTROL, 'C', WORD(FirstRunCommand + UINT(zur::RunCommand::CopyLog))};
-        accelerators_ = CreateAcceleratorTableW(&copy, 1);
-    }
-    app::AddForm(window_, accelerators_);
     CreateControls();
     Layout();
-    focus_ = Control(form.StartFocus);
-    if (taskBarEntry) app::SetMainWindow(window_);
-    program_.Attach(form, this);
+    app::AddForm(*this);
+    for (const zur::ControlDescription& c : form_.Controls)
+        if (lists_[std::size_t(c.Id)]) controller_.SetListView(c.Id, lists_[std::size_t(c.Id)].get());
+    controller_.Attach(form_.Id, this);
+    attached_ = true;
 }
 
 TForm::~TForm() {
-    program_.Attach(form_, nullptr);
-    SetTimerEnabled(false);
-    lists_.clear();  // the views let go of their entry lists first
+    attached_ = false;
+    controller_.Attach(form_.Id, nullptr);
+    for (const zur::ControlDescription& c : form_.Controls)
+        if (lists_[std::size_t(c.Id)]) controller_.SetListView(c.Id, nullptr);
+    app::RemoveForm(*this);
+    for (auto& list : lists_) list.reset();
     if (window_) {
-        app::RemoveForm(window_);
         SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
         DestroyWindow(window_);
     }
     for (auto& [key, font] : fonts_) DeleteObject(font);
-    for (auto& [control, brush] : brushes_) DeleteObject(brush);
+    for (HBRUSH brush : brushes_)
+        if (brush) DeleteObject(brush);
     if (form_.Colour) DeleteObject(background_);
-    if (accelerators_) DestroyAcceleratorTable(accelerators_);
 }
 
 void TForm::CreateControls() {
-    int id = FirstControlId;
     for (const zur::ControlDescription& c : form_.Controls) {
-        const HWND parent = c.Parent.empty() ? window_ : Control(c.Parent);
+        const HWND parent = c.Parent.empty() ? window_ : Child(zur::IdOf(form_, c.Parent));
         const std::wstring text = Wide(c.Text);
         const DWORD tabStop = c.TabOrder != zur::NoTabStop && c.Kind != ControlKind::GroupBox ? WS_TABSTOP : 0;
         DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | tabStop;
@@ -265,22 +260,35 @@ void TForm::CreateControls() {
             style |= SBARS_SIZEGRIP | CCS_NORESIZE | CCS_NOPARENTALIGN | CCS_NODIVIDER;
             break;
         }
-        const HWND control = CreateWindowExW(exStyle, windowClass, text.c_str(), style, 0, 0, 0, 0, parent,
-                                             reinterpret_cast<HMENU>(INT_PTR(id++)), app::Instance(), nullptr);
+        const HWND control =
+            CreateWindowExW(exStyle, windowClass, text.c_str(), style, 0, 0, 0, 0, parent,
+                            reinterpret_cast<HMENU>(INT_PTR(FirstControlId + int(c.Id))), app::Instance(), nullptr);
         if (!c.Enabled) EnableWindow(control, FALSE);
-        if (c.Colour) brushes_[control] = CreateSolidBrush(ToColorRef(*c.Colour));
-        controls_[c.Name] = control;
-        descriptions_[control] = &c;
-        if (c.Kind == ControlKind::ListBox) {
-            lists_.push_back(std::make_unique<ListBoxView>(control, program_.ListOf(c.Name), c));
-            listOf_[control] = lists_.back().get();
+        if (c.Colour) brushes_[std::size_t(c.Id)] = CreateSolidBrush(ToColorRef(*c.Colour));
+        controls_[std::size_t(c.Id)] = control;
+        if (c.Kind == ControlKind::ListBox)
+            lists_[std::size_t(c.Id)] = std::make_unique<ListBoxView>(control, controller_.ListOf(c.Id), c);
+        if (c.Kind == ControlKind::Edit || c.Kind == ControlKind::Button || c.Kind == ControlKind::ListBox) {
+            // The controls that take the focus tell of it through a procedure of the window's own
+            // in front of the system's, which takes every other message as before. A list's many
+            // messages pass it without a look-up of the system's window properties.
+            SetWindowLongPtrW(control, GWLP_USERDATA, LONG_PTR(this));
+            procs_[std::size_t(c.Id)] =
+                reinterpret_cast<WNDPROC>(SetWindowLongPtrW(control, GWLP_WNDPROC, LONG_PTR(&ControlProc)));
         }
         if (!c.AccessibleName.empty()) NameForAssistiveTechnology(control, Wide(c.AccessibleName));
     }
     // Tab and Shift+Tab follow the stacking order of each parent's controls, and screen readers,
     // which name a control by the label before it, read it: so the stack is the reading order.
     for (const zur::ControlDescription* c : zur::ReadingOrder(form_))
-        SetWindowPos(Control(c->Name), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        SetWindowPos(Child(c->Id), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+std::optional<zur::ControlId> TForm::ControlOf(HWND child) const {
+    if (!child) return std::nullopt;
+    const int id = GetDlgCtrlID(child) - FirstControlId;
+    if (id < 0 || id >= zur::ControlCount || controls_[std::size_t(id)] != child) return std::nullopt;
+    return zur::ControlId(id);
 }
 
 HFONT TForm::FontFor(const zur::ControlDescription& control) {
@@ -292,12 +300,12 @@ HFONT TForm::FontFor(const zur::ControlDescription& control) {
 
 void TForm::Layout() {
     for (const zur::ControlDescription& c : form_.Controls) {
-        const HWND control = Control(c.Name);
+        const HWND control = Child(c.Id);
         SendMessageW(control, WM_SETFONT, WPARAM(FontFor(c)), FALSE);
-        Place(c);
+        Place(c.Id);
         if (c.Kind == ControlKind::ListBox) {
             SendMessageW(control, LB_SETITEMHEIGHT, 0, Scaled(c.RowHeight));
-            listOf_.at(control)->FontChanged();
+            lists_[std::size_t(c.Id)]->FontChanged();
         }
         if (c.Kind == ControlKind::StatusBar) {
             std::vector<int> rights;
@@ -306,94 +314,101 @@ void TForm::Layout() {
             rights.back() = -1;  // the last panel runs to the right end, whatever the bar's width
             SendMessageW(control, SB_SETPARTS, WPARAM(rights.size()), LPARAM(rights.data()));
         }
-        if (c.AutoSize) SetWideText(c.Name, WideText(c.Name));
     }
     InvalidateRect(window_, nullptr, TRUE);
 }
 
-void TForm::Place(const zur::ControlDescription& c) {
-    RECT client;
-    GetClientRect(window_, &client);
-    int width = Scaled(c.Bounds.Width), height = Scaled(c.Bounds.Height);
-    if (form_.Resizable && c.Parent.empty()) {
-        // Its margins stay as designed, so the control grows and shrinks with the window.
-        width = std::max(0, width + int(client.right) - Scaled(form_.ClientWidth));
-        height = std::max(0, height + int(client.bottom) - Scaled(form_.ClientHeight));
-    }
-    SetWindowPos(Control(c.Name), nullptr, Scaled(c.Bounds.Left), Scaled(c.Bounds.Top), width, height,
+void TForm::Place(zur::ControlId control) {
+    const zur::Rect& b = bounds_[std::size_t(control)];
+    SetWindowPos(Child(control), nullptr, Scaled(b.Left), Scaled(b.Top), Scaled(b.Width), Scaled(b.Height),
                  SWP_NOZORDER | SWP_NOACTIVATE);
+    if (zur::Control(control).AutoSize) SetWideText(control, WideText(control));
 }
 
-std::wstring TForm::WideText(std::string_view name) const {
-    const HWND control = Control(name);
-    std::wstring text(std::size_t(GetWindowTextLengthW(control)) + 1, L'\0');
-    text.resize(std::size_t(GetWindowTextW(control, text.data(), int(text.size()))));
+std::wstring TForm::WideText(zur::ControlId control) const {
+    const HWND handle = Child(control);
+    std::wstring text(std::size_t(GetWindowTextLengthW(handle)) + 1, L'\0');
+    text.resize(std::size_t(GetWindowTextW(handle, text.data(), int(text.size()))));
     return text;
 }
 
-void TForm::SetWideText(std::string_view name, const std::wstring& text) {
-    const HWND control = Control(name);
-    SetWindowTextW(control, text.c_str());
-    if (!descriptions_.at(control)->AutoSize) return;
+void TForm::SetWideText(zur::ControlId control, const std::wstring& text) {
+    const HWND handle = Child(control);
+    SetWindowTextW(handle, text.c_str());
+    if (!zur::Control(control).AutoSize) return;
     // The label takes the size of its text, its left edge kept.
-    const HDC dc = GetDC(control);
-    const HGDIOBJ old = SelectObject(dc, HFONT(SendMessageW(control, WM_GETFONT, 0, 0)));
+    const HDC dc = GetDC(handle);
+    const HGDIOBJ old = SelectObject(dc, HFONT(SendMessageW(handle, WM_GETFONT, 0, 0)));
     RECT size{0, 0, 0, 0};
     DrawTextW(dc, text.c_str(), int(text.size()), &size, DT_CALCRECT | DT_LEFT | DT_NOPREFIX);
     SelectObject(dc, old);
-    ReleaseDC(control, dc);
-    SetWindowPos(control, nullptr, 0, 0, size.right, size.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    InvalidateRect(control, nullptr, TRUE);
+    ReleaseDC(handle, dc);
+    SetWindowPos(handle, nullptr, 0, 0, size.right, size.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(handle, nullptr, TRUE);
 }
 
-const zur::ControlDescription* TForm::DescriptionOf(HWND control) const {
-    const auto found = descriptions_.find(control);
-    return found == descriptions_.end() ? nullptr : found->second;
-}
-
-LRESULT TForm::ControlColour(HDC dc, HWND control) {
-    const zur::ControlDescription* c = DescriptionOf(control);
-    if (c && c->Kind == ControlKind::ListBox) return DefWindowProcW(window_, WM_CTLCOLORLISTBOX, WPARAM(dc), LPARAM(control));
-    if (c && c->Kind == ControlKind::Edit) return DefWindowProcW(window_, WM_CTLCOLOREDIT, WPARAM(dc), LPARAM(control));
+LRESULT TForm::ControlColour(HDC dc, HWND child) {
+    const std::optional<zur::ControlId> id = ControlOf(child);
+    const zur::ControlDescription* c = id ? &zur::Control(*id) : nullptr;
+    if (c && c->Kind == ControlKind::ListBox) return DefWindowProcW(window_, WM_CTLCOLORLISTBOX, WPARAM(dc), LPARAM(child));
+    if (c && c->Kind == ControlKind::Edit) return DefWindowProcW(window_, WM_CTLCOLOREDIT, WPARAM(dc), LPARAM(child));
     SetTextColor(dc, c && c->TextColour ? ToColorRef(*c->TextColour) : GetSysColor(COLOR_WINDOWTEXT));
     if (c && c->Colour) {
         SetBkColor(dc, ToColorRef(*c->Colour));
-        return LRESULT(brushes_.at(control));
+        return LRESULT(brushes_[std::size_t(c->Id)]);
     }
     SetBkColor(dc, form_.Colour ? ToColorRef(*form_.Colour) : GetSysColor(COLOR_BTNFACE));
     return LRESULT(background_);
 }
 
-LRESULT CALLBACK TForm::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+// Every event that reaches the program through a window comes here. The controller catches what
+// the program's rules throw; what is left are the system's calls and the window's own conversions,
+// which fail only when memory runs out: noexcept ends the program then, where the failure would
+// otherwise unwind through the system's frames.
+LRESULT CALLBACK TForm::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
     if (message == WM_NCCREATE) {
         auto* form = static_cast<TForm*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
         form->window_ = window;
         SetWindowLongPtrW(window, GWLP_USERDATA, LONG_PTR(form));
     }
     auto* form = reinterpret_cast<TForm*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (!form) return DefWindowProcW(window, message, wParam, lParam);
-    LRESULT result = 0;
-    app::Dispatched([&] { result = form->Dispatch(message, wParam, lParam); });
+    return form ? form->Dispatch(message, wParam, lParam) : DefWindowProcW(window, message, wParam, lParam);
+}
+
+// A control tells the controller when it gets the keyboard focus, by the user's click or key or by
+// the system, as the focus arrives.
+LRESULT CALLBACK TForm::ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+    auto& form = *reinterpret_cast<TForm*>(GetWindowLongPtrW(control, GWLP_USERDATA));
+    const std::optional<zur::ControlId> id = form.ControlOf(control);
+    const LRESULT result = CallWindowProcW(form.procs_[std::size_t(*id)], control, message, wParam, lParam);
+    if (message == WM_SETFOCUS && form.attached_) form.controller_.FocusChanged(*id);
     return result;
 }
 
 LRESULT TForm::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
+    // While the window is built, out of sight, the system handles its messages alone.
+    if (!attached_) return DefWindowProcW(window_, message, wParam, lParam);
     switch (message) {
     case WM_COMMAND: {
-        const auto control = reinterpret_cast<HWND>(lParam);
-        const zur::ControlDescription* c = DescriptionOf(control);
-        // The run's menu commands, which come from the menu, from another program as from the menu,
-        // or from the window's keys (Ctrl+C copying the log).
-        if (const UINT id = LOWORD(wParam);
-            !control && id >= FirstRunCommand && id <= FirstRunCommand + UINT(zur::RunCommand::ShowLog)) {
-            const auto command = zur::RunCommand(id - FirstRunCommand);
-            if (form_.RunMenu || (form_.CopiesLog && command == zur::RunCommand::CopyLog)) program_.Run.Execute(command);
-            return 0;
+        const auto child = reinterpret_cast<HWND>(lParam);
+        if (!child) {
+            // The run's menu commands, which another program may send as the menu would.
+            if (const UINT id = LOWORD(wParam);
+                form_.RunMenu && id >= FirstRunCommand && id <= FirstRunCommand + UINT(zur::RunCommand::ShowLog)) {
+                controller_.MenuChosen(zur::RunCommand(id - FirstRunCommand));
+                return 0;
+            }
+            break;
         }
-        if (!c) break;
-        const bool listChanged = c->Kind == ControlKind::ListBox && HIWORD(wParam) == LBN_SELCHANGE;
-        if (listChanged) listOf_.at(control)->TakeUserSelection();
-        if (listChanged || (c->Kind == ControlKind::Button && HIWORD(wParam) == BN_CLICKED)) program_.Handle(c->OnEvent);
+        const std::optional<zur::ControlId> control = ControlOf(child);
+        if (!control) break;
+        const zur::ControlKind kind = zur::Control(*control).Kind;
+        if (kind == ControlKind::ListBox && HIWORD(wParam) == LBN_SELCHANGE) {
+            const ListBoxView& list = *lists_[std::size_t(*control)];
+            controller_.UserSelection(*control, list.UserFlags(), list.Caret());
+        } else if (kind == ControlKind::Button && HIWORD(wParam) == BN_CLICKED) {
+            controller_.ButtonPressed(*control);
+        }
         return 0;
     }
     case WM_CTLCOLORSTATIC:
@@ -407,13 +422,9 @@ LRESULT TForm::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
         return 1;
     }
     case WM_ACTIVATE:
-        // The focus comes back to where the user left it; first to the start control.
-        if (LOWORD(wParam) == WA_INACTIVE) {
-            const HWND focus = GetFocus();
-            if (focus && IsChild(window_, focus)) focus_ = focus;
-        } else if (focus_ && IsWindow(focus_)) {
-            SetFocus(focus_);
-        }
+        // The controller gives the focus to the control that had it last, in place of the system,
+        // which would give it to the window itself.
+        if (LOWORD(wParam) != WA_INACTIVE) controller_.Activated(form_.Id);
         return 0;
     case WM_DPICHANGED: {
         dpi_ = HIWORD(wParam);
@@ -425,128 +436,138 @@ LRESULT TForm::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
         Layout();
         return 0;
     }
-    case WM_TIMER:
-        if (wParam == Timer1Id) program_.Run.MoveWithGroup();
-        return 0;
-    case WM_SIZE:
-        // The controls exist once the window has been created; a minimised window keeps its layout.
-        if (form_.Resizable && !controls_.empty() && wParam != SIZE_MINIMIZED)
-            for (const zur::ControlDescription& c : form_.Controls) Place(c);
-        break;
-    case WM_CONTEXTMENU: {
-        if (!form_.RunMenu) break;
-        POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-        if (lParam == -1) {
-            // From the keyboard (the menu key, Shift+F10): at the control that has the focus.
-            RECT focus{};
-            GetWindowRect(GetFocus() && IsChild(window_, GetFocus()) ? GetFocus() : window_, &focus);
-            const zur::Point centre =
-                zur::KeyboardMenuPoint({focus.left, focus.top, focus.right - focus.left, focus.bottom - focus.top});
-            at = {centre.X, centre.Y};
+    case WM_SIZE: ReportSize(wParam); break;
+    case WM_CONTEXTMENU:
+        if (GET_X_LPARAM(lParam) == -1 && GET_Y_LPARAM(lParam) == -1) {
+            // The menu key, or Shift+F10, which the system turns into this message.
+            controller_.KeyDown(form_.Id, zur::Key::Menu, zur::NoModifiers);
+        } else {
+            POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+            ScreenToClient(window_, &at);
+            controller_.ContextMenuAt(form_.Id, {Unscaled(at.x), Unscaled(at.y)});
         }
-        OpenRunMenu(at);
         return 0;
-    }
     case WM_SYSCOMMAND:
+        // The window that minimises the whole program does it through its task-bar window.
         if ((wParam & 0xFFF0) == SC_MINIMIZE && form_.OnMinimise == zur::Minimising::WholeProgram) {
-            app::Minimize();
+            controller_.Minimised(form_.Id);
             return 0;
         }
         break;
-    case WM_CLOSE:
-        if (form_.OnClose == zur::Closing::EndProgram) {
-            PostQuitMessage(0);
-        } else {
-            const bool wasActive = GetActiveWindow() == window_;
-            ShowWindow(window_, SW_HIDE);
-            if (wasActive && app::MainWindow()) SetActiveWindow(app::MainWindow());
-        }
-        return 0;
+    case WM_CLOSE: controller_.CloseAsked(form_.Id); return 0;
     default: break;
     }
     return DefWindowProcW(window_, message, wParam, lParam);
 }
 
-void TForm::SetText(std::string_view control, const std::string& text) { SetWideText(control, Wide(zur::CrLfLines(text))); }
-
-std::string TForm::Text(std::string_view control) const { return zur::LfLines(ToUtf8(WideText(control))); }
-
-void TForm::SetEnabled(std::string_view control, bool enabled) {
-    const HWND handle = Control(control);
-    // A disabled control cannot keep the focus: it moves on to the next control in the tab order,
-    // as Tab would move it, so that the keyboard goes on working.
-    if (!enabled && GetFocus() == handle)
-        if (const HWND next = GetNextDlgTabItem(window_, handle, FALSE); next && next != handle) SetFocus(next);
-    EnableWindow(handle, enabled);
+void TForm::ReportSize(WPARAM kind) {
+    if (kind == SIZE_MINIMIZED) {
+        if (!iconic_) {
+            iconic_ = true;
+            controller_.Minimised(form_.Id);
+        }
+        return;
+    }
+    if (iconic_) {
+        iconic_ = false;
+        controller_.Restored(form_.Id);
+        // Restored while active, the window hears of no activation that would bring its focus back.
+        if (GetActiveWindow() == window_) controller_.Activated(form_.Id);
+    }
+    if (form_.Resizable) {
+        RECT client;
+        GetClientRect(window_, &client);
+        controller_.Resized(form_.Id, Unscaled(client.right), Unscaled(client.bottom));
+    }
 }
 
-void TForm::SetLeft(std::string_view control, int left) {
-    const zur::Rect bounds = zur::Control(form_, control).Bounds;
-    SetWindowPos(Control(control), nullptr, Scaled(left), Scaled(bounds.Top), 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+bool TForm::TakeKey(const MSG& message) {
+    if (message.message != WM_KEYDOWN || message.wParam != 'C') return false;
+    const zur::Modifiers held{.Shift = GetKeyState(VK_SHIFT) < 0, .Control = GetKeyState(VK_CONTROL) < 0,
+                              .Alt = GetKeyState(VK_MENU) < 0};
+    return held.Control && controller_.KeyDown(form_.Id, zur::Key::C, held);
 }
 
-void TForm::SetPanel(std::string_view control, int panel) {
-    const HWND bar = Control(control);
-    const auto& [text, bevel] = panels_[panel];
-    SendMessageW(bar, SB_SETTEXTW, WPARAM(panel) | (bevel == zur::PanelBevel::Raised ? SBT_POPOUT : 0),
+void TForm::SetText(zur::ControlId control, const std::string& text) { SetWideText(control, Wide(zur::CrLfLines(text))); }
+
+std::string TForm::Text(zur::ControlId control) const { return zur::LfLines(ToUtf8(WideText(control))); }
+
+void TForm::SetEnabled(zur::ControlId control, bool enabled) { EnableWindow(Child(control), enabled); }
+
+void TForm::SetBounds(zur::ControlId control, zur::Rect bounds) {
+    bounds_[std::size_t(control)] = bounds;
+    Place(control);
+}
+
+void TForm::SetPanel(zur::ControlId control, int panel) {
+    const auto& [text, bevel] = panels_[std::size_t(panel)];
+    SendMessageW(Child(control), SB_SETTEXTW, WPARAM(panel) | (bevel == zur::PanelBevel::Raised ? SBT_POPOUT : 0),
                  LPARAM(text.c_str()));
 }
 
-void TForm::SetPanelText(std::string_view control, int panel, const std::string& text) {
-    panels_[panel].first = Wide(text);
+void TForm::SetPanelText(zur::ControlId control, int panel, const std::string& text) {
+    panels_[std::size_t(panel)].first = Wide(text);
     SetPanel(control, panel);
     // Announced to assistive technology, which reads the panel (a child of the bar) by its text.
-    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, Control(control), OBJID_CLIENT, panel + 1);
+    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, Child(control), OBJID_CLIENT, panel + 1);
 }
 
-void TForm::SetPanelBevel(std::string_view control, int panel, zur::PanelBevel bevel) {
-    panels_[panel].second = bevel;
+void TForm::SetPanelBevel(zur::ControlId control, int panel, zur::PanelBevel bevel) {
+    panels_[std::size_t(panel)].second = bevel;
     SetPanel(control, panel);
 }
 
-void TForm::SetTimerEnabled(bool enabled) {
-    if (enabled == timerEnabled_) return;
-    timerEnabled_ = enabled;
-    if (enabled) {
-        // Ticks of 10 ms as closely as the system allows: its default clock runs at 15.6 ms.
-        timeBeginPeriod(1);
-        SetTimer(window_, Timer1Id, zur::TimerInterval, nullptr);
-    } else {
-        KillTimer(window_, Timer1Id);
-        timeEndPeriod(1);
+void TForm::SetCurrentRow(zur::ControlId list, int row) { lists_[std::size_t(list)]->SetCurrentRow(row); }
+
+void TForm::ScrollIntoView(zur::ControlId list, int first, int last) {
+    lists_[std::size_t(list)]->ScrollIntoView(first, last);
+}
+
+void TForm::SetFocus(zur::ControlId control) {
+    // A window out of sight, minimised or under a box takes no focus: it gets it from the
+    // controller when it is shown, restored or active again.
+    if (!IsWindowVisible(window_) || IsIconic(window_) || !IsWindowEnabled(window_)) return;
+    ::SetFocus(Child(control));
+}
+
+void TForm::SetWindow(zur::WindowCommand command) {
+    const bool entry = form_.OnMinimise == zur::Minimising::WholeProgram;
+    switch (command) {
+    case zur::WindowCommand::Show:
+        if (entry) app::RestoreEntry();
+        ShowWindow(window_, IsIconic(window_) ? SW_RESTORE : SW_SHOW);
+        SetWindowPos(window_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        SetForegroundWindow(window_);
+        break;
+    case zur::WindowCommand::ShowInactive:
+        ShowWindow(window_, IsIconic(window_) ? SW_SHOWNOACTIVATE : SW_SHOWNA);
+        break;
+    case zur::WindowCommand::ShowMinimised:
+        ShowWindow(window_, SW_SHOWMINNOACTIVE);
+        SetWindowPos(window_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        break;
+    case zur::WindowCommand::Hide: ShowWindow(window_, SW_HIDE); break;
+    case zur::WindowCommand::Minimise:
+        // The window that stands for the program goes to its task-bar entry, out of sight meanwhile.
+        if (entry) {
+            ShowWindow(window_, SW_HIDE);
+            app::MinimiseEntry();
+        } else {
+            ShowWindow(window_, SW_MINIMIZE);
+        }
+        break;
     }
 }
 
-void TForm::ShowBox(const zur::BoxDescription& box) { app::ShowBox(box); }
-
-void TForm::SetClipboardText(const std::string& text) {
-    const std::wstring wide = Wide(zur::CrLfLines(text));  // the clipboard's lines end in CR LF
-    if (!OpenClipboard(window_)) return;
-    EmptyClipboard();
-    const std::size_t bytes = (wide.size() + 1) * sizeof(wchar_t);
-    if (const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
-        std::memcpy(GlobalLock(memory), wide.c_str(), bytes);
-        GlobalUnlock(memory);
-        if (!SetClipboardData(CF_UNICODETEXT, memory)) GlobalFree(memory);
-    }
-    CloseClipboard();
-}
-
-void TForm::ShowInFront() {
-    const bool minimised = IsIconic(window_);
-    ShowWindow(window_, minimised ? SW_SHOWNA : SW_SHOW);
-    SetWindowPos(window_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | (minimised ? SWP_NOACTIVATE : 0));
-    if (!minimised) SetForegroundWindow(window_);
-}
-
-void TForm::OpenRunMenu(POINT screen) {
+void TForm::OpenMenu(zur::Point at, std::span<const zur::RunMenuItem> items) {
     const HMENU menu = CreatePopupMenu();
-    for (const zur::RunMenuItem& item : program_.Run.MenuItems())
+    for (const zur::RunMenuItem& item : items)
         AppendMenuW(menu, MF_STRING | (item.Enabled ? MF_ENABLED : MF_GRAYED), FirstRunCommand + UINT(item.Command),
                     Wide(item.Caption).c_str());
+    POINT screen{Scaled(at.X), Scaled(at.Y)};
+    ClientToScreen(window_, &screen);
     const UINT chosen = UINT(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, screen.x, screen.y, 0,
                                             window_, nullptr));
     DestroyMenu(menu);
-    if (chosen >= FirstRunCommand) program_.Run.Execute(zur::RunCommand(chosen - FirstRunCommand));
+    if (chosen >= FirstRunCommand) controller_.MenuChosen(zur::RunCommand(chosen - FirstRunCommand));
 }

@@ -1,4 +1,5 @@
-// List-box messages for each change of an entry list, and the selection read back as a snapshot.
+// List-box messages for each change of an entry list and each current row and scrolling that the
+// controller asks for, and the user's selection read back as a snapshot.
 #include "win32/ListBoxView.h"
 
 #include <algorithm>
@@ -9,8 +10,6 @@
 #include "win32/Text.h"
 
 namespace {
-
-bool IsMulti(const zur::EntryList& entries) { return entries.SelectionKind() == zur::EntryList::Selection::Multi; }
 
 // What one list-box message costs, in rows of the box's own that a removal or an insertion moves
 // behind it, as measured under wine with 10,000 rows.
@@ -35,22 +34,62 @@ std::vector<bool> LongestRise(const std::vector<int>& rows) {
 
 }  // namespace
 
-ListBoxView::ListBoxView(HWND box, zur::EntryList& entries, const zur::ControlDescription& description)
-    : box_(box), entries_(entries), showsNewest_(description.ShowsNewest),
-      scrollsSideways_(description.ScrollsSideways) {
-    entries_.SetView(this);
-}
+ListBoxView::ListBoxView(HWND box, const zur::EntryList& entries, const zur::ControlDescription& description)
+    : box_(box), entries_(entries), scrollsSideways_(description.ScrollsSideways) {}
 
-ListBoxView::~ListBoxView() { entries_.SetView(nullptr); }
+bool ListBoxView::Multi() const { return entries_.SelectionKind() == zur::EntryList::Selection::Multi; }
 
-void ListBoxView::TakeUserSelection() {
-    std::vector<bool> flags(std::size_t(entries_.Count()));
-    if (IsMulti(entries_)) {
-        for (int i = 0; i < entries_.Count(); ++i) flags[std::size_t(i)] = SendMessageW(box_, LB_GETSEL, WPARAM(i), 0) > 0;
-    } else if (const LRESULT current = SendMessageW(box_, LB_GETCURSEL, 0, 0); current >= 0 && current < entries_.Count()) {
+std::vector<bool> ListBoxView::UserFlags() const {
+    const int count = entries_.Count();
+    std::vector<bool> flags(static_cast<std::size_t>(count));
+    if (Multi()) {
+        std::vector<int> selected(std::size_t(std::max<LRESULT>(0, SendMessageW(box_, LB_GETSELCOUNT, 0, 0))));
+        if (!selected.empty()) SendMessageW(box_, LB_GETSELITEMS, WPARAM(selected.size()), LPARAM(selected.data()));
+        for (const int row : selected)
+            if (row >= 0 && row < count) flags[std::size_t(row)] = true;
+    } else if (const LRESULT current = SendMessageW(box_, LB_GETCURSEL, 0, 0); current >= 0 && current < count) {
         flags[std::size_t(current)] = true;
     }
-    entries_.ApplySelection(flags);
+    return flags;
+}
+
+int ListBoxView::Caret() const {
+    const LRESULT caret = SendMessageW(box_, LB_GETCARETINDEX, 0, 0);
+    return caret >= 0 && caret < entries_.Count() ? int(caret) : -1;
+}
+
+void ListBoxView::SetCurrentRow(int row) {
+    // The box brings the row into view, as it always does with its caret: as far as the first row
+    // of the program's choice, which the controller's ScrollIntoView then takes on from there.
+    if (Multi()) {
+        // A box has always a row that the keyboard stands on: none leaves it where it is.
+        if (row >= 0) SendMessageW(box_, LB_SETCARETINDEX, WPARAM(row), TRUE);
+    } else if (row >= 0 && entries_.CurrentIndex() == row) {
+        SendMessageW(box_, LB_SETCURSEL, WPARAM(row), 0);
+    } else if (row >= 0) {
+        SendMessageW(box_, LB_SETCARETINDEX, WPARAM(row), TRUE);  // taken only while no row is selected
+    } else if (entries_.CurrentIndex() < 0) {
+        // The caret stays at the row's place, where the first arrow key goes on.
+        SendMessageW(box_, LB_SETCURSEL, WPARAM(-1), 0);
+    }
+}
+
+void ListBoxView::ScrollIntoView(int first, int last) {
+    const int count = int(SendMessageW(box_, LB_GETCOUNT, 0, 0));
+    if (count <= 0) return;
+    first = std::clamp(first, 0, count - 1);
+    last = std::clamp(last, first, count - 1);
+    RECT client;
+    GetClientRect(box_, &client);
+    const int rowHeight = std::max(1, int(SendMessageW(box_, LB_GETITEMHEIGHT, 0, 0)));
+    const int shown = std::max(1, int(client.bottom) / rowHeight);  // rows in view whole
+    const int top = int(SendMessageW(box_, LB_GETTOPINDEX, 0, 0));
+    int wanted = top;
+    if (first < top)
+        wanted = first;
+    else if (last >= top + shown)
+        wanted = std::min(first, last - shown + 1);
+    if (wanted != top) SendMessageW(box_, LB_SETTOPINDEX, WPARAM(wanted), 0);
 }
 
 void ListBoxView::Insert(int index) {
@@ -92,11 +131,6 @@ void ListBoxView::FontChanged() {
     SetExtent();
 }
 
-void ListBoxView::ShowNewest() {
-    // The box stops at the top row from which the last one is in view.
-    if (showsNewest_) SendMessageW(box_, LB_SETTOPINDEX, WPARAM(entries_.Count() - 1), 0);
-}
-
 void ListBoxView::EntryAppended(int index) { EntriesAppended(index, index); }
 
 void ListBoxView::EntriesAppended(int first, int last) {
@@ -107,12 +141,13 @@ void ListBoxView::EntriesAppended(int first, int last) {
     Follow(first, last);
     Measure(first, last);
     SetExtent();
-    ShowNewest();
     SendMessageW(box_, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(box_, nullptr, TRUE);
 }
 
 void ListBoxView::EntryDeleted(int index) {
+    // The rows behind move up with their flags, and the caret stays at the row's place, as the
+    // entries and the keyboard do.
     SendMessageW(box_, LB_DELETESTRING, WPARAM(index), 0);
     persons_.erase(persons_.begin() + index);
     if (!scrollsSideways_) return;
@@ -158,24 +193,17 @@ void ListBoxView::EntriesChanged(int first, int last) {
     for (std::size_t k = 0; k < out.size(); ++k) moved += 2 * count - 2 - out[k] - in[k];
     const bool fromFirstOn =
         !known || 2 * std::int64_t(out.size()) + moved / RowsMovedPerMessage >= 2 * std::int64_t(count - first);
-    // The flags, the caret, the anchor and the scrolling stay as they were; one repaint shows it all.
+    // The caret, the anchor and the scrolling stay as they were; one repaint shows it all.
     SendMessageW(box_, WM_SETREDRAW, FALSE, 0);
     const LRESULT top = SendMessageW(box_, LB_GETTOPINDEX, 0, 0);
     const LRESULT caret = SendMessageW(box_, LB_GETCARETINDEX, 0, 0);
-    std::vector<int> selected;
-    LRESULT anchor = LB_ERR;
-    if (IsMulti(entries_)) {
-        anchor = SendMessageW(box_, LB_GETANCHORINDEX, 0, 0);
-        selected.resize(std::size_t(std::max<LRESULT>(0, SendMessageW(box_, LB_GETSELCOUNT, 0, 0))));
-        if (!selected.empty())
-            SendMessageW(box_, LB_GETSELITEMS, WPARAM(selected.size()), LPARAM(selected.data()));
-    } else if (const LRESULT current = SendMessageW(box_, LB_GETCURSEL, 0, 0); current >= 0) {
-        selected.push_back(int(current));
-    }
+    const LRESULT anchor = Multi() ? SendMessageW(box_, LB_GETANCHORINDEX, 0, 0) : LB_ERR;
     if (fromFirstOn) {
         for (int row = count - 1; row >= first; --row) SendMessageW(box_, LB_DELETESTRING, WPARAM(row), 0);
         SendMessageW(box_, LB_INITSTORAGE, WPARAM(count - first), LPARAM(32 * (count - first)));
         for (int row = first; row < count; ++row) Insert(row);
+        in.clear();
+        for (int row = first; row < count; ++row) in.push_back(row);
     } else {
         // Out from the last row up, so that the rows still to go keep their numbers; in from the
         // first row down, each where every row before it already stands.
@@ -184,15 +212,16 @@ void ListBoxView::EntriesChanged(int first, int last) {
         for (const int row : in) Insert(row);
     }
     for (int row = first; row <= last; ++row) persons_[std::size_t(row)] = entries_.PersonAt(row);
-    for (const int row : selected) {
-        if (row < first) continue;
-        if (IsMulti(entries_))
-            SendMessageW(box_, LB_SETSEL, TRUE, row);
-        else
-            SendMessageW(box_, LB_SETCURSEL, WPARAM(row), 0);
-    }
+    // A row put in anew comes unselected: it takes its entry's flag.
+    for (const int row : in)
+        if (entries_.IsSelected(row)) {
+            if (Multi())
+                SendMessageW(box_, LB_SETSEL, TRUE, row);
+            else
+                SendMessageW(box_, LB_SETCURSEL, WPARAM(row), 0);
+        }
     if (anchor >= first) SendMessageW(box_, LB_SETANCHORINDEX, WPARAM(anchor), 0);
-    if (caret >= first) SendMessageW(box_, LB_SETCARETINDEX, WPARAM(caret), FALSE);
+    if (caret >= first) SendMessageW(box_, LB_SETCARETINDEX, WPARAM(caret), TRUE);
     SendMessageW(box_, LB_SETTOPINDEX, WPARAM(top), 0);
     Measure(first, last);
     SetExtent();
@@ -207,12 +236,42 @@ void ListBoxView::EntriesCleared() {
     SetExtent();
 }
 
-void ListBoxView::SelectionChanged(int index) {
-    if (!IsMulti(entries_)) {
-        SendMessageW(box_, LB_SETCURSEL, WPARAM(entries_.CurrentIndex()), 0);
+void ListBoxView::SelectionChanged(int index) { Mirror(index, index); }
+void ListBoxView::SelectionsChanged(int first, int last) { Mirror(first, last); }
+
+void ListBoxView::Mirror(int first, int last) {
+    const LRESULT top = SendMessageW(box_, LB_GETTOPINDEX, 0, 0);
+    if (!Multi()) {
+        // Selecting moves the caret to the row and scrolls to it; the row is the current one then.
+        const int current = entries_.CurrentIndex();
+        if (SendMessageW(box_, LB_GETCURSEL, 0, 0) == current) return;
+        SendMessageW(box_, LB_SETCURSEL, WPARAM(current), 0);
+        if (SendMessageW(box_, LB_GETTOPINDEX, 0, 0) != top) SendMessageW(box_, LB_SETTOPINDEX, WPARAM(top), 0);
         return;
     }
-    const bool selected = entries_.IsSelected(index);
-    SendMessageW(box_, LB_SETSEL, selected, index);
-    if (selected) SendMessageW(box_, LB_SETCARETINDEX, WPARAM(index), FALSE);  // scrolled into view
+    const LRESULT caret = SendMessageW(box_, LB_GETCARETINDEX, 0, 0);
+    const LRESULT anchor = SendMessageW(box_, LB_GETANCHORINDEX, 0, 0);
+    // Each run of rows whose flag is to change the same way at once, by the messages that leave
+    // the caret, the anchor and the scrolling alone where the system's box does so.
+    for (int row = first; row <= last;) {
+        const bool flag = entries_.IsSelected(row);
+        if ((SendMessageW(box_, LB_GETSEL, WPARAM(row), 0) > 0) == flag) {
+            ++row;
+            continue;
+        }
+        int end = row;
+        while (end < last && entries_.IsSelected(end + 1) == flag &&
+               (SendMessageW(box_, LB_GETSEL, WPARAM(end + 1), 0) > 0) != flag)
+            ++end;
+        if (flag)
+            SendMessageW(box_, LB_SELITEMRANGEEX, WPARAM(row), LPARAM(end));
+        else if (row < end)
+            SendMessageW(box_, LB_SELITEMRANGEEX, WPARAM(end), LPARAM(row));  // backwards: deselects
+        else
+            SendMessageW(box_, LB_SETSEL, FALSE, row);
+        row = end + 1;
+    }
+    if (SendMessageW(box_, LB_GETANCHORINDEX, 0, 0) != anchor) SendMessageW(box_, LB_SETANCHORINDEX, WPARAM(anchor), 0);
+    if (SendMessageW(box_, LB_GETCARETINDEX, 0, 0) != caret) SendMessageW(box_, LB_SETCARETINDEX, WPARAM(caret), TRUE);
+    if (SendMessageW(box_, LB_GETTOPINDEX, 0, 0) != top) SendMessageW(box_, LB_SETTOPINDEX, WPARAM(top), 0);
 }

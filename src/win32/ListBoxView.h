@@ -1,5 +1,5 @@
-// A list box control that shows one of the core's entry lists row by row and hands the user's
-// selection back to it.
+// A list box control that shows one of the core's entry lists row by row, the row that the
+// controller makes current and the rows it brings into view, and reads back the user's selection.
 #pragma once
 
 #include <windows.h>
@@ -11,20 +11,23 @@
 
 // The core list holds the truth: captions, persons and selected flags. The box follows each of its
 // changes with the matching list-box messages, never a rebuild of the whole box: a sort puts the
-// rows from the first that it changed on anew. The box reports only that the user changed its
-// selection; the view then hands the list the flags as they now stand.
-class ListBoxView final : private zur::EntryListView {
+// rows from the first that it changed on anew. The native box selects by itself as the user
+// clicks and presses keys; the form reports that selection to the controller as it stands.
+class ListBoxView final : public zur::EntryListView {
 public:
-    // The box as its description has it: a box that shows the newest entries scrolls to its last
-    // row whenever rows are appended; one that scrolls sideways (its style with WS_HSCROLL) keeps
-    // its horizontal extent at its widest row.
-    ListBoxView(HWND box, zur::EntryList& entries, const zur::ControlDescription& description);
-    ~ListBoxView();
+    // The box as its description has it: one that scrolls sideways (its style with WS_HSCROLL)
+    // keeps its horizontal extent at its widest row. The controller gives it the list's changes.
+    ListBoxView(HWND box, const zur::EntryList& entries, const zur::ControlDescription& description);
     ListBoxView(const ListBoxView&) = delete;
     ListBoxView& operator=(const ListBoxView&) = delete;
 
-    // After LBN_SELCHANGE.
-    void TakeUserSelection();
+    // After LBN_SELCHANGE: the flags as the box shows them, one per row, and the row of its caret.
+    std::vector<bool> UserFlags() const;
+    int Caret() const;
+    // The row that the keyboard stands on, or none (-1).
+    void SetCurrentRow(int row);
+    // Scrolls as little as brings the rows first to last into view, the first at least.
+    void ScrollIntoView(int first, int last);
     // After the box's font changed: the rows are measured again in it.
     void FontChanged();
 
@@ -36,16 +39,17 @@ private:
     void EntriesCleared() override;
     void EntriesChanged(int first, int last) override;
     void SelectionChanged(int index) override;
+    void SelectionsChanged(int first, int last) override;
 
+    bool Multi() const;
     void Insert(int index);
     void Follow(int first, int last);  // persons_ of rows just inserted
-    void ShowNewest();
+    void Mirror(int first, int last);  // the flags of the rows as the list has them
     void Measure(int first, int last);
     void SetExtent();
 
     HWND box_;
-    zur::EntryList& entries_;
-    bool showsNewest_;
+    const zur::EntryList& entries_;
     bool scrollsSideways_;
     std::vector<int> widths_;  // of each row's caption in the box's font, for a box that scrolls sideways
     std::vector<const zur::TOsoba*> persons_;  // the person whose entry each row shows

@@ -1,13 +1,13 @@
 // The Windows program's entry: it reads no command line, creates the task entry window and then the
-// solution and log windows, and runs the event loop until the main window closes; then it ends with
-// code 0.
+// solution and log windows, lets the controller show the first of them, and runs the event loop
+// until the main window closes; then it ends with code 0.
 #include <windows.h>
 
 #include <commctrl.h>
 #include <objbase.h>
 
 #include "core/Assert.h"
-#include "core/Program.h"
+#include "core/Controller.h"
 #include "win32/Application.h"
 #include "win32/Text.h"
 #include "win32/ZUR_prubeh.h"
@@ -20,18 +20,23 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     // Assistive technology reaches the objects that name the controls through COM.
     const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     app::Initialize(instance);
-    zur::SetAssertionReporter(
-        [](const char* report) { app::ShowBox(zur::AssertionBox(ToUtf8(app::Title()), report)); });
+    // The program stops after the report, so the box need not go through the controller.
+    zur::SetAssertionReporter([](const char* report) {
+        const zur::BoxDescription box = zur::AssertionBox(ToUtf8(app::Title()), report);
+        app::ShowProgramBox(Wide(box.Text), Wide(box.Title), MB_ICONERROR);
+    });
 
-    zur::TProgram program;
+    zur::TController controller(ToUtf8(app::Title()), zur::WindowKeys::WindowManager);
+    app::Connect(&controller);
     int exitCode = 0;
     {
-        TFormMain FormMain(program);
-        TFormReseni FormReseni(program);
-        TFormPrubeh FormPrubeh(program);
-        ShowWindow(FormMain.Handle(), SW_SHOWNORMAL);
+        TFormMain FormMain(controller);
+        TFormReseni FormReseni(controller);
+        TFormPrubeh FormPrubeh(controller);
+        controller.Start();
         exitCode = app::Run();
-        // The windows go here with all their controls, which stops a run without its box.
+        // The timer stops, and the windows go here with all their controls: a run ends without its box.
+        app::Connect(nullptr);
     }
     DestroyWindow(app::SoloOwner());
     DestroyWindow(app::Handle());

@@ -6,6 +6,6 @@
 
 class TFormPrubeh final : public TForm {
 public:
-    // The program outlives the window; the window shows the program's run's log from now on.
-    explicit TFormPrubeh(zur::TProgram& program) : TForm(zur::FormPrubehForm, program) {}
+    // The controller outlives the window.
+    explicit TFormPrubeh(zur::TController& controller) : TForm(zur::FormPrubehForm, controller) {}
 };

@@ -6,6 +6,6 @@
 
 class TFormReseni final : public TForm {
 public:
-    // The program outlives the window; the window shows the program's run from now on.
-    explicit TFormReseni(zur::TProgram& program) : TForm(zur::FormReseniForm, program) {}
+    // The controller outlives the window.
+    explicit TFormReseni(zur::TController& controller) : TForm(zur::FormReseniForm, controller) {}
 };

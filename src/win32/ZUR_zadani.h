@@ -6,6 +6,6 @@
 
 class TFormMain final : public TForm {
 public:
-    // The program outlives the window.
-    explicit TFormMain(zur::TProgram& program) : TForm(zur::FormMainForm, program) {}
+    // The controller outlives the window.
+    explicit TFormMain(zur::TController& controller) : TForm(zur::FormMainForm, controller) {}
 };

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include "core/Program.h"
 #include "win32/Text.h"
 
 namespace driver {
@@ -54,18 +53,11 @@ BOOL CALLBACK FindById(HWND window, LPARAM data) {
     return FALSE;
 }
 
-// Controls are numbered from 100 in the order of their window's description.
-HWND ControlOf(HWND form, const zur::FormDescription& description, std::string_view name) {
-    int id = 100;
-    for (const zur::ControlDescription& c : description.Controls) {
-        if (c.Name == name) {
-            ById found{id};
-            EnumChildWindows(form, FindById, LPARAM(&found));
-            return found.window;
-        }
-        ++id;
-    }
-    throw std::invalid_argument("no such control");
+// A control carries 100 plus its identifier's number.
+HWND ControlOf(HWND form, zur::ControlId control) {
+    ById found{100 + int(control)};
+    EnumChildWindows(form, FindById, LPARAM(&found));
+    return found.window;
 }
 
 // A buffer in the other process, for the messages of the common controls, which the system does
@@ -151,14 +143,18 @@ Program::~Program() {
 }
 
 HWND Program::Form(const zur::FormDescription& form) const {
-    return &form == &zur::FormMainForm ? main_ : &form == &zur::FormPrubehForm ? prubeh_ : reseni_;
+    switch (form.Id) {
+    case zur::FormId::Main: return main_;
+    case zur::FormId::Reseni: return reseni_;
+    case zur::FormId::Prubeh: return prubeh_;
+    }
+    return nullptr;
 }
 
-HWND Program::MainControl(std::string_view name) const { return ControlOf(main_, zur::FormMainForm, name); }
-HWND Program::ReseniControl(std::string_view name) const { return ControlOf(reseni_, zur::FormReseniForm, name); }
-HWND Program::Control(std::string_view name) const {
-    const zur::FormDescription& form = zur::FormOfControl(name);
-    return ControlOf(Form(form), form, name);
+HWND Program::Control(zur::ControlId control) const {
+    HWND& found = controls_[std::size_t(control)];
+    if (!found || !IsWindow(found)) found = ControlOf(Form(zur::Form(zur::FormOf(control))), control);
+    return found;
 }
 
 void Program::Sync() const {
@@ -173,14 +169,55 @@ void Program::Deliver(HWND window, UINT message, WPARAM wParam, LPARAM lParam) c
 }
 
 long Program::WaitForExit(DWORD milliseconds) {
-    if (!WaitPumping(process_.hProcess, milliseconds)) return -1;
-    ended_ = true;
+    if (!Exited(milliseconds)) return -1;
     DWORD code = 0;
     GetExitCodeProcess(process_.hProcess, &code);
     return long(code);
 }
 
+bool Program::Exited(DWORD milliseconds) {
+    if (!ended_ && WaitPumping(process_.hProcess, milliseconds)) ended_ = true;
+    return ended_;
+}
+
+void Program::Hold(DWORD milliseconds) const {
+    // A thread held by the system takes no message, as one busy in a long handler takes none; the
+    // system keeps at most one tick of its timer for it meanwhile.
+    SuspendThread(process_.hThread);
+    WaitPumping(nullptr, milliseconds);
+    ResumeThread(process_.hThread);
+    Sync();
+}
+
 HWND Program::MessageBoxWindow() const { return TopLevel(process_.dwProcessId, L"#32770", true); }
+
+namespace {
+
+struct Boxes {
+    DWORD process;
+    std::vector<HWND> windows;
+};
+
+BOOL CALLBACK CollectBox(HWND window, LPARAM data) {
+    auto* boxes = reinterpret_cast<Boxes*>(data);
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    wchar_t name[16];
+    GetClassNameW(window, name, 16);
+    if (process == boxes->process && wcscmp(name, L"#32770") == 0 && IsWindowVisible(window))
+        boxes->windows.push_back(window);
+    return TRUE;
+}
+
+}  // namespace
+
+std::vector<HWND> Program::MessageBoxWindows() const {
+    // The windows come from the top down: the newest box stands over the older ones.
+    Boxes boxes{process_.dwProcessId, {}};
+    EnumWindows(CollectBox, LPARAM(&boxes));
+    std::reverse(boxes.windows.begin(), boxes.windows.end());
+    return boxes.windows;
+}
 
 std::wstring Text(HWND window) {
     std::wstring text(std::size_t(SendMessageW(window, WM_GETTEXTLENGTH, 0, 0)) + 1, L'\0');
@@ -342,6 +379,7 @@ namespace {
 
 struct BoxParts {
     std::wstring text;
+    HWND textControl = nullptr;
     int buttons = 0;
     HWND ok = nullptr;
 };
@@ -351,7 +389,7 @@ BOOL CALLBACK ReadBoxPart(HWND child, LPARAM data) {
     wchar_t name[64];
     GetClassNameW(child, name, 64);
     if (_wcsicmp(name, L"Static") == 0) {
-        if (std::wstring text = Text(child); !text.empty()) parts->text = text;
+        if (std::wstring text = Text(child); !text.empty()) parts->text = text, parts->textControl = child;
     } else if (_wcsicmp(name, L"Button") == 0 && IsWindowVisible(child)) {
         ++parts->buttons;
         parts->ok = child;
@@ -359,15 +397,23 @@ BOOL CALLBACK ReadBoxPart(HWND child, LPARAM data) {
     return TRUE;
 }
 
+BoxParts PartsOf(HWND box) {
+    BoxParts parts;
+    EnumChildWindows(box, ReadBoxPart, LPARAM(&parts));
+    return parts;
+}
+
 }  // namespace
+
+std::wstring BoxText(HWND box) { return PartsOf(box).text; }
+HWND BoxTextControl(HWND box) { return PartsOf(box).textControl; }
 
 SeenBox CloseBox(const Program& program, DWORD milliseconds, WORD key) {
     HWND box = nullptr;
     if (!WaitFor([&] { return (box = program.MessageBoxWindow()) != nullptr; }, milliseconds)) return {};
     BoxParts parts;
     WaitFor([&] {
-        parts = {};
-        EnumChildWindows(box, ReadBoxPart, LPARAM(&parts));
+        parts = PartsOf(box);
         return !parts.text.empty();
     }, 2000);
     SeenBox seen{Text(box), parts.text, parts.buttons, !IsWindowEnabled(program.Main()), {}};
@@ -397,6 +443,19 @@ void PressKeys(const Program& program, std::initializer_list<WORD> modifiers, WO
     add(key, true);
     for (WORD modifier : modifiers) add(modifier, true);
     SendInput(UINT(input.size()), input.data(), sizeof(INPUT));
+    WaitFor([] { return false; }, 100);  // the input queue reaches the program's thread
+    program.Sync();
+}
+
+void ClickScreen(const Program& program, POINT at) {
+    INPUT input[3] = {{INPUT_MOUSE}, {INPUT_MOUSE}, {INPUT_MOUSE}};
+    // Absolute positions run from 0 to 65535 across the primary screen.
+    input[0].mi.dx = MulDiv(at.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+    input[0].mi.dy = MulDiv(at.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+    input[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    input[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    input[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(3, input, sizeof(INPUT));
     WaitFor([] { return false; }, 100);  // the input queue reaches the program's thread
     program.Sync();
 }

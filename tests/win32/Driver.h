@@ -5,12 +5,13 @@
 
 #include <windows.h>
 
+#include <array>
 #include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
-#include "core/Forms.h"
+#include "core/Windows.h"
 
 namespace driver {
 
@@ -31,10 +32,8 @@ public:
     DWORD ProcessId() const { return process_.dwProcessId; }
     DWORD ThreadId() const { return process_.dwThreadId; }
 
-    // A control of one of the windows, by its name in the window's description.
-    HWND MainControl(std::string_view name) const;
-    HWND ReseniControl(std::string_view name) const;
-    HWND Control(std::string_view name) const;  // of whichever window holds it
+    // A control of whichever window holds it: it carries 100 plus its identifier's number.
+    HWND Control(zur::ControlId control) const;
 
     // Waits until the program has handled every message that Deliver sent it so far (or has opened
     // a modal box while handling one).
@@ -44,12 +43,20 @@ public:
     void Deliver(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
     // The exit code once the process has ended within the time; -1 if it is still running.
     long WaitForExit(DWORD milliseconds);
-    // The visible message box of the program, or nullptr.
+    // Whether the process has ended within the time.
+    bool Exited(DWORD milliseconds);
+    // Holds the program's thread for that long, so that it takes no message meanwhile, as when a
+    // handler of its own kept it busy.
+    void Hold(DWORD milliseconds) const;
+    // The newest visible message box of the program, or nullptr.
     HWND MessageBoxWindow() const;
+    // Every visible message box of the program, the oldest first.
+    std::vector<HWND> MessageBoxWindows() const;
 
 private:
     PROCESS_INFORMATION process_{};
     HWND main_ = nullptr, reseni_ = nullptr, prubeh_ = nullptr, application_ = nullptr;
+    mutable std::array<HWND, zur::ControlCount> controls_{};  // as found
     bool ended_ = false;
 };
 
@@ -89,10 +96,16 @@ struct SeenBox {
 // Waits up to the time for the program's message box, reads it and closes it, by its OK button or,
 // given a virtual key, by that key from the keyboard; empty title if none came.
 SeenBox CloseBox(const Program& program, DWORD milliseconds, WORD key = 0);
+// The text of a message box, as it shows it.
+std::wstring BoxText(HWND box);
+// The box's text control, which shows its message.
+HWND BoxTextControl(HWND box);
 
 // Keys from the keyboard, through the system's input queue to the foreground window: each key is
-// pressed with the modifier keys held (VK_SHIFT, VK_CONTROL), then released.
+// pressed with the modifier keys held (VK_SHIFT, VK_CONTROL, VK_MENU), then released.
 void PressKeys(const Program& program, std::initializer_list<WORD> modifiers, WORD key);
+// A click of the mouse's left button at a point of the screen, through the system's input queue.
+void ClickScreen(const Program& program, POINT at);
 
 // The program's file from the tests' argument: a path of this machine's file system is reached
 // through wine's drive Z:.

@@ -10,7 +10,6 @@
 
 #include "../ui/WindowDriver.h"
 #include "Driver.h"
-#include "core/Program.h"
 #include "win32/Text.h"
 
 namespace zur::test {
@@ -22,18 +21,33 @@ WPARAM MouseKeysOf(Modifier modifier) {
     return modifier == Modifier::Control ? MK_CONTROL : modifier == Modifier::Shift ? MK_SHIFT : 0;
 }
 
+int ScreenDpi() {
+    const HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
+    ReleaseDC(nullptr, screen);
+    return dpi;
+}
+
+std::string BoxTextOf(HWND box) {
+    std::wstring text = driver::BoxText(box);
+    text.erase(std::remove(text.begin(), text.end(), L'\r'), text.end());
+    return ToUtf8(text);
+}
+
 class Win32Driver final : public WindowDriver {
 public:
-    Win32Driver() : program_(executable) {}
+    Win32Driver() : program_(executable), dpi_(ScreenDpi()) {}
 
     std::string ApplicationTitle() override { return ToUtf8(driver::Text(program_.Application())); }
 
-    void Type(std::string_view field, const std::string& text) override {
-        driver::SetText(Handle(field), Wide(CrLfLines(text)));
+    void Type(ControlId field, const std::string& text) override {
+        if (Reachable(field)) driver::SetText(Handle(field), Wide(CrLfLines(text)));
     }
-    void Click(std::string_view control) override { driver::Click(program_, Handle(control)); }
-    void ClickRow(std::string_view list, int row, Modifier modifier) override {
-        driver::ClickRow(program_, Handle(list), row, MouseKeysOf(modifier));
+    void Click(ControlId control) override {
+        if (Reachable(control)) driver::Click(program_, Handle(control));
+    }
+    void ClickRow(ControlId list, int row, Modifier modifier) override {
+        if (Reachable(list)) driver::ClickRow(program_, Handle(list), row, MouseKeysOf(modifier));
     }
     void Press(Key key, Modifier modifier) override {
         const WORD virtualKey = key == Key::Tab || key == Key::BackTab ? VK_TAB
@@ -42,6 +56,8 @@ public:
                                 : key == Key::Space                    ? VK_SPACE
                                 : key == Key::C                        ? WORD('C')
                                 : key == Key::Up                       ? VK_UP
+                                : key == Key::Home                     ? VK_HOME
+                                : key == Key::End                      ? VK_END
                                                                        : VK_DOWN;
         const bool shift = key == Key::BackTab || modifier == Modifier::Shift;
         ToTheFront();
@@ -52,7 +68,7 @@ public:
         else
             driver::PressKeys(program_, {}, virtualKey);
     }
-    void ChooseFromMenu(std::string_view control, MenuOpening opening, char accessKey) override {
+    void ChooseFromMenu(ControlId control, MenuOpening opening, char accessKey) override {
         const HWND handle = Handle(control);
         if (opening == MenuOpening::RightClick) {
             RECT rect;
@@ -75,37 +91,117 @@ public:
         EXPECT_TRUE(driver::WaitFor([&] { return !IsWindowVisible(menu); }, 3000)) << "the key chose no entry";
         program_.Sync();
     }
-    void Close(const FormDescription& window) override { program_.Deliver(Form(window), WM_CLOSE); }
+    // A disabled window's title-bar buttons take no click.
+    void Close(const FormDescription& window) override {
+        if (IsWindowEnabled(Form(window))) program_.Deliver(Form(window), WM_CLOSE);
+    }
+    // The window manager activates the next of the program's windows on screen, in their order.
+    void KeyToNextWindow() override {
+        GUITHREADINFO info{sizeof info};
+        GetGUIThreadInfo(program_.ThreadId(), &info);
+        const auto from =
+            std::find_if(std::begin(Forms), std::end(Forms), [&](auto* f) { return Form(*f) == info.hwndActive; });
+        if (from == std::end(Forms)) return;
+        for (std::size_t step = 1; step < Forms.size(); ++step) {
+            const HWND next = Form(*Forms[(std::size_t(from - std::begin(Forms)) + step) % Forms.size()]);
+            if (!IsWindowVisible(next) || IsIconic(next)) continue;
+            SetForegroundWindow(next);
+            driver::WaitFor([&] { return GetForegroundWindow() == next; }, 3000);
+            program_.Sync();
+            return;
+        }
+    }
+    // Alt+F4, which the system's default handling turns into the window's close command.
+    void KeyToCloseWindow() override {
+        ToTheFront();
+        driver::PressKeys(program_, {VK_MENU}, VK_F4);
+    }
+    void Minimise(const FormDescription& window) override {
+        if (IsWindowEnabled(Form(window))) program_.Deliver(Form(window), WM_SYSCOMMAND, SC_MINIMIZE);
+    }
+    // The program's task-bar entry restores the window that minimises the program; a window that
+    // minimises alone is restored from its own icon, which it shows while it is on screen.
+    void Restore(const FormDescription& window) override {
+        if (window.OnMinimise == Minimising::WholeProgram)
+            program_.Deliver(program_.Application(), WM_SYSCOMMAND, SC_RESTORE);
+        else if (IsWindowVisible(Form(window)))
+            program_.Deliver(Form(window), WM_SYSCOMMAND, SC_RESTORE);
+    }
+    // Only a window with a sizing frame can be sized by the user.
+    void ResizeClient(const FormDescription& window, int width, int height) override {
+        const HWND form = Form(window);
+        const LONG style = GetWindowLongW(form, GWL_STYLE);
+        if (!(style & WS_THICKFRAME)) return;
+        RECT outer{0, 0, MulDiv(width, dpi_, 96), MulDiv(height, dpi_, 96)};
+        AdjustWindowRectEx(&outer, DWORD(style), FALSE, DWORD(GetWindowLongW(form, GWL_EXSTYLE)));
+        SetWindowPos(form, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        program_.Sync();
+    }
+    void Busy(int milliseconds) override { program_.Hold(DWORD(milliseconds)); }
+    void ClickBoxText() override {
+        const HWND box = program_.MessageBoxWindow();
+        const HWND text = box ? driver::BoxTextControl(box) : nullptr;
+        if (!text) {
+            ADD_FAILURE() << "no box to click into";
+            return;
+        }
+        RECT rect;
+        GetWindowRect(text, &rect);
+        driver::ClickScreen(program_, {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+    }
 
-    std::string Text(std::string_view control) override { return LfLines(ToUtf8(driver::Text(Handle(control)))); }
-    std::vector<std::string> Rows(std::string_view list) override {
+    std::string Text(ControlId control) override { return LfLines(ToUtf8(driver::Text(Handle(control)))); }
+    std::vector<std::string> Rows(ControlId list) override {
         std::vector<std::string> rows;
         for (const std::wstring& row : driver::Rows(Handle(list))) rows.push_back(ToUtf8(row));
         return rows;
     }
-    std::vector<int> Selection(std::string_view list) override { return driver::SelectedRows(Handle(list)); }
-    bool RowsShownWhole(std::string_view list) override { return driver::RowsShownWhole(program_, Handle(list)); }
-    bool Enabled(std::string_view control) override { return IsWindowEnabled(Handle(control)); }
-    int Left(std::string_view control) override { return driver::RectInParent(Handle(control)).left; }
-    std::string PanelText(std::string_view bar, int panel) override {
+    std::vector<int> Selection(ControlId list) override { return driver::SelectedRows(Handle(list)); }
+    bool RowsShownWhole(ControlId list) override { return driver::RowsShownWhole(program_, Handle(list)); }
+    bool Enabled(ControlId control) override { return IsWindowEnabled(Handle(control)); }
+    std::string PanelText(ControlId bar, int panel) override {
         return ToUtf8(driver::PanelText(program_, Handle(bar), panel));
     }
-    bool PanelRaised(std::string_view bar, int panel) override { return driver::PanelRaised(Handle(bar), panel); }
-    bool Visible(const FormDescription& window) override { return IsWindowVisible(Form(window)); }
-    std::string Focus() override {
+    bool PanelRaised(ControlId bar, int panel) override { return driver::PanelRaised(Handle(bar), panel); }
+    bool Visible(const FormDescription& window) override {
+        return IsWindowVisible(Form(window)) && !IsIconic(Form(window));
+    }
+    // The window that minimises the program is out of sight while the task-bar entry stands for it.
+    WindowState State(const FormDescription& window) override {
+        const HWND form = Form(window);
+        if (IsWindowVisible(form)) return IsIconic(form) ? WindowState::Minimised : WindowState::Shown;
+        if (window.OnMinimise == Minimising::WholeProgram && IsIconic(program_.Application()))
+            return WindowState::Minimised;
+        return WindowState::Hidden;
+    }
+    Rect Bounds(ControlId control) override {
+        const RECT rect = driver::RectInParent(Handle(control));
+        auto design = [&](LONG pixels) { return MulDiv(int(pixels), 96, dpi_); };
+        return {design(rect.left), design(rect.top), design(rect.right - rect.left), design(rect.bottom - rect.top)};
+    }
+    // The program ends soon after its main window asked it to; a program that goes on is given a
+    // moment to show that it does not end.
+    bool Ended() override { return program_.Exited(2000); }
+    std::vector<std::string> OpenBoxes() override {
+        std::vector<std::string> texts;
+        for (const HWND box : program_.MessageBoxWindows()) texts.push_back(BoxTextOf(box));
+        return texts;
+    }
+    std::optional<ControlId> Focus() override {
         GUITHREADINFO info{sizeof info};
         GetGUIThreadInfo(program_.ThreadId(), &info);
+        if (!info.hwndFocus) return std::nullopt;
         for (const FormDescription* form : Forms)
             for (const ControlDescription& c : form->Controls)
-                if (info.hwndFocus && Handle(c.Name) == info.hwndFocus) return std::string(c.Name);
-        return {};
+                if (Handle(c.Id) == info.hwndFocus) return c.Id;
+        return std::nullopt;
     }
     // A control with a name of its own gives it through its accessible object. Any other is named
     // by the label that stands right before it in its window's stacking order, without its closing
     // colon, as the system's accessibility layer does.
-    std::string AccessibleName(std::string_view control) override {
-        if (!Control(FormOfControl(control), control).AccessibleName.empty())
-            return ToUtf8(driver::AccessibleName(Handle(control)));
+    std::string AccessibleName(ControlId control) override {
+        if (!zur::Control(control).AccessibleName.empty()) return ToUtf8(driver::AccessibleName(Handle(control)));
         const HWND before = GetWindow(Handle(control), GW_HWNDPREV);
         wchar_t className[32] = {};
         GetClassNameW(before, className, 32);
@@ -137,7 +233,11 @@ public:
 
 private:
     HWND Form(const FormDescription& window) const { return program_.Form(window); }
-    HWND Handle(std::string_view control) const { return program_.Control(control); }
+    HWND Handle(ControlId control) const { return program_.Control(control); }
+    // The system gives no input to a disabled control, nor to one in a disabled window.
+    bool Reachable(ControlId control) const {
+        return IsWindowEnabled(Handle(control)) && IsWindowEnabled(Form(zur::Form(FormOf(control))));
+    }
     // Keys go to the foreground window: the program's window that has the focus.
     void ToTheFront() {
         GUITHREADINFO info{sizeof info};
@@ -148,6 +248,7 @@ private:
     }
 
     driver::Program program_;
+    int dpi_;
     WORD boxKey_ = VK_RETURN;
 };
 

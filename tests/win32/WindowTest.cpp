@@ -1,6 +1,6 @@
 // The Windows program's own: its designed layout at this screen's scale, the windows' owners, its
-// resources, what it tells assistive technology, the boxes on the screen, minimising, random input
-// and its exit code. What its windows do is the window tables'.
+// resources, what it tells assistive technology, the boxes on the screen, a log window sized to
+// nothing, random input and its exit code. What its windows do is the window tables'.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -10,13 +10,15 @@
 #include <algorithm>
 
 #include "Driver.h"
-#include "core/Program.h"
+#include "core/Windows.h"
+#include "core/ZUR_reseni.h"
 #include "win32/Text.h"
 
 namespace {
 
 using driver::Click;
 using driver::Text;
+using zur::ControlId;
 
 std::wstring executable;
 
@@ -24,12 +26,11 @@ class WindowTest : public testing::Test {
 protected:
     driver::Program program{executable};
 
-    HWND Main(std::string_view name) const { return program.MainControl(name); }
-    HWND Reseni(std::string_view name) const { return program.ReseniControl(name); }
+    HWND Control(ControlId control) const { return program.Control(control); }
     void Add(const std::wstring& name, const std::wstring& time) {
-        driver::SetText(Main("EditOsobaJmeno"), name);
-        driver::SetText(Main("Edit"), time);
-        Click(program, Main("ButtonAdd"));
+        driver::SetText(Control(ControlId::EditOsobaJmeno), name);
+        driver::SetText(Control(ControlId::Edit), time);
+        Click(program, Control(ControlId::ButtonAdd));
     }
     // "Zobrazit průběh", as the run's menu sends it.
     void ShowLog() {
@@ -60,7 +61,7 @@ void ExpectLayout(const driver::Program& program, HWND form, const zur::FormDesc
         EXPECT_TRUE(owner && owner != program.Application() && !IsWindowVisible(owner));
     for (const zur::ControlDescription& c : description.Controls) {
         SCOPED_TRACE(std::string(c.Name));
-        const HWND control = program.Control(c.Name);
+        const HWND control = program.Control(c.Id);
         ASSERT_TRUE(control);
         const RECT rect = driver::RectInParent(control);
         EXPECT_EQ(rect.left, c.Bounds.Left);
@@ -68,25 +69,27 @@ void ExpectLayout(const driver::Program& program, HWND form, const zur::FormDesc
         if (c.AutoSize) {
             EXPECT_GT(rect.right - rect.left, 0);
             // The text ends before what stands right of it.
-            const int limit = c.Name == "LabelTime"          ? 424
-                              : c.Parent == "GroupBox1"      ? 176
-                              : c.Name == "LabelPredTunelem" ? 204
-                              : c.Name == "LabelTunel"       ? 385
-                              : c.Parent.empty()             ? description.ClientWidth
-                                                             : zur::Control(description, c.Parent).Bounds.Width - 2;
+            const int parentWidth =
+                c.Parent.empty() ? description.ClientWidth : zur::Control(description, c.Parent).Bounds.Width - 2;
+            const int limit = c.Id == ControlId::LabelTime          ? 424
+                              : c.Parent == "GroupBox1"             ? 176
+                              : c.Id == ControlId::LabelPredTunelem ? 204
+                              : c.Id == ControlId::LabelTunel       ? 385
+                                                                    : parentWidth;
             EXPECT_LE(rect.right, limit);
             // Whatever face stands in for the design's, its lines are the designed distance apart.
             const std::wstring text = Text(control);
             const int lines = 1 + int(std::count(text.begin(), text.end(), L'\n'));
             EXPECT_EQ(rect.bottom - rect.top, lines * zur::LineHeightOf(description, c)) << lines << " lines";
-            if (c.Name != "LabelZadani") {
+            if (c.Id != ControlId::LabelZadani) {
                 EXPECT_NEAR(rect.right - rect.left, c.Bounds.Width, c.Bounds.Width / 10);
             }
         } else {
             EXPECT_EQ(rect.right - rect.left, c.Bounds.Width);
             EXPECT_EQ(rect.bottom - rect.top, c.Bounds.Height);
         }
-        if ((c.Kind == zur::ControlKind::Button || c.Kind == zur::ControlKind::Label) && c.Name != "LabelZadani") {
+        if ((c.Kind == zur::ControlKind::Button || c.Kind == zur::ControlKind::Label) &&
+            c.Id != ControlId::LabelZadani) {
             EXPECT_EQ(Text(control), Wide(c.Text));
         }
         if (c.Kind == zur::ControlKind::ListBox) {
@@ -103,8 +106,8 @@ TEST_F(WindowTest, StartsWithTheDesignedWindowsAndAnEmptyRoster) {
     EXPECT_FALSE(IsWindowVisible(program.Prubeh()));
     EXPECT_EQ(Text(program.Application()), L"Zur_p") << "the task-bar entry bears the application title";
     for (const zur::FormDescription* form : zur::Forms) ExpectLayout(program, program.Form(*form), *form);
-    EXPECT_EQ(Text(Main("LabelZadani")), Wide(zur::TaskText)) << "lines end in CR LF on this platform";
-    EXPECT_EQ(driver::PanelRights(program, Reseni("StatusBar1")), (std::vector<int>{20, 90, -1}));
+    EXPECT_EQ(Text(Control(ControlId::LabelZadani)), Wide(zur::TaskText)) << "lines end in CR LF on this platform";
+    EXPECT_EQ(driver::PanelRights(program, Control(ControlId::StatusBar1)), (std::vector<int>{20, 90, -1}));
 }
 
 // The icon in its four sizes, the version information with its licence and the manifest, which
@@ -162,7 +165,7 @@ TEST_F(WindowTest, TheStatusTextIsAnnounced) {
                                                program.ProcessId(), 0, WINEVENT_OUTOFCONTEXT);
     ASSERT_TRUE(hook);
     Add(L"A", L"1");
-    Click(program, Main("ButtonGoFast"));
+    Click(program, Control(ControlId::ButtonGoFast));
     driver::CloseBox(program, 5000);
     driver::WaitFor([] { return false; }, 200);
     UnhookWinEvent(hook);
@@ -173,8 +176,8 @@ TEST_F(WindowTest, TheStatusTextIsAnnounced) {
 // lines, and read without the breaks it is the whole message.
 TEST_F(WindowTest, ABoxNeverReachesBeyondTheScreen) {
     const std::wstring nines(5000, L'9');
-    driver::SetText(Main("Edit"), nines);
-    Click(program, Main("ButtonAdd"));
+    driver::SetText(Control(ControlId::Edit), nines);
+    Click(program, Control(ControlId::ButtonAdd));
     const driver::SeenBox box = driver::CloseBox(program, 5000);
     MONITORINFO monitor{sizeof monitor};
     GetMonitorInfoW(MonitorFromWindow(program.Main(), MONITOR_DEFAULTTOPRIMARY), &monitor);
@@ -185,39 +188,19 @@ TEST_F(WindowTest, ABoxNeverReachesBeyondTheScreen) {
     EXPECT_EQ(whole, L"'" + nines + L"' is not a valid integer value.");
 }
 
-TEST_F(WindowTest, MinimisingTheMainWindowTakesTheOtherWindowsWithIt) {
-    Click(program, Main("ButtonGoFast"));
-    driver::CloseBox(program, 5000);
-    ShowLog();
-    program.Deliver(program.Main(), WM_SYSCOMMAND, SC_MINIMIZE);
-    EXPECT_FALSE(IsWindowVisible(program.Main()));
-    EXPECT_FALSE(IsWindowVisible(program.Reseni()));
-    EXPECT_FALSE(IsWindowVisible(program.Prubeh()));
-    EXPECT_TRUE(IsIconic(program.Application()));
-    program.Deliver(program.Application(), WM_SYSCOMMAND, SC_RESTORE);
-    EXPECT_TRUE(IsWindowVisible(program.Main()));
-    EXPECT_TRUE(IsWindowVisible(program.Reseni()));
-    EXPECT_TRUE(IsWindowVisible(program.Prubeh()));
-}
-
-// The log window alone can be resized, its list filling it less the designed margin, however large
-// or small the user makes it; minimised, it goes alone.
-TEST_F(WindowTest, TheLogWindowResizesWithItsListAndMinimisesAlone) {
+// However small the user makes the log window, its list keeps its place at the designed margin,
+// shrunk to nothing; minimised, the window goes alone.
+TEST_F(WindowTest, TheLogWindowShrinksItsListToNothingAndMinimisesAlone) {
     ShowLog();
     ASSERT_TRUE(IsWindowVisible(program.Prubeh()));
-    const HWND list = program.Control("ListBoxPrubeh");
-    const SIZE sizes[] = {{640, 480}, {200, 100}, {1, 1}};
-    for (const SIZE asked : sizes) {
-        SCOPED_TRACE(asked.cx);
-        SetWindowPos(program.Prubeh(), nullptr, 0, 0, asked.cx, asked.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-        program.Sync();
-        const SIZE client = driver::ClientSize(program.Prubeh());
-        const RECT rect = driver::RectInParent(list);
-        EXPECT_EQ(rect.left, 8);
-        EXPECT_EQ(rect.top, 8);
-        EXPECT_EQ(rect.right, std::max<LONG>(8, client.cx - 8));
-        EXPECT_EQ(rect.bottom, std::max<LONG>(8, client.cy - 8));
-    }
+    SetWindowPos(program.Prubeh(), nullptr, 0, 0, 1, 1, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    program.Sync();
+    const SIZE client = driver::ClientSize(program.Prubeh());
+    const RECT rect = driver::RectInParent(program.Control(ControlId::ListBoxPrubeh));
+    EXPECT_EQ(rect.left, 8);
+    EXPECT_EQ(rect.top, 8);
+    EXPECT_EQ(rect.right, std::max<LONG>(8, client.cx - 8));
+    EXPECT_EQ(rect.bottom, std::max<LONG>(8, client.cy - 8));
     program.Deliver(program.Prubeh(), WM_SYSCOMMAND, SC_MINIMIZE);
     EXPECT_TRUE(IsIconic(program.Prubeh()));
     EXPECT_TRUE(IsWindowVisible(program.Main()) && !IsIconic(program.Main()));
@@ -227,9 +210,9 @@ TEST_F(WindowTest, TheLogWindowResizesWithItsListAndMinimisesAlone) {
 // The log's newest line is in view as the run goes and at its end.
 TEST_F(WindowTest, TheLogKeepsItsNewestLineInView) {
     for (int i = 1; i <= 30; ++i) Add(L"p" + std::to_wstring(i), std::to_wstring(i % 7 + 1));
-    Click(program, Main("ButtonGoFast"));
+    Click(program, Control(ControlId::ButtonGoFast));
     ShowLog();
-    const HWND list = program.Control("ListBoxPrubeh");
+    const HWND list = program.Control(ControlId::ListBoxPrubeh);
     auto newestShown = [&] {
         const LRESULT rows = SendMessageW(list, LB_GETCOUNT, 0, 0);
         const LRESULT top = SendMessageW(list, LB_GETTOPINDEX, 0, 0);
@@ -252,9 +235,9 @@ TEST_F(WindowTest, RandomInputNeverBreaksTheProgram) {
     const unsigned seed = seedText ? unsigned(strtoul(seedText, nullptr, 10)) : unsigned(GetTickCount());
     printf("monkey seed %u, %lu s\n", seed, seconds);
     srand(seed);
-    std::vector<std::string_view> controls;
+    std::vector<ControlId> controls;
     for (const zur::FormDescription* form : zur::Forms)
-        for (const auto& c : form->Controls) controls.push_back(c.Name);
+        for (const auto& c : form->Controls) controls.push_back(c.Id);
     const wchar_t* texts[] = {L"1", L"10", L" 7", L"7 ", L"", L"x", L"$FF", L"-3", L"Žofie", L"2147483647"};
     const DWORD start = GetTickCount();
     long events = 0;
@@ -275,14 +258,16 @@ TEST_F(WindowTest, RandomInputNeverBreaksTheProgram) {
             program.Deliver(control, WM_LBUTTONDOWN, MK_LBUTTON | modifiers, at);
             program.Deliver(control, WM_LBUTTONUP, modifiers, at);
             break;
-        case 3: driver::SetText(rand() % 2 ? Main("Edit") : Main("EditOsobaJmeno"), texts[rand() % 10]); break;
+        case 3:
+            driver::SetText(Control(rand() % 2 ? ControlId::Edit : ControlId::EditOsobaJmeno), texts[rand() % 10]);
+            break;
         case 4: {
             const UINT keys[] = {VK_TAB, VK_RETURN, VK_ESCAPE, VK_SPACE, VK_UP, VK_DOWN, VK_HOME, VK_END};
             program.Deliver(control, WM_KEYDOWN, keys[rand() % 8], 1);
             program.Deliver(control, WM_KEYUP, keys[rand() % 8], 0xC0000001);
             break;
         }
-        case 5: Click(program, rand() % 2 ? Main("ButtonGoFast") : Main("ButtonGo")); break;
+        case 5: Click(program, Control(rand() % 2 ? ControlId::ButtonGoFast : ControlId::ButtonGo)); break;
         case 6:
             program.Deliver(rand() % 2 ? program.Reseni() : program.Prubeh(), WM_COMMAND,
                             1000 + rand() % (int(zur::RunCommand::ShowLog) + 1));
@@ -316,7 +301,7 @@ TEST_F(WindowTest, ClosingTheMainWindowEndsTheProgramWithCodeZero) {
 
 TEST_F(WindowTest, ClosingTheMainWindowDuringARunEndsTheProgram) {
     for (const wchar_t* t : {L"1", L"2", L"5", L"10"}) Add(t, t);
-    Click(program, Main("ButtonGo"));
+    Click(program, Control(ControlId::ButtonGo));
     Sleep(300);
     SendNotifyMessageW(program.Main(), WM_CLOSE, 0, 0);
     EXPECT_EQ(program.WaitForExit(5000), 0);
