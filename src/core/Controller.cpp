@@ -139,14 +139,15 @@ struct TController::ListRelay final : EntryListView {
         if (Control(id).ShowsNewest) c.ScrollIntoView(id, last, last);
     }
     // The program selected rows (the planned pair, the fastest behind the tunnel): the first of them
-    // becomes current, and all come into view as far as they fit, the first at least.
+    // becomes current, and all come into view as far as they fit, the first at least. A range that
+    // Shift extends still starts where the user's last click or key put it, as in the native
+    // Windows list box.
     void ProgramChose(int first, int last) {
         int firstSelected = -1, lastSelected = -1;
         for (int i = first; i <= last; ++i)
             if (list.IsSelected(i)) lastSelected = i, firstSelected = firstSelected < 0 ? i : firstSelected;
         if (firstSelected < 0) return;
-        anchor = firstSelected;
-        c.SetCurrent(id, firstSelected, false);
+        c.SetCurrent(id, firstSelected, false);  // the anchor stays where the user put it
         c.ScrollIntoView(id, firstSelected, lastSelected);
     }
 
@@ -205,7 +206,7 @@ void TController::SetListView(ControlId list, EntryListView* view) {
 }
 
 void TController::Start() {
-    ShowInFront(FormId::Main);
+    Guarded([&] { ShowInFront(FormId::Main); });
 }
 
 int TController::CurrentRow(ControlId list) const { return lists_[ListIndex(list)]->current; }
@@ -218,10 +219,14 @@ void TController::AddPersons(const std::vector<std::pair<std::string, std::strin
     } call{Program.Task, nullptr, {}};
     for (const auto& person : persons) {
         call.person = &person;
-        CatchFailure([](void* context) {
+        const auto add = [](void* context) {
             Call& c = *static_cast<Call*>(context);
             c.task.AddTypedPerson(c.person->first, c.person->second);
-        }, &call, [](void* context, const char* message) { static_cast<Call*>(context)->refused.emplace_back(message); });
+        };
+        const auto refused = [](void* context, const char* message) {
+            static_cast<Call*>(context)->refused.emplace_back(message);
+        };
+        CatchFailure(add, &call, refused);
     }
     // The newest box is on top: the first refused person's box comes last, so that the user reads
     // and closes them in the task's order.
@@ -275,12 +280,12 @@ void TController::ButtonPressed(ControlId button) {
 
 void TController::RowClicked(ControlId list, int row, Modifiers modifiers) {
     if (BoxesOpen() > 0) return;
-    if (Focus() != list) SetFocusTo(list);
-    const EntryList& entries = ListOf(list);
-    const int count = entries.Count();
-    if (row < 0 || row >= count) return;  // beside the rows: nothing changes
-    const ListRelay& relay = *lists_[ListIndex(list)];
     Guarded([&] {
+        if (Focus() != list) SetFocusTo(list);
+        const EntryList& entries = ListOf(list);
+        const int count = entries.Count();
+        if (row < 0 || row >= count) return;  // beside the rows: nothing changes
+        const ListRelay& relay = *lists_[ListIndex(list)];
         if (entries.SelectionKind() == EntryList::Selection::Single || (!modifiers.Shift && !modifiers.Control)) {
             Choose(list, OnlyRow(count, row), row, true);
         } else if (modifiers.Shift) {
@@ -295,6 +300,12 @@ void TController::RowClicked(ControlId list, int row, Modifiers modifiers) {
 
 bool TController::KeyDown(FormId form, Key key, Modifiers modifiers) {
     if (BoxesOpen() > 0) return true;  // the box takes the input
+    bool taken = false;
+    Guarded([&] { taken = TakeKey(form, key, modifiers); });
+    return taken;
+}
+
+bool TController::TakeKey(FormId form, Key key, Modifiers modifiers) {
     const FormDescription& description = Form(form);
     const std::optional<ControlId> focus = WindowOf(form).focus;
     const bool none = modifiers == NoModifiers, shift = modifiers == ShiftHeld, control = modifiers == ControlHeld;
@@ -344,11 +355,7 @@ bool TController::KeyDown(FormId form, Key key, Modifiers modifiers) {
         ButtonPressed(*focus);
         return true;
     }
-    if (focused.Kind == ControlKind::ListBox) {
-        bool taken = false;
-        Guarded([&] { taken = ListKey(*focus, key, modifiers); });
-        return taken;
-    }
+    if (focused.Kind == ControlKind::ListBox) return ListKey(*focus, key, modifiers);
     return false;
 }
 
@@ -384,7 +391,8 @@ bool TController::ListKey(ControlId list, Key key, Modifiers modifiers) {
     if (count == 0) return true;
     // Without a current entry, whichever of these keys comes first makes the entry at the keyboard's
     // place current, as the native Windows list box does.
-    const int row = relay.current < 0 ? std::min(relay.caret, count - 1) : std::clamp(relay.current + move, 0, count - 1);
+    const int row =
+        relay.current < 0 ? std::min(relay.caret, count - 1) : std::clamp(relay.current + move, 0, count - 1);
     if (!multi || (!modifiers.Shift && !modifiers.Control)) {
         Choose(list, OnlyRow(count, row), row, true);
     } else if (modifiers.Shift) {
@@ -407,87 +415,100 @@ void TController::FocusChanged(ControlId control) {
 }
 
 void TController::Activated(FormId form) {
-    active_ = form;
-    Window& window = WindowOf(form);
-    SetFocusTo(window.focus.value_or(IdOf(Form(form), Form(form).StartFocus)));
+    Guarded([&] {
+        active_ = form;
+        Window& window = WindowOf(form);
+        SetFocusTo(window.focus.value_or(IdOf(Form(form), Form(form).StartFocus)));
+    });
 }
 
 void TController::CloseAsked(FormId form) {
-    if (BoxesOpen() > 0) return;
-    if (Form(form).OnClose == Closing::EndProgram) {
-        SetTimerEnabled(false);
-        if (program_) program_->EndProgram();
-        return;
-    }
-    Window& window = WindowOf(form);
-    if (window.state == WindowState::Hidden) return;
-    window.state = WindowState::Hidden;
-    if (window.port) window.port->SetWindow(WindowCommand::Hide);
-    // The main window takes over from a window that goes while it was the active one.
-    if (active_ == form) {
-        active_.reset();
-        if (State(FormId::Main) == WindowState::Shown) Activate(FormId::Main);
-    }
+    Guarded([&] {
+        if (BoxesOpen() > 0) return;
+        if (Form(form).OnClose == Closing::EndProgram) {
+            SetTimerEnabled(false);
+            if (program_) program_->EndProgram();
+            return;
+        }
+        Window& window = WindowOf(form);
+        if (window.state == WindowState::Hidden) return;
+        window.state = WindowState::Hidden;
+        if (window.port) window.port->SetWindow(WindowCommand::Hide);
+        // The main window takes over from a window that goes while it was the active one.
+        if (active_ == form) {
+            active_.reset();
+            if (State(FormId::Main) == WindowState::Shown) Activate(FormId::Main);
+        }
+    });
 }
 
 void TController::Minimised(FormId form) {
-    Window& window = WindowOf(form);
-    if (Form(form).OnMinimise == Minimising::Alone) {
-        if (window.state == WindowState::Shown) window.state = WindowState::Minimised;
-        if (active_ == form) active_.reset();
-        return;
-    }
-    if (programMinimised_) return;
-    // The whole program goes to its task-bar entry: every other window goes with it, to come back
-    // as it stood, shown or minimised by itself.
-    programMinimised_ = true;
-    active_.reset();
-    for (const FormDescription* other : Forms) {
-        Window& w = WindowOf(other->Id);
-        if (other->Id == form || w.state == WindowState::Hidden) continue;
-        w.comesBack = w.state;
-        w.state = WindowState::Hidden;
-        if (w.port) w.port->SetWindow(WindowCommand::Hide);
-    }
-    window.state = WindowState::Minimised;
-    if (window.port) window.port->SetWindow(WindowCommand::Minimise);
+    Guarded([&] {
+        Window& window = WindowOf(form);
+        if (Form(form).OnMinimise == Minimising::Alone) {
+            if (window.state == WindowState::Shown) window.state = WindowState::Minimised;
+            if (active_ == form) active_.reset();
+            return;
+        }
+        if (programMinimised_) return;
+        // The whole program goes to its task-bar entry: every other window goes with it, to come back
+        // as it stood, shown or minimised by itself.
+        programMinimised_ = true;
+        active_.reset();
+        for (const FormDescription* other : Forms) {
+            Window& w = WindowOf(other->Id);
+            if (other->Id == form || w.state == WindowState::Hidden) continue;
+            w.comesBack = w.state;
+            w.state = WindowState::Hidden;
+            if (w.port) w.port->SetWindow(WindowCommand::Hide);
+        }
+        window.state = WindowState::Minimised;
+        if (window.port) window.port->SetWindow(WindowCommand::Minimise);
+    });
 }
 
 void TController::Restored(FormId form) {
-    Window& window = WindowOf(form);
-    if (Form(form).OnMinimise == Minimising::Alone) {
-        if (window.state == WindowState::Minimised) window.state = WindowState::Shown;
-        return;
-    }
-    if (!programMinimised_) return;
-    programMinimised_ = false;
-    for (const FormDescription* other : Forms) {
-        Window& w = WindowOf(other->Id);
-        if (other->Id == form || !w.comesBack) continue;
-        w.state = *std::exchange(w.comesBack, std::nullopt);
-        if (w.port)
-            w.port->SetWindow(w.state == WindowState::Minimised ? WindowCommand::ShowMinimised : WindowCommand::ShowInactive);
-    }
-    window.state = WindowState::Shown;
-    Activate(form);
+    Guarded([&] {
+        Window& window = WindowOf(form);
+        if (Form(form).OnMinimise == Minimising::Alone) {
+            if (window.state == WindowState::Minimised) window.state = WindowState::Shown;
+            return;
+        }
+        if (!programMinimised_) return;
+        programMinimised_ = false;
+        for (const FormDescription* other : Forms) {
+            Window& w = WindowOf(other->Id);
+            if (other->Id == form || !w.comesBack) continue;
+            w.state = *std::exchange(w.comesBack, std::nullopt);
+            if (w.port)
+                w.port->SetWindow(w.state == WindowState::Minimised ? WindowCommand::ShowMinimised
+                                                                    : WindowCommand::ShowInactive);
+        }
+        window.state = WindowState::Shown;
+        Activate(form);
+    });
 }
 
 void TController::Resized(FormId form, int clientWidth, int clientHeight) {
-    Window& window = WindowOf(form);
-    window.clientWidth = clientWidth;
-    window.clientHeight = clientHeight;
-    const FormDescription& description = Form(form);
-    if (!description.Resizable) return;
-    for (const ControlDescription& c : description.Controls)
-        if (c.Parent.empty()) SetBounds(c.Id, BoundsIn(description, c, clientWidth, clientHeight));
+    Guarded([&] {
+        Window& window = WindowOf(form);
+        window.clientWidth = clientWidth;
+        window.clientHeight = clientHeight;
+        const FormDescription& description = Form(form);
+        if (!description.Resizable) return;
+        for (const ControlDescription& c : description.Controls)
+            if (c.Parent.empty()) SetBounds(c.Id, BoundsIn(description, c, clientWidth, clientHeight));
+    });
 }
 
 void TController::ContextMenuAt(FormId form, Point at) {
-    if (BoxesOpen() > 0 || !Form(form).RunMenu) return;
-    Window& window = WindowOf(form);
-    if (!window.port) return;
-    menu_ = Program.Run.MenuItems();
-    window.port->OpenMenu(at, menu_);
+    Guarded([&] {
+        if (BoxesOpen() > 0 || !Form(form).RunMenu) return;
+        Window& window = WindowOf(form);
+        if (!window.port) return;
+        menu_ = Program.Run.MenuItems();
+        window.port->OpenMenu(at, menu_);
+    });
 }
 
 void TController::MenuChosen(RunCommand command) {
@@ -501,18 +522,21 @@ void TController::TimerFired() {
 }
 
 void TController::BoxKey(Key key) {
-    if (BoxesOpen() > 0 && (key == Key::Enter || key == Key::Escape) && program_) program_->CloseBox();
+    if (BoxesOpen() == 0 || (key != Key::Enter && key != Key::Escape) || !program_) return;
+    Guarded([&] { program_->CloseBox(); });
 }
 
 void TController::BoxClosed() {
-    if (boxFocus_.empty()) return;
-    const std::optional<ControlId> focus = boxFocus_.back();
-    boxFocus_.pop_back();
-    // The box under it takes the input; once the last is closed, the focus goes back where it was
-    // before the first, where that window is still shown.
-    if (!boxFocus_.empty() || !focus || State(FormOf(*focus)) != WindowState::Shown) return;
-    active_ = FormOf(*focus);
-    SetFocusTo(*focus);
+    Guarded([&] {
+        if (boxFocus_.empty()) return;
+        const std::optional<ControlId> focus = boxFocus_.back();
+        boxFocus_.pop_back();
+        // The box under it takes the input; once the last is closed, the focus goes back where it was
+        // before the first, where that window is still shown.
+        if (!boxFocus_.empty() || !focus || State(FormOf(*focus)) != WindowState::Shown) return;
+        active_ = FormOf(*focus);
+        SetFocusTo(*focus);
+    });
 }
 
 // ----- the commands, with their rules -----

@@ -21,7 +21,9 @@ namespace zur {
 
 // The keys that the controller has rules for; a front end passes every other key to its toolkit.
 // C is the letter, for Ctrl+C; Menu is the keyboard's context-menu key.
-enum class Key : std::uint8_t { Tab, Enter, Escape, Space, Down, Up, PageDown, PageUp, Home, End, F4, F6, F10, Menu, C };
+enum class Key : std::uint8_t {
+    Tab, Enter, Escape, Space, Down, Up, PageDown, PageUp, Home, End, F4, F6, F10, Menu, C,
+};
 
 // The modifiers held with a key or a click.
 struct Modifiers {
@@ -69,6 +71,8 @@ public:
     void AddPersons(const std::vector<std::pair<std::string, std::string>>& persons);
 
     // ----- events: what the user did, as the front end reports it -----
+    // Each runs through the error display: a failure stops the event where it failed and is shown
+    // in the error box, and the program goes on with the next event.
     // A click on a button, or Enter or Space on one where the toolkit presses it itself.
     void ButtonPressed(ControlId button);
     // A click on a row of a list; a row outside the rows (below them) is a click beside them.
@@ -142,6 +146,7 @@ private:
     void Activate(FormId form);
     void ShowBox(const BoxDescription& box);
     void SetTimerEnabled(bool enabled);
+    bool TakeKey(FormId form, Key key, Modifiers modifiers);
     bool ListKey(ControlId list, Key key, Modifiers modifiers);
     // The user's choice in a list: these flags, and the row that the keyboard stands on.
     void Choose(ControlId list, std::vector<bool> flags, int current, bool newAnchor);
