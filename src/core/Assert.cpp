@@ -28,7 +28,7 @@ bool FullChecks() { return fullChecks; }
 void AssertionFailed(const char* condition, const char* file, int line) {
     const std::string report =
         std::string("Internal error, the program has to stop: ") + condition + " (" + file + ":" + std::to_string(line) + ")";
-    std::fprintf(stderr, "%s\n", report.c_str());
+    std::fputs((report + "\n").c_str(), stderr);  // no formatting code, which the page would carry
     if (reporter && !reporting) {
         reporting = true;
         reporter(report.c_str());

@@ -143,10 +143,12 @@ struct TController::ListRelay final : EntryListView {
     // Shift extends still starts where the user's last click or key put it, as in the native
     // Windows list box.
     void ProgramChose(int first, int last) {
-        int firstSelected = -1, lastSelected = -1;
-        for (int i = first; i <= last; ++i)
-            if (list.IsSelected(i)) lastSelected = i, firstSelected = firstSelected < 0 ? i : firstSelected;
-        if (firstSelected < 0) return;
+        // A sort reports every row whose flag it cleared: only the few that are set are walked.
+        const int firstSelected = list.NextSelected(first);
+        if (firstSelected < 0 || firstSelected > last) return;
+        int lastSelected = firstSelected;
+        for (int i = list.NextSelected(firstSelected + 1); i >= 0 && i <= last; i = list.NextSelected(i + 1))
+            lastSelected = i;
         c.SetCurrent(id, firstSelected, false);  // the anchor stays where the user put it
         c.ScrollIntoView(id, firstSelected, lastSelected);
     }
@@ -241,15 +243,17 @@ std::optional<ControlId> TController::Focus() const {
 
 template <typename Handler>
 void TController::Guarded(Handler&& handler) {
+    // The controller stands first, where ShowFailure finds it, whichever handler the call holds.
     struct Call {
         TController* controller;
         Handler* handler;
     } call{this, &handler};
-    CatchFailure([](void* context) { (*static_cast<Call*>(context)->handler)(); }, &call,
-                 [](void* context, const char* message) {
-                     TController& controller = *static_cast<Call*>(context)->controller;
-                     controller.ShowBox(ErrorBox(controller.title_, message));
-                 });
+    CatchFailure([](void* context) { (*static_cast<Call*>(context)->handler)(); }, &call, &ShowFailure);
+}
+
+void TController::ShowFailure(void* call, const char* message) {
+    TController& controller = **static_cast<TController**>(call);
+    controller.ShowBox(ErrorBox(controller.title_, message));
 }
 
 void TController::Handle(Handler handler) {
@@ -418,7 +422,7 @@ void TController::Activated(FormId form) {
     Guarded([&] {
         active_ = form;
         Window& window = WindowOf(form);
-        SetFocusTo(window.focus.value_or(IdOf(Form(form), Form(form).StartFocus)));
+        SetFocusTo(window.focus.value_or(StartFocusOf(form)));
     });
 }
 
@@ -595,7 +599,7 @@ void TController::Activate(FormId form) {
     if (window.state == WindowState::Minimised) window.state = WindowState::Shown;
     active_ = form;
     if (window.port) window.port->SetWindow(WindowCommand::Show);
-    SetFocusTo(window.focus.value_or(IdOf(Form(form), Form(form).StartFocus)));
+    SetFocusTo(window.focus.value_or(StartFocusOf(form)));
 }
 
 void TController::ShowBox(const BoxDescription& box) {
@@ -643,9 +647,8 @@ int TController::RowsPerPage(ControlId list) const {
 
 Rect TController::ClientBoundsOf(ControlId control) const {
     Rect area = Bounds(control);
-    const FormDescription& form = Form(FormOf(control));
-    for (std::string_view parent = Control(control).Parent; !parent.empty(); parent = Control(form, parent).Parent) {
-        const Rect outer = Bounds(IdOf(form, parent));
+    for (std::optional<ControlId> parent = ParentOf(control); parent; parent = ParentOf(*parent)) {
+        const Rect outer = Bounds(*parent);
         area.Left += outer.Left;
         area.Top += outer.Top;
     }

@@ -137,6 +137,8 @@ private:
     WindowPort* PortOf(ControlId control) { return WindowOf(FormOf(control)).port; }
     template <typename Handler>
     void Guarded(Handler&& handler);
+    // The error display of a failure that a Guarded call caught.
+    static void ShowFailure(void* call, const char* message);
     void Handle(Handler handler);
 
     void SetFocusTo(ControlId control);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "core/LogForm.h"
 #include "core/SolutionForm.h"
@@ -55,16 +56,39 @@ static_assert(detail::DescriptionsAgree(), "every control once, its name its ide
 
 constexpr const ControlDescription& Control(ControlId control) { return *detail::Controls[std::size_t(control)]; }
 
-// The window that holds the control.
-constexpr FormId FormOf(ControlId control) {
-    for (const FormDescription* form : Forms)
-        for (const ControlDescription& c : form->Controls)
-            if (c.Id == control) return form->Id;
-    return FormId::Main;  // not reached: every identifier has a control
-}
-
 // The control of that name in the window; for the names that the descriptions refer to
 // (a parent, a label, the start focus), which the checks above have found.
 constexpr ControlId IdOf(const FormDescription& form, std::string_view name) { return Control(form, name).Id; }
+
+namespace detail {
+// What the program asks of a control or a window on every event, worked out as it compiles.
+struct Relations {
+    std::array<FormId, ControlCount> form{};
+    std::array<int, ControlCount> parent{};  // the frame's identifier, or -1 for the window itself
+    std::array<ControlId, FormCount> startFocus{};
+};
+constexpr Relations RelationTable() {
+    Relations r;
+    for (const FormDescription* form : Forms) {
+        r.startFocus[std::size_t(form->Id)] = IdOf(*form, form->StartFocus);
+        for (const ControlDescription& c : form->Controls) {
+            r.form[std::size_t(c.Id)] = form->Id;
+            r.parent[std::size_t(c.Id)] = c.Parent.empty() ? -1 : int(IdOf(*form, c.Parent));
+        }
+    }
+    return r;
+}
+inline constexpr Relations Related = RelationTable();
+}  // namespace detail
+
+// The window that holds the control.
+constexpr FormId FormOf(ControlId control) { return detail::Related.form[std::size_t(control)]; }
+// The frame that holds the control, if it stands in one.
+constexpr std::optional<ControlId> ParentOf(ControlId control) {
+    const int parent = detail::Related.parent[std::size_t(control)];
+    return parent < 0 ? std::nullopt : std::optional(ControlId(parent));
+}
+// The control that has the focus when the window first becomes active.
+constexpr ControlId StartFocusOf(FormId form) { return detail::Related.startFocus[std::size_t(form)]; }
 
 }  // namespace zur
