@@ -314,14 +314,7 @@ bool TController::TakeKey(FormId form, Key key, Modifiers modifiers) {
     const std::optional<ControlId> focus = WindowOf(form).focus;
     const bool none = modifiers == NoModifiers, shift = modifiers == ShiftHeld, control = modifiers == ControlHeld;
     if (key == Key::Tab && (none || shift)) {
-        std::vector<ControlId> chain;
-        for (const ControlDescription* c : FocusChain(description))
-            if (Enabled(c->Id)) chain.push_back(c->Id);
-        if (chain.empty()) return true;
-        const auto at = std::find(chain.begin(), chain.end(), focus);
-        const std::size_t n = chain.size();
-        const std::size_t next = at == chain.end() ? 0 : (std::size_t(at - chain.begin()) + (shift ? n - 1 : 1)) % n;
-        SetFocusTo(chain[next]);
+        if (const std::optional<ControlId> next = NextInChain(form, focus, shift)) SetFocusTo(*next);
         return true;
     }
     if (windowKeys_ == WindowKeys::Own) {
@@ -421,8 +414,7 @@ void TController::FocusChanged(ControlId control) {
 void TController::Activated(FormId form) {
     Guarded([&] {
         active_ = form;
-        Window& window = WindowOf(form);
-        SetFocusTo(window.focus.value_or(StartFocusOf(form)));
+        SetFocusTo(LastFocus(form));
     });
 }
 
@@ -438,11 +430,7 @@ void TController::CloseAsked(FormId form) {
         if (window.state == WindowState::Hidden) return;
         window.state = WindowState::Hidden;
         if (window.port) window.port->SetWindow(WindowCommand::Hide);
-        // The main window takes over from a window that goes while it was the active one.
-        if (active_ == form) {
-            active_.reset();
-            if (State(FormId::Main) == WindowState::Shown) Activate(FormId::Main);
-        }
+        if (active_ == form) TakeOverFrom(form);
     });
 }
 
@@ -451,7 +439,7 @@ void TController::Minimised(FormId form) {
         Window& window = WindowOf(form);
         if (Form(form).OnMinimise == Minimising::Alone) {
             if (window.state == WindowState::Shown) window.state = WindowState::Minimised;
-            if (active_ == form) active_.reset();
+            if (active_ == form) TakeOverFrom(form);
             return;
         }
         if (programMinimised_) return;
@@ -557,19 +545,31 @@ void TController::SetEnabled(ControlId control, bool enabled) {
     if (Enabled(control) == enabled) return;
     Window& window = WindowOf(FormOf(control));
     // A disabled control that had the focus hands it on, as Tab would.
-    if (!enabled && window.focus == control) {
-        const std::vector<const ControlDescription*> chain = FocusChain(Form(FormOf(control)));
-        const auto at = std::find_if(chain.begin(), chain.end(), [&](auto* c) { return c->Id == control; });
-        for (std::size_t step = 1; at != chain.end() && step < chain.size(); ++step) {
-            const ControlId next = chain[(std::size_t(at - chain.begin()) + step) % chain.size()]->Id;
-            if (Enabled(next)) {
-                SetFocusTo(next);
-                break;
-            }
-        }
-    }
+    if (!enabled && window.focus == control)
+        if (const std::optional<ControlId> next = NextInChain(FormOf(control), control, false)) SetFocusTo(*next);
     enabled_[std::size_t(control)] = enabled;
     if (window.port) window.port->SetEnabled(control, enabled);
+}
+
+std::optional<ControlId> TController::NextInChain(FormId form, std::optional<ControlId> from, bool back) const {
+    const std::vector<const ControlDescription*> chain = FocusChain(Form(form));
+    const auto at = std::find_if(chain.begin(), chain.end(), [&](auto* c) { return c->Id == from; });
+    const std::size_t n = chain.size();
+    if (at == chain.end()) {  // from outside the chain: its first control that takes the focus
+        for (const ControlDescription* c : chain)
+            if (Enabled(c->Id)) return c->Id;
+        return std::nullopt;
+    }
+    const std::size_t start = std::size_t(at - chain.begin());
+    for (std::size_t step = 1; step < n; ++step) {
+        const ControlId next = chain[(back ? start + n - step : start + step) % n]->Id;
+        if (Enabled(next)) return next;
+    }
+    return std::nullopt;
+}
+
+ControlId TController::LastFocus(FormId form) const {
+    return windows_[std::size_t(form)].focus.value_or(StartFocusOf(form));
 }
 
 void TController::SetBounds(ControlId control, Rect bounds) {
@@ -594,12 +594,19 @@ void TController::ShowInFront(FormId form) {
     Activate(form);
 }
 
+void TController::TakeOverFrom(FormId form) {
+    // The main window takes over from a window that goes, by closing or minimising, while it was the
+    // active one.
+    active_.reset();
+    if (form != FormId::Main && State(FormId::Main) == WindowState::Shown) Activate(FormId::Main);
+}
+
 void TController::Activate(FormId form) {
     Window& window = WindowOf(form);
     if (window.state == WindowState::Minimised) window.state = WindowState::Shown;
     active_ = form;
     if (window.port) window.port->SetWindow(WindowCommand::Show);
-    SetFocusTo(window.focus.value_or(StartFocusOf(form)));
+    SetFocusTo(LastFocus(form));
 }
 
 void TController::ShowBox(const BoxDescription& box) {

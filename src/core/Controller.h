@@ -142,10 +142,16 @@ private:
     void Handle(Handler handler);
 
     void SetFocusTo(ControlId control);
+    // Where Tab (back: Shift+Tab) takes the focus from the control: the next enabled control of the
+    // window's focus chain, round its end; from none of the chain's, its first enabled one.
+    std::optional<ControlId> NextInChain(FormId form, std::optional<ControlId> from, bool back) const;
+    // The control that last had the focus in the window, or its start control.
+    ControlId LastFocus(FormId form) const;
     void SetEnabled(ControlId control, bool enabled);
     void SetBounds(ControlId control, Rect bounds);
     void ShowInFront(FormId form);
     void Activate(FormId form);
+    void TakeOverFrom(FormId form);
     void ShowBox(const BoxDescription& box);
     void SetTimerEnabled(bool enabled);
     bool TakeKey(FormId form, Key key, Modifiers modifiers);

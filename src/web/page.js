@@ -239,14 +239,13 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
   }
 
   // The window's minimise button does what a window manager does: the window goes to its entry in
-  // the bar, and where it had the keyboard, the top window left takes it, or else the entry.
+  // the bar; the core gives the keyboard to the window that takes over, and where no window is left,
+  // the entry has it.
   function minimisedByUser(id) {
     setWindow(id, "minimise");
     core.minimised(id);
-    if (forms.some(f => !f.element.hidden && f.element.contains(document.activeElement))) return;
-    const top = forms.filter(f => !f.element.hidden).sort((a, b) => b.element.style.zIndex - a.element.style.zIndex)[0];
-    if (top) core.activated(top.description.id);
-    else if (forms[id].barEntry) forms[id].barEntry.focus();
+    if (!forms.some(f => !f.element.hidden && f.element.contains(document.activeElement)) && forms[id].barEntry)
+      forms[id].barEntry.focus();
   }
 
   // A window's entry in the bar brings it back, as the active window.
