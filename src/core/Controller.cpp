@@ -348,8 +348,10 @@ bool TController::TakeKey(FormId form, Key key, Modifiers modifiers) {
     }
     if (!focus) return false;
     const ControlDescription& focused = Control(*focus);
-    if (focused.Kind == ControlKind::Button && (key == Key::Enter || key == Key::Space) && none) {
-        ButtonPressed(*focus);
+    if (focused.Kind == ControlKind::Button && (key == Key::Enter || key == Key::Space) && !modifiers.Alt) {
+        // Only the key alone presses the button: with Shift or Ctrl held it does nothing, where a
+        // toolkit's own button would still take it as a press.
+        if (none) ButtonPressed(*focus);
         return true;
     }
     if (focused.Kind == ControlKind::ListBox) return ListKey(*focus, key, modifiers);

@@ -173,7 +173,12 @@ void Form::OpenMenu(zur::Point at, std::span<const zur::RunMenuItem> items) {
 
 bool Form::KeyDown(const QKeyEvent& key) {
     const std::optional<zur::Key> known = KeyOf(key.key());
-    return known && controller_.KeyDown(form_.Id, *known, ModifiersOf(key.modifiers()));
+    if (!known) return false;
+    // Qt moves a window's focus without a word while the window is not the active one (a click
+    // there before the window manager has activated it); the key's control is the one it reached.
+    if (const std::optional<zur::ControlId> id = IdOf(focusWidget()); id && controller_.Focus() != id)
+        controller_.FocusChanged(*id);
+    return controller_.KeyDown(form_.Id, *known, ModifiersOf(key.modifiers()));
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* event) {

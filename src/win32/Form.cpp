@@ -482,10 +482,17 @@ void TForm::ReportSize(WPARAM kind) {
 }
 
 bool TForm::TakeKey(const MSG& message) {
-    if (message.message != WM_KEYDOWN || message.wParam != 'C') return false;
+    if (message.message != WM_KEYDOWN) return false;
     const zur::Modifiers held{.Shift = GetKeyState(VK_SHIFT) < 0, .Control = GetKeyState(VK_CONTROL) < 0,
                               .Alt = GetKeyState(VK_MENU) < 0};
-    return held.Control && controller_.KeyDown(form_.Id, zur::Key::C, held);
+    if (message.wParam == 'C') return held.Control && controller_.KeyDown(form_.Id, zur::Key::C, held);
+    // A button presses itself on Enter and Space alone, as the controller would; with Shift or
+    // Ctrl held the controller's answer holds, where the system's button would take them too.
+    const std::optional<zur::ControlId> focus = ControlOf(GetFocus());
+    if ((message.wParam == VK_SPACE || message.wParam == VK_RETURN) && (held.Shift || held.Control) && focus &&
+        zur::Control(*focus).Kind == ControlKind::Button)
+        return controller_.KeyDown(form_.Id, message.wParam == VK_SPACE ? zur::Key::Space : zur::Key::Enter, held);
+    return false;
 }
 
 void TForm::SetText(zur::ControlId control, const std::string& text) { SetWideText(control, Wide(zur::CrLfLines(text))); }

@@ -126,6 +126,20 @@ private slots:
         QCOMPARE(Rows(Control<EntryListBox>(ControlId::ListBox)), QStringList({"A B C (5 minut)"}));
     }
 
+    // Qt moves a window's focus silently while the window is not active; a key then acts on the
+    // control it reached, never on the one that had the focus before.
+    void aKeyActsOnTheControlItReached() {
+        Show();
+        auto* time = Control<QLineEdit>(ControlId::Edit);
+        while (QApplication::focusWidget() != Control(ControlId::ButtonAdd)) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QApplication::setActiveWindow(nullptr);
+        time->setFocus();
+        QCOMPARE(main->focusWidget(), time);
+        QTest::keyClick(time, Qt::Key_Space);
+        QVERIFY(Rows(Control<EntryListBox>(ControlId::ListBox)).isEmpty());
+        QCOMPARE(time->text(), QString("10 "));
+    }
+
     void boxesAreCentredByTheirFrame() {
         // A box of 200 x 100 with a title bar of 20 and borders of 1 on a screen of 1000 x 800.
         const QPoint topLeft = CentredFrameTopLeft({200, 100}, {1, 20, 1, 1}, {0, 0, 1000, 800});

@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "WindowTesting.h"
 #include "qt/Application.h"
@@ -91,6 +92,8 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         long events = 0;
+        QString event;  // what the last event was, for the report of a difference
+        auto* taskList = ControlOf<EntryListBox>(forms, ControlId::ListBox);
         while (clock.elapsed() < seconds * 1000L) {
             QWidget* window = main;
             if (const int pick = random.bounded(6); pick < 2 && reseni->isVisible())
@@ -107,12 +110,16 @@ private slots:
                 const QPoint at(random.bounded(window->width()), random.bounded(window->height()));
                 QWidget* target = window->childAt(at) ? window->childAt(at) : window;
                 const Qt::KeyboardModifiers modifiers[] = {Qt::NoModifier, Qt::NoModifier, Qt::ControlModifier, Qt::ShiftModifier};
+                const Qt::KeyboardModifiers held = modifiers[random.bounded(4)];
+                event = QString("a click at (%1, %2) in %3 on %4, modifiers %5")
+                            .arg(at.x()).arg(at.y()).arg(window->objectName(), target->objectName()).arg(int(held), 0, 16);
                 pressing(target);
-                QTest::mouseClick(target, Qt::LeftButton, modifiers[random.bounded(4)], target->mapFrom(window, at));
+                QTest::mouseClick(target, Qt::LeftButton, held, target->mapFrom(window, at));
                 break;
             }
             case 4: {  // typing into a field
                 QLineEdit* field = random.bounded(2) ? time : name;
+                event = QString("typing into %1").arg(field->objectName());
                 if (random.bounded(2)) field->clear();
                 for (int i = 0, n = random.bounded(6); i < n; ++i) {
                     const QChar c = alphabet[random.bounded(alphabet.size())];
@@ -130,28 +137,35 @@ private slots:
                 QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : window;
                 const int key = keys[random.bounded(10)];
                 const Qt::KeyboardModifiers held = random.bounded(4) ? Qt::NoModifier : Qt::ShiftModifier;
+                event = QString("key %1 to %2, modifiers %3").arg(key, 0, 16).arg(focus->objectName()).arg(int(held), 0, 16);
                 if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) && held == Qt::NoModifier) pressing(focus);
                 QTest::keyClick(focus, Qt::Key(key), held);
                 break;
             }
             case 7: {  // the context menu
+                event = "the context menu";
                 QContextMenuEvent menu(QContextMenuEvent::Mouse, {40, 40}, reseni->mapToGlobal(QPoint(40, 40)));
                 if (reseni->isVisible()) QApplication::sendEvent(ControlOf<EntryListBox>(forms, ControlId::ListBox1)->viewport(), &menu);
                 break;
             }
             case 8:
+                event = "closing or minimising a window";
                 if (random.bounded(2))
                     (random.bounded(2) ? static_cast<QWidget*>(reseni) : prubeh)->close();
                 else
                     main->setWindowState(random.bounded(2) ? Qt::WindowMinimized : Qt::WindowNoState);
                 break;
-            case 9: ControlOf<QPushButton>(forms, random.bounded(2) ? ControlId::ButtonGoFast : ControlId::ButtonGo)->click(); break;
+            case 9: event = "a run button"; ControlOf<QPushButton>(forms, random.bounded(2) ? ControlId::ButtonGoFast : ControlId::ButtonGo)->click(); break;
             default:  // the user waits: the runs go on
+                event = "waiting";
                 QTest::qWait(random.bounded(30));
                 break;
             }
             QCoreApplication::processEvents();
             ++events;
+            if (Rows(taskList) != expected)
+                QFAIL(qPrintable(QString("the roster differs after event %1 (%2); seed %3\n  program: %4\n  model:   %5")
+                                     .arg(events).arg(event).arg(seed).arg(Rows(taskList).join(" | "), expected.join(" | "))));
             if (answer.elapsed() > 1000) QFAIL(qPrintable(QString("no answer within a second; seed %1").arg(seed)));
             if (main->isMinimized() && random.bounded(4) == 0) main->setWindowState(Qt::WindowNoState);
         }
@@ -165,15 +179,30 @@ private slots:
     }
 };
 
+// A seed (any 32-bit unsigned number) or a count of seconds, as given on the command line or in
+// the environment; anything else ends the test with a word on what was wrong.
+quint32 NumberOf(const char* what, const QByteArray& text) {
+    bool ok = false;
+    const uint value = text.trimmed().toUInt(&ok);
+    if (!ok) {
+        std::fprintf(stderr, "MonkeyTest: %s \"%s\" is not a number from 0 to 4294967295\n", what, text.constData());
+        std::exit(2);
+    }
+    return value;
+}
+
 int main(int argc, char** argv) {
-    seconds = qEnvironmentVariableIsSet("ZUR_MONKEY_SECONDS") ? qEnvironmentVariableIntValue("ZUR_MONKEY_SECONDS") : 15;
-    seed = qEnvironmentVariableIsSet("ZUR_MONKEY_SEED") ? quint32(qEnvironmentVariableIntValue("ZUR_MONKEY_SEED"))
+    seconds = int(NumberOf("ZUR_MONKEY_SECONDS", qEnvironmentVariableIsSet("ZUR_MONKEY_SECONDS") ? qgetenv("ZUR_MONKEY_SECONDS") : "15"));
+    seed = qEnvironmentVariableIsSet("ZUR_MONKEY_SEED") ? NumberOf("ZUR_MONKEY_SEED", qgetenv("ZUR_MONKEY_SEED"))
                                                          : QRandomGenerator::global()->generate();
     std::vector<char*> testArguments;
     for (int i = 0; i < argc; ++i) {
         const QByteArray argument = argv[i];
         if ((argument == "--seconds" || argument == "--seed") && i + 1 < argc) {
-            (argument == "--seconds" ? seconds : reinterpret_cast<int&>(seed)) = int(QByteArray(argv[++i]).toUInt());
+            const quint32 value = NumberOf(argv[i], argv[i + 1]);
+            ++i;
+            if (argument == "--seconds") seconds = int(value);
+            else seed = value;
             continue;
         }
         testArguments.push_back(argv[i]);

@@ -519,13 +519,34 @@ TEST_P(TabOrder, GoesRoundTheMainWindow) {
 INSTANTIATE_TEST_SUITE_P(Remove, TabOrder, testing::Bool(),
                          [](const auto& test) { return test.param ? "Enabled" : "Disabled"; });
 
-TEST_F(WindowTable, EnterAndSpacePressTheFocusedButton) {
+// Enter and Space press the focused button; held with Shift or Ctrl, they press nothing.
+struct ButtonKeyCase {
+    const char* name;
+    Key key;
+    Modifier modifier;
+    bool presses;
+};
+
+void PrintTo(const ButtonKeyCase& c, std::ostream* os) { *os << c.name; }
+
+class ButtonKeys : public WindowTable, public testing::WithParamInterface<ButtonKeyCase> {};
+
+TEST_P(ButtonKeys, PressTheFocusedButtonOnlyAlone) {
+    const ButtonKeyCase& c = GetParam();
     while (d.Focus() != ControlId::ButtonAdd) d.Press(Key::Tab);
-    d.Press(Key::Enter);
-    EXPECT_EQ(d.Rows(ControlId::ListBox), Rows{"osoba1 (10 minut)"});
-    d.Press(Key::Space);
-    EXPECT_EQ(d.Rows(ControlId::ListBox).size(), 2u);
+    d.Press(c.key, c.modifier);
+    EXPECT_EQ(d.Rows(ControlId::ListBox), c.presses ? Rows{"osoba1 (10 minut)"} : Rows{});
+    EXPECT_EQ(d.Focus(), ControlId::ButtonAdd);
 }
+
+INSTANTIATE_TEST_SUITE_P(Keys, ButtonKeys,
+                         testing::Values(ButtonKeyCase{"Enter", Key::Enter, Modifier::None, true},
+                                         ButtonKeyCase{"Space", Key::Space, Modifier::None, true},
+                                         ButtonKeyCase{"ShiftEnter", Key::Enter, Modifier::Shift, false},
+                                         ButtonKeyCase{"ShiftSpace", Key::Space, Modifier::Shift, false},
+                                         ButtonKeyCase{"CtrlEnter", Key::Enter, Modifier::Control, false},
+                                         ButtonKeyCase{"CtrlSpace", Key::Space, Modifier::Control, false}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // An entry removed from the roster, then an arrow key pressed twice in the list.
 struct AfterRemoveCase {
