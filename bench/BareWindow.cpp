@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <QLabel>
 
-#include "core/ZUR_zadani.h"
+#include "core/MainForm.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);

@@ -11,8 +11,8 @@
 
 #include "../tests/reference/ReferenceRun.h"
 #include "Figures.h"
-#include "core/ZUR_reseni.h"
-#include "core/ZUR_zadani.h"
+#include "core/Run.h"
+#include "core/TaskEntry.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "Figures.h"
-#include "core/ZUR_reseni.h"
-#include "core/ZUR_zadani.h"
+#include "core/Run.h"
+#include "core/TaskEntry.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/Assert.h"
-#include "core/ZUR_reseni.h"
+#include "core/Run.h"
 
 namespace zur::test {
 

@@ -16,7 +16,7 @@
 #include "../Figures.h"
 #include "win32/Application.h"
 #include "win32/Text.h"
-#include "win32/ZUR_reseni.h"
+#include "win32/Form.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ int NormalRun(zur::TController& controller) {
     for (const char* time : {"1", "2", "5", "10"}) program.Task.AddTypedPerson(time, time);
     const UINT_PTR looking = SetTimer(nullptr, 0, 5, LookForTheBox);
     {
-        TFormReseni window(controller);
+        TForm window(zur::FormReseniForm, controller);
         window.SetWindow(zur::WindowCommand::Show);
         ProcessMessages();
         const DWORD start = GetTickCount();
@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
     bench::FillRoster(program.Task.Roster, bench::RosterTimes(persons, argc > 3 ? argv[3] : nullptr));
     bench::RunFigures figures;
     {
-        TFormReseni window(controller);
+        TForm window(zur::FormReseniForm, controller);
         window.SetWindow(zur::WindowCommand::Show);
         ProcessMessages();
         // The ticks come from here: the program port goes, and with it the timer that the run

@@ -15,7 +15,7 @@
 
 #include "core/Program.h"
 #include "core/WindowPort.h"
-#include "core/Windows.h"
+#include "core/FormTable.h"
 
 namespace zur {
 

@@ -10,7 +10,7 @@
 
 #include "core/Assert.h"
 #include "core/TimeRuns.h"
-#include "core/ZUR_definice.h"
+#include "core/Person.h"
 
 namespace zur {
 

@@ -37,7 +37,7 @@ inline constexpr int NoTabStop = -1;
 // The program's windows and every control of them, by window. The program, the controller and the
 // front ends address them by these identifiers; a control's name stays where a toolkit or the page
 // needs a name (an object name, an element's id), and each description's name agrees with its
-// identifier's (Windows.h checks it as the program is compiled).
+// identifier's (FormTable.h checks it as the program is compiled).
 enum class FormId : std::uint8_t { Main, Reseni, Prubeh };
 inline constexpr int FormCount = 3;
 

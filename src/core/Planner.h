@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/EntryList.h"
-#include "core/ZUR_definice.h"
+#include "core/Person.h"
 
 namespace zur {
 

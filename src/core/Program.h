@@ -3,8 +3,8 @@
 #pragma once
 
 #include "core/Forms.h"
-#include "core/ZUR_reseni.h"
-#include "core/ZUR_zadani.h"
+#include "core/Run.h"
+#include "core/TaskEntry.h"
 
 namespace zur {
 

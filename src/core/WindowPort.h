@@ -9,7 +9,7 @@
 
 #include "core/Boxes.h"
 #include "core/Forms.h"
-#include "core/ZUR_reseni.h"
+#include "core/Run.h"
 
 namespace zur {
 

@@ -11,7 +11,7 @@
 
 #include "core/Pixels.h"
 #include "core/TitleAndError.h"
-#include "core/Windows.h"
+#include "core/FormTable.h"
 #include "qt/Form.h"
 #include "qt/Picture.h"
 

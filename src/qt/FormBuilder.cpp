@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/Pixels.h"
-#include "core/Windows.h"
+#include "core/FormTable.h"
 #include "qt/DesignFont.h"
 #include "qt/EntryListBox.h"
 #include "qt/GroupBox.h"

@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "core/Assert.h"
-#include "core/Windows.h"
+#include "core/FormTable.h"
 #include "qt/Application.h"
 #include "qt/Form.h"
 #include "qt/Shell.h"

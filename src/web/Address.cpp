@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "core/ZUR_definice.h"
+#include "core/Person.h"
 
 namespace zur::web {
 

@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "core/Windows.h"
+#include "core/FormTable.h"
 
 namespace zur::web {
 

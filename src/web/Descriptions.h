@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-#include "core/ZUR_reseni.h"
+#include "core/Run.h"
 
 namespace zur::web {
 

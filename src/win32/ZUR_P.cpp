@@ -10,9 +10,7 @@
 #include "core/Controller.h"
 #include "win32/Application.h"
 #include "win32/Text.h"
-#include "win32/ZUR_prubeh.h"
-#include "win32/ZUR_reseni.h"
-#include "win32/ZUR_zadani.h"
+#include "win32/Form.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
@@ -30,9 +28,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     app::Connect(&controller);
     int exitCode = 0;
     {
-        TFormMain FormMain(controller);
-        TFormReseni FormReseni(controller);
-        TFormPrubeh FormPrubeh(controller);
+        TForm FormMain(zur::FormMainForm, controller);
+        TForm FormReseni(zur::FormReseniForm, controller);
+        TForm FormPrubeh(zur::FormPrubehForm, controller);
         controller.Start();
         exitCode = app::Run();
         // The timer stops, and the windows go here with all their controls: a run ends without its box.

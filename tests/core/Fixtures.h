@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "../Testing.h"
-#include "core/ZUR_reseni.h"
-#include "core/ZUR_zadani.h"
+#include "core/Run.h"
+#include "core/TaskEntry.h"
 
 namespace zur::test {
 

@@ -7,8 +7,8 @@
 
 #include "core/Pixels.h"
 #include "core/Program.h"
-#include "core/ZUR_reseni.h"
-#include "core/ZUR_zadani.h"
+#include "core/Run.h"
+#include "core/TaskEntry.h"
 
 namespace zur {
 namespace {

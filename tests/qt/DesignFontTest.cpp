@@ -3,7 +3,7 @@
 #include <QFontMetrics>
 #include <QTest>
 
-#include "core/ZUR_zadani.h"
+#include "core/TaskEntry.h"
 #include "qt/DesignFont.h"
 #include "qt/FormBuilder.h"
 

@@ -27,7 +27,7 @@
 
 #include "../ui/WindowDriver.h"
 #include "WindowTesting.h"
-#include "core/Windows.h"
+#include "core/FormTable.h"
 #include "qt/Application.h"
 #include "qt/EntryListBox.h"
 #include "qt/Form.h"

@@ -12,7 +12,7 @@
 #include <QStringList>
 #include <QTimer>
 
-#include "core/Windows.h"
+#include "core/FormTable.h"
 #include "qt/Form.h"
 #include "qt/Startup.h"
 

@@ -19,8 +19,8 @@
 #include "ReferenceRun.h"
 #include "core/EntryList.h"
 #include "core/Planner.h"
-#include "core/ZUR_reseni.h"
-#include "core/ZUR_zadani.h"
+#include "core/Run.h"
+#include "core/TaskEntry.h"
 
 namespace zur::reference {
 

@@ -19,8 +19,8 @@
 
 #include "../ui/WindowDriver.h"
 #include "core/TitleAndError.h"
-#include "core/Windows.h"
-#include "core/ZUR_reseni.h"
+#include "core/FormTable.h"
+#include "core/Run.h"
 
 namespace zur::test {
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Windows.h"
+#include "core/FormTable.h"
 
 namespace driver {
 

@@ -8,10 +8,12 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <cerrno>
 
 #include "Driver.h"
-#include "core/Windows.h"
-#include "core/ZUR_reseni.h"
+#include "core/FormTable.h"
+#include "core/Run.h"
+#include "core/TaskEntry.h"
 #include "win32/Text.h"
 
 namespace {
@@ -231,8 +233,20 @@ TEST_F(WindowTest, TheLogKeepsItsNewestLineInView) {
 TEST_F(WindowTest, RandomInputNeverBreaksTheProgram) {
     const char* secondsText = getenv("ZUR_MONKEY_SECONDS");
     const char* seedText = getenv("ZUR_MONKEY_SEED");
-    const DWORD seconds = secondsText ? DWORD(atoi(secondsText)) : 8;
-    const unsigned seed = seedText ? unsigned(strtoul(seedText, nullptr, 10)) : unsigned(GetTickCount());
+    // Any 32-bit unsigned number; anything else is refused, never read as 0.
+    const auto number = [](const char* name, const char* text) {
+        char* end = nullptr;
+        errno = 0;
+        const unsigned long long value = strtoull(text, &end, 10);
+        if (end == text || *end || errno || value > 0xFFFFFFFFull || *text == '-') {
+            ADD_FAILURE() << name << " \"" << text << "\" is not a number from 0 to 4294967295";
+            return 0u;
+        }
+        return unsigned(value);
+    };
+    const DWORD seconds = secondsText ? number("ZUR_MONKEY_SECONDS", secondsText) : 8;
+    const unsigned seed = seedText ? number("ZUR_MONKEY_SEED", seedText) : unsigned(GetTickCount());
+    if (HasFailure()) return;
     printf("monkey seed %u, %lu s\n", seed, seconds);
     srand(seed);
     std::vector<ControlId> controls;

@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "core/LogForm.h"
+#include "core/MainForm.h"
 #include "core/SolutionForm.h"
-#include "core/ZUR_zadani.h"
 
 namespace zur {
 

@@ -15,8 +15,8 @@
 #include "core/EntryList.h"
 #include "core/Planner.h"
 #include "core/SolutionForm.h"
-#include "core/Windows.h"
-#include "core/ZUR_definice.h"
+#include "core/FormTable.h"
+#include "core/Person.h"
 
 namespace zur {
 

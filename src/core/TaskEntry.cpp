@@ -1,5 +1,5 @@
 // Roster operations, the time-text rule and the rules of the task entry window's controls.
-#include "core/ZUR_zadani.h"
+#include "core/TaskEntry.h"
 
 #include <algorithm>
 #include <stdexcept>

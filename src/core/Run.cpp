@@ -1,6 +1,6 @@
 // The run's transfers between the lists, its phase machine, its log with the planner's ratings and
 // the shortest possible time, and the steps by hand, back and all at once.
-#include "core/ZUR_reseni.h"
+#include "core/Run.h"
 
 #include <algorithm>
 #include <array>

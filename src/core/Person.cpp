@@ -1,5 +1,5 @@
 // Display texts of persons and numbers.
-#include "core/ZUR_definice.h"
+#include "core/Person.h"
 
 #include <charconv>
 
