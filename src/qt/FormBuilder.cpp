@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <limits>
 #include <vector>
 
 #include "core/Pixels.h"
@@ -41,7 +42,12 @@ QWidget* MakeControl(const zur::ControlDescription& c, const zur::FormDescriptio
         label->setAutoFillBackground(true);  // opaque: the rectangle takes its colour, then the caption
         return label;
     }
-    case Kind::Edit: return new QLineEdit(FromUtf8(c.Text), parent);
+    case Kind::Edit: {
+        auto* field = new QLineEdit(FromUtf8(c.Text), parent);
+        // A field takes text of any length, where Qt's stops at 32,767 characters.
+        field->setMaxLength(std::numeric_limits<int>::max());
+        return field;
+    }
     case Kind::Button: return new QPushButton(FromUtf8(c.Text), parent);  // none is a default button
     case Kind::ListBox: return new EntryListBox(lists(c.Id), c, parent);
     case Kind::GroupBox: {

@@ -264,6 +264,9 @@ void TForm::CreateControls() {
             CreateWindowExW(exStyle, windowClass, text.c_str(), style, 0, 0, 0, 0, parent,
                             reinterpret_cast<HMENU>(INT_PTR(FirstControlId + int(c.Id))), app::Instance(), nullptr);
         if (!c.Enabled) EnableWindow(control, FALSE);
+        // A field takes text of any length: the system's edit control keeps 30,000 characters
+        // unless told otherwise, and refuses the rest without a word.
+        if (c.Kind == ControlKind::Edit) SendMessageW(control, EM_SETLIMITTEXT, 0x7FFFFFFE, 0);
         if (c.Colour) brushes_[std::size_t(c.Id)] = CreateSolidBrush(ToColorRef(*c.Colour));
         controls_[std::size_t(c.Id)] = control;
         if (c.Kind == ControlKind::ListBox)

@@ -167,6 +167,15 @@ INSTANTIATE_TEST_SUITE_P(
                    "B",
                    "2",
                    true},
+        // A name of any length, exactly as typed, and a time with any number of leading zeros:
+        // no field stops at a toolkit's limit.
+        RosterCase{"FieldsTakeTextOfAnyLength",
+                   {AddPerson(std::string(100000, 'n'), std::string(99999, '0') + "7")},
+                   {std::string(100000, 'n') + " (7 minut)"},
+                   {},
+                   std::string(100000, 'n'),
+                   std::string(99999, '0') + "7",
+                   false},
         RosterCase{"RemoveTakesTheCurrentPersonAndTheFieldsKeepIt",
                    {AddPerson("A", "1"), AddPerson("B", "$A"), AddPerson("C", "3"), Select(1), RemovePerson()},
                    {"A (1 minut)", "C (3 minut)"},
