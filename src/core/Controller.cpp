@@ -93,16 +93,52 @@ struct TController::ListRelay final : EntryListView {
     }
     ~ListRelay() { list.SetView(nullptr); }
 
+    // The view of a window that is not shown hears nothing, and catches up when the window is
+    // shown again: so a hidden log or solution window costs nothing per tick.
+    bool Shown() const { return c.State(FormOf(id)) == WindowState::Shown; }
+    // Whether the view and the port are to hear of a change now; a window shown again after it
+    // missed changes catches up first, this change with it.
+    bool Live() {
+        if (!Shown()) {
+            stale = true;
+            return false;
+        }
+        if (!stale) return true;
+        Wake();
+        return false;
+    }
+    EntryListView* Awake() { return Live() ? view : nullptr; }
+    // The window is shown: the view is told the list afresh, its current row and the rows last
+    // asked to come into view.
+    void Wake() {
+        if (!stale) return;
+        stale = false;
+        if (view) {
+            view->EntriesCleared();
+            if (const int count = list.Count(); count > 0) {
+                view->EntriesAppended(0, count - 1);
+                for (int i = list.NextSelected(0); i >= 0; i = list.NextSelected(i + 1)) view->SelectionChanged(i);
+            }
+        }
+        if (WindowPort* port = c.PortOf(id)) {
+            // A view told the list afresh has no current row of its own.
+            if (current != sentCurrent || (view && current >= 0)) port->SetCurrentRow(id, current);
+            if (inView) port->ScrollIntoView(id, inView->first, inView->second);
+        }
+        sentCurrent = current;
+        inView.reset();
+    }
+
     void EntryAppended(int index) override {
-        if (view) view->EntryAppended(index);
+        if (EntryListView* v = Awake()) v->EntryAppended(index);
         Appended(index);
     }
     void EntriesAppended(int first, int last) override {
-        if (view) view->EntriesAppended(first, last);
+        if (EntryListView* v = Awake()) v->EntriesAppended(first, last);
         Appended(last);
     }
     void EntryDeleted(int index) override {
-        if (view) view->EntryDeleted(index);
+        if (EntryListView* v = Awake()) v->EntryDeleted(index);
         // The keyboard stays at the removed entry's place (at the new last row, when the last went):
         // the first movement key makes the entry that now stands there current.
         const int count = list.Count();
@@ -114,23 +150,23 @@ struct TController::ListRelay final : EntryListView {
         else if (current > index) c.SetCurrent(id, current - 1, false);
     }
     void EntriesExchanged(int i, int j) override {
-        if (view) view->EntriesExchanged(i, j);
+        if (EntryListView* v = Awake()) v->EntriesExchanged(i, j);
     }
     void EntriesCleared() override {
-        if (view) view->EntriesCleared();
+        if (EntryListView* v = Awake()) v->EntriesCleared();
         caret = 0;
         anchor = -1;
         c.SetCurrent(id, -1, false);
     }
     void SelectionChanged(int index) override {
-        if (view) view->SelectionChanged(index);
+        if (EntryListView* v = Awake()) v->SelectionChanged(index);
         if (!user) ProgramChose(index, index);
     }
     void EntriesChanged(int first, int last) override {
-        if (view) view->EntriesChanged(first, last);
+        if (EntryListView* v = Awake()) v->EntriesChanged(first, last);
     }
     void SelectionsChanged(int first, int last) override {
-        if (view) view->SelectionsChanged(first, last);
+        if (EntryListView* v = Awake()) v->SelectionsChanged(first, last);
         if (!user) ProgramChose(first, last);
     }
 
@@ -161,6 +197,9 @@ struct TController::ListRelay final : EntryListView {
     int caret = 0;     // where it goes on while no row is current
     int anchor = -1;   // where a range that Shift extends starts
     bool user = false;  // set while the user's choice is applied, which the view hears of too
+    int sentCurrent = -1;  // the current row as the port last heard it
+    bool stale = false;  // the view missed changes while its window was not shown
+    std::optional<std::pair<int, int>> inView;  // the rows last asked into view meanwhile
 };
 
 TController::TController(std::string applicationTitle, WindowKeys windowKeys)
@@ -466,6 +505,7 @@ void TController::Restored(FormId form) {
         Window& window = WindowOf(form);
         if (Form(form).OnMinimise == Minimising::Alone) {
             if (window.state == WindowState::Minimised) window.state = WindowState::Shown;
+            CatchUp(form);
             return;
         }
         if (!programMinimised_) return;
@@ -477,6 +517,7 @@ void TController::Restored(FormId form) {
             if (w.port)
                 w.port->SetWindow(w.state == WindowState::Minimised ? WindowCommand::ShowMinimised
                                                                     : WindowCommand::ShowInactive);
+            CatchUp(other->Id);
         }
         window.state = WindowState::Shown;
         Activate(form);
@@ -608,6 +649,7 @@ void TController::Activate(FormId form) {
     if (window.state == WindowState::Minimised) window.state = WindowState::Shown;
     active_ = form;
     if (window.port) window.port->SetWindow(WindowCommand::Show);
+    CatchUp(form);
     SetFocusTo(LastFocus(form));
 }
 
@@ -639,13 +681,28 @@ void TController::SetCurrent(ControlId list, int row, bool bringIntoView) {
     if (row >= 0) relay.caret = row;
     if (relay.current != row) {
         relay.current = row;
-        if (WindowPort* port = PortOf(list)) port->SetCurrentRow(list, row);
+        if (relay.Live()) {
+            relay.sentCurrent = row;
+            if (WindowPort* port = PortOf(list)) port->SetCurrentRow(list, row);
+        }
     }
     if (bringIntoView && row >= 0) ScrollIntoView(list, row, row);
 }
 
 void TController::ScrollIntoView(ControlId list, int first, int last) {
+    ListRelay& relay = *lists_[ListIndex(list)];
+    if (!relay.Shown()) {
+        relay.stale = true;
+        relay.inView = {first, last};
+        return;
+    }
+    relay.Live();  // a window shown again catches up first
     if (WindowPort* port = PortOf(list)) port->ScrollIntoView(list, first, last);
+}
+
+void TController::CatchUp(FormId form) {
+    for (const std::unique_ptr<ListRelay>& relay : lists_)
+        if (FormOf(relay->id) == form) relay->Wake();
 }
 
 int TController::RowsPerPage(ControlId list) const {

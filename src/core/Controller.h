@@ -150,6 +150,8 @@ private:
     void SetEnabled(ControlId control, bool enabled);
     void SetBounds(ControlId control, Rect bounds);
     void ShowInFront(FormId form);
+    // The window's lists, which heard nothing while it was not shown, show what they hold now.
+    void CatchUp(FormId form);
     void Activate(FormId form);
     void TakeOverFrom(FormId form);
     void ShowBox(const BoxDescription& box);

@@ -188,7 +188,7 @@ TEST_F(ControllerTest, TheRunWritesIntoTheSolutionWindowsControls) {
 // The program's own choices in the lists come into view: the planned pair, the first of it current.
 TEST_F(ControllerTest, ThePlannedPairComesIntoView) {
     for (int t : {10, 5, 2, 1}) controller.Program.Task.Roster.AddPerson(std::to_string(t), t);
-    controller.Program.StartRun(false);
+    controller.ButtonPressed(ControlId::ButtonGo);
     controller.MenuChosen(RunCommand::PauseOrResume);
     solution.calls.clear();
     controller.MenuChosen(RunCommand::StepForward);  // the planning
@@ -199,19 +199,43 @@ TEST_F(ControllerTest, ThePlannedPairComesIntoView) {
     EXPECT_TRUE(has("ListBox1: into view 0-1"));
 }
 
-// The log window shows its newest line as lines come, and comes to the front, its list focused,
-// whichever window's menu asked for it.
-TEST_F(ControllerTest, TheLogWindowShowsItsNewestLineAndComesToTheFront) {
-    controller.Program.Task.Roster.AddPerson("A", 1);
-    controller.Program.StartRun(true);
+// A list that counts what its view hears, and keeps how many rows it shows.
+struct CountingView final : EntryListView {
+    int heard = 0, rows = 0;
+    void EntryAppended(int) override { ++heard, ++rows; }
+    void EntriesAppended(int first, int last) override { ++heard, rows += last - first + 1; }
+    void EntryDeleted(int) override { ++heard, --rows; }
+    void EntriesExchanged(int, int) override { ++heard; }
+    void EntriesCleared() override { ++heard, rows = 0; }
+    void SelectionChanged(int) override { ++heard; }
+    void EntriesChanged(int, int) override { ++heard; }
+};
+
+// The log window's list hears nothing while the window is hidden, however long the run; shown, it
+// comes to the front, its list focused, with the whole log and the newest line in view, and from
+// then on it follows the run line by line.
+TEST_F(ControllerTest, AHiddenLogWindowHearsNothingUntilItIsShown) {
+    CountingView view;
+    controller.SetListView(ControlId::ListBoxPrubeh, &view);
+    for (int t : {10, 5, 2, 1}) controller.Program.Task.Roster.AddPerson(std::to_string(t), t);
+    controller.ButtonPressed(ControlId::ButtonGo);
+    for (int i = 0; i < 500; ++i) controller.TimerFired();  // a normal run: a step every 51 ticks
+    const int lines = controller.ListOf(ControlId::ListBoxPrubeh).Count();
+    ASSERT_GT(lines, 2);
+    EXPECT_EQ(view.heard, 0);
+    EXPECT_TRUE(log.calls.empty());
+
+    controller.MenuChosen(RunCommand::ShowLog);
+    EXPECT_EQ(view.rows, lines);
+    const std::string newest = "ListBoxPrubeh: into view " + std::to_string(lines - 1) + "-" + std::to_string(lines - 1);
+    EXPECT_EQ(log.calls, (std::vector<std::string>{"show", newest, "ListBoxPrubeh: focus"}));
+
     while (controller.Program.Run.Running()) controller.TimerFired();
-    EXPECT_EQ(log.calls.back(), "ListBoxPrubeh: into view 2-2");
-    log.calls.clear();
-    controller.MenuChosen(RunCommand::ShowLog);
-    EXPECT_TRUE(log.calls.empty()) << "the completion box holds it up";
+    EXPECT_EQ(view.rows, controller.ListOf(ControlId::ListBoxPrubeh).Count());
+    const int all = view.rows;
+    EXPECT_EQ(log.calls.back(), "ListBoxPrubeh: into view " + std::to_string(all - 1) + "-" + std::to_string(all - 1));
     controller.BoxClosed();
-    controller.MenuChosen(RunCommand::ShowLog);
-    EXPECT_EQ(log.calls, (std::vector<std::string>{"show", "ListBoxPrubeh: focus"}));
+    controller.SetListView(ControlId::ListBoxPrubeh, nullptr);
 }
 
 // Where a window manager has the keys between windows, the controller leaves them to it.

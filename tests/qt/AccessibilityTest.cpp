@@ -73,9 +73,9 @@ class AccessibilityTest : public QObject {
         window->SetWindow(zur::WindowCommand::Show);
         QVERIFY(QTest::qWaitForWindowActive(window));
     }
-    // A run whose steps come from the test, one by one.
+    // A run whose steps come from the test, one by one, in the window its run button shows.
     void StartPausedRun() {
-        Controller().Program.StartRun(true);
+        Controller().ButtonPressed(ControlId::ButtonGoFast);
         Controller().Program.Run.Execute(zur::RunCommand::PauseOrResume);
     }
     void Step() { Controller().Program.Run.Execute(zur::RunCommand::StepForward); }

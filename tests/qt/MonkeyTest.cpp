@@ -93,7 +93,13 @@ private slots:
         clock.start();
         long events = 0;
         QString event;  // what the last event was, for the report of a difference
-        auto* taskList = ControlOf<EntryListBox>(forms, ControlId::ListBox);
+        // The task list as the program holds it: a minimised window's list shows it once restored.
+        const zur::EntryList& entries = forms.Controller->Program.Task.Entries;
+        const auto captions = [&] {
+            QStringList rows;
+            for (int i = 0; i < entries.Count(); ++i) rows << QString::fromStdString(entries.CaptionAt(i));
+            return rows;
+        };
         while (clock.elapsed() < seconds * 1000L) {
             QWidget* window = main;
             if (const int pick = random.bounded(6); pick < 2 && reseni->isVisible())
@@ -163,13 +169,15 @@ private slots:
             }
             QCoreApplication::processEvents();
             ++events;
-            if (Rows(taskList) != expected)
+            if (captions() != expected)
                 QFAIL(qPrintable(QString("the roster differs after event %1 (%2); seed %3\n  program: %4\n  model:   %5")
-                                     .arg(events).arg(event).arg(seed).arg(Rows(taskList).join(" | "), expected.join(" | "))));
+                                     .arg(events).arg(event).arg(seed).arg(captions().join(" | "), expected.join(" | "))));
             if (answer.elapsed() > 1000) QFAIL(qPrintable(QString("no answer within a second; seed %1").arg(seed)));
             if (main->isMinimized() && random.bounded(4) == 0) main->setWindowState(Qt::WindowNoState);
         }
         closer.stop();
+        if (main->isMinimized()) main->setWindowState(Qt::WindowNoState);
+        QCoreApplication::processEvents();
         std::printf("monkey: %ld events, %d boxes closed\n", events, boxes);
         QVERIFY2(Rows(ControlOf<EntryListBox>(forms, ControlId::ListBox)) == expected, qPrintable(QString("the roster differs; seed %1").arg(seed)));
         QStringList roster;

@@ -35,9 +35,10 @@ class SolutionWindowTest : public QObject {
     void Roster(std::initializer_list<int> times) {
         for (int t : times) Controller().Program.Task.Roster.AddPerson("t" + std::to_string(t), t);
     }
-    // A run that waits: its steps come here, one by one, and no tick of the timer comes between them.
+    // A run that waits, in the window its run button shows: its steps come here, one by one, and
+    // no tick of the timer comes between them.
     void StartPausedRun(bool fast) {
-        Controller().Program.StartRun(fast);
+        Controller().ButtonPressed(fast ? ControlId::ButtonGoFast : ControlId::ButtonGo);
         Run().Execute(zur::RunCommand::PauseOrResume);
     }
     void Steps(int count) {
@@ -250,6 +251,7 @@ private slots:
 
     // The boxes mirror every change of the run's lists, selection included, and nothing more.
     void boxesFollowTheirListsRowByRow() {
+        StartPausedRun(false);  // of nobody: the lists are the test's
         zur::TOsoba a, b, c;
         a.Name = "a", b.Name = "b", c.Name = "c";
         for (zur::EntryList* list : {&Run().StartList(), &Run().GroupList()}) {
