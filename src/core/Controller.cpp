@@ -356,18 +356,19 @@ bool TController::TakeKey(FormId form, Key key, Modifiers modifiers) {
         if (const std::optional<ControlId> next = NextInChain(form, focus, shift)) SetFocusTo(*next);
         return true;
     }
-    if (windowKeys_ == WindowKeys::Own) {
-        if (key == Key::F6 && (none || shift)) {
-            // The shown windows in their fixed order, from this one on.
-            for (int step = 1; step < FormCount; ++step) {
-                const int k = (int(form) + (shift ? FormCount - step : step)) % FormCount;
-                if (State(FormId(k)) == WindowState::Shown) {
-                    Activate(FormId(k));
-                    break;
-                }
+    if (key == Key::F6 && (none || shift)) {
+        // The shown windows in their fixed order, from this one on: the one way of the keyboard to
+        // the program's other windows, which keep no task-bar entry of their own.
+        for (int step = 1; step < FormCount; ++step) {
+            const int k = (int(form) + (shift ? FormCount - step : step)) % FormCount;
+            if (State(FormId(k)) == WindowState::Shown) {
+                Activate(FormId(k));
+                break;
             }
-            return true;
         }
+        return true;
+    }
+    if (windowKeys_ == WindowKeys::Own) {
         if ((key == Key::F4 && modifiers == Modifiers{.Shift = true, .Control = true}) ||
             (key == Key::Escape && none && description.OnClose == Closing::Hide)) {
             CloseAsked(form);

@@ -38,9 +38,9 @@ inline constexpr Modifiers ControlHeld{.Control = true};
 enum class WindowState : std::uint8_t { Hidden, Shown, Minimised };
 
 // The ways of the keyboard that a desktop leaves to its window manager, and that the page has
-// none for: F6 and Shift+F6 go to the next and the previous shown window (to the control that last
-// had the focus there), and Ctrl+Shift+F4, or Esc in a window that only hides, closes a window as
-// its close button does.
+// none for: Ctrl+Shift+F4, or Esc in a window that only hides, closes a window as its close button
+// does. F6 and Shift+F6 go to the next and the previous shown window (to the control that last had
+// the focus there) on every program.
 enum class WindowKeys : std::uint8_t { WindowManager, Own };
 
 class TController {

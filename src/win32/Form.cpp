@@ -489,6 +489,7 @@ bool TForm::TakeKey(const MSG& message) {
     const zur::Modifiers held{.Shift = GetKeyState(VK_SHIFT) < 0, .Control = GetKeyState(VK_CONTROL) < 0,
                               .Alt = GetKeyState(VK_MENU) < 0};
     if (message.wParam == 'C') return held.Control && controller_.KeyDown(form_.Id, zur::Key::C, held);
+    if (message.wParam == VK_F6) return controller_.KeyDown(form_.Id, zur::Key::F6, held);
     // A button presses itself on Enter and Space alone, as the controller would; with Shift or
     // Ctrl held the controller's answer holds, where the system's button would take them too.
     const std::optional<zur::ControlId> focus = ControlOf(GetFocus());

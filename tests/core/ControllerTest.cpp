@@ -242,8 +242,8 @@ TEST_F(ControllerTest, AHiddenLogWindowHearsNothingUntilItIsShown) {
 TEST_F(ControllerTest, TheWindowManagersKeysAreLeftToIt) {
     controller.ButtonPressed(ControlId::ButtonGoFast);
     controller.BoxClosed();
-    EXPECT_FALSE(controller.KeyDown(FormId::Reseni, Key::F6, NoModifiers));
     EXPECT_FALSE(controller.KeyDown(FormId::Reseni, Key::Escape, NoModifiers));
+    EXPECT_FALSE(controller.KeyDown(FormId::Reseni, Key::F4, {.Shift = true, .Control = true}));
     EXPECT_EQ(controller.State(FormId::Reseni), WindowState::Shown);
 }
 

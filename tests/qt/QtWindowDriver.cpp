@@ -55,6 +55,7 @@ Qt::Key QtKey(Key key) {
     case Key::Home: return Qt::Key_Home;
     case Key::End: return Qt::Key_End;
     case Key::C: return Qt::Key_C;
+    case Key::F6: return Qt::Key_F6;
     }
     return Qt::Key_unknown;
 }

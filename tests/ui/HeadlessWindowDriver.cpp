@@ -303,6 +303,7 @@ private:
         case Key::Home: return zur::Key::Home;
         case Key::End: return zur::Key::End;
         case Key::C: return zur::Key::C;
+        case Key::F6: return zur::Key::F6;
         }
         return zur::Key::Tab;
     }

@@ -28,8 +28,8 @@ inline void PrintTo(WindowState state, std::ostream* os) {
 
 namespace zur::test {
 
-// C is the letter, for Ctrl+C.
-enum class Key { Tab, BackTab, Enter, Escape, Space, Down, Up, Home, End, C };
+// C is the letter, for Ctrl+C; F6 goes between the program's windows.
+enum class Key { Tab, BackTab, Enter, Escape, Space, Down, Up, Home, End, C, F6 };
 enum class Modifier { None, Control, Shift };
 // How the user opens the run's context menu: by a right-click on a control, or from the keyboard,
 // at the control that has the focus.

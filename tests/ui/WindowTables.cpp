@@ -694,6 +694,39 @@ TEST_F(WindowTable, TheKeyboardGoesBetweenTheWindows) {
     EXPECT_EQ(d.Focus(), ControlId::ButtonGo);
 }
 
+// F6 and Shift+F6 go round the shown windows in their order, on every program, each time to the
+// control that last had the focus there: the keyboard's way to the windows that keep no task-bar
+// entry of their own.
+TEST_F(WindowTable, F6AndShiftF6GoRoundTheShownWindows) {
+    Add("A", "1");
+    while (d.Focus() != ControlId::ButtonGo) d.Press(Key::Tab);
+    d.Press(Key::Enter);
+    Choose('P');  // the run waits, so that no box comes
+    Choose('Z');
+    ASSERT_TRUE(d.Visible(FormPrubehForm));
+    EXPECT_EQ(d.Focus(), ControlId::ListBoxPrubeh);
+    const std::vector<std::optional<ControlId>> forward = {ControlId::ButtonGo, ControlId::ListBox1,
+                                                           ControlId::ListBoxPrubeh};
+    std::vector<std::optional<ControlId>> seen;
+    for (int i = 0; i < 3; ++i) {
+        d.Press(Key::F6);
+        seen.push_back(d.Focus());
+    }
+    EXPECT_EQ(seen, forward);
+    seen.clear();
+    for (int i = 0; i < 3; ++i) {
+        d.Press(Key::F6, Modifier::Shift);
+        seen.push_back(d.Focus());
+    }
+    EXPECT_EQ(seen, (std::vector<std::optional<ControlId>>{ControlId::ListBox1, ControlId::ButtonGo,
+                                                           ControlId::ListBoxPrubeh}));
+    d.Close(FormPrubehForm);
+    EXPECT_EQ(d.Focus(), ControlId::ButtonGo) << "the main window takes over";
+    d.Press(Key::F6);
+    d.Press(Key::F6);
+    EXPECT_EQ(d.Focus(), ControlId::ButtonGo) << "a closed window is passed over";
+}
+
 // Ticks that fall due while the program is busy are not stored up: a run kept busy for longer
 // than its first phase still stands at its start afterwards, and ends that much later.
 TEST_F(WindowTable, ABusyProgramStoresUpNoTicks) {

@@ -112,7 +112,7 @@ public:
         static const std::map<Key, const char*> names = {
             {Key::Tab, "tab"},     {Key::BackTab, "backTab"}, {Key::Enter, "enter"}, {Key::Escape, "escape"},
             {Key::Space, "space"}, {Key::Down, "down"},       {Key::Up, "up"},       {Key::Home, "home"},
-            {Key::End, "end"},     {Key::C, "c"}};
+            {Key::End, "end"},     {Key::C, "c"},         {Key::F6, "f6"}};
         browser->Call("press", {names.at(key), ModifierName(modifier)});
     }
     void ChooseFromMenu(ControlId control, MenuOpening opening, char accessKey) override {

@@ -58,6 +58,7 @@ public:
                                 : key == Key::Up                       ? VK_UP
                                 : key == Key::Home                     ? VK_HOME
                                 : key == Key::End                      ? VK_END
+                                : key == Key::F6                       ? VK_F6
                                                                        : VK_DOWN;
         const bool shift = key == Key::BackTab || modifier == Modifier::Shift;
         ToTheFront();
