@@ -76,4 +76,10 @@ std::vector<const ControlDescription*> ReadingOrder(const FormDescription& form)
     return order;
 }
 
+Point PlaceOnScreen(const FormDescription& form, Rect workArea) {
+    const int width = form.ClientWidth + FrameWidth, height = form.ClientHeight + FrameHeight;
+    return {std::max(workArea.Left, std::min(form.Left, workArea.Right() - width)),
+            std::max(workArea.Top, std::min(form.Top, workArea.Bottom() - height))};
+}
+
 }  // namespace zur

@@ -209,6 +209,14 @@ struct Point {
     friend constexpr bool operator==(const Point&, const Point&) = default;
 };
 
+// What a window's frame adds to its client area, at design: the borders and the title bar.
+inline constexpr int FrameWidth = 8, FrameHeight = 31;
+
+// Where the window's outer top-left corner goes when it is first shown on a screen whose work area
+// is that, in pixels of the design: at its designed place, moved up and to the left as far as it
+// takes to keep the whole window on the screen, but never past the work area's top-left corner.
+Point PlaceOnScreen(const FormDescription& form, Rect workArea);
+
 // Where a context menu opened from the keyboard stands: at the centre of the control that has the
 // focus (or of the window, when no control of it has).
 constexpr Point KeyboardMenuPoint(Rect focused) {

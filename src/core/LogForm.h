@@ -16,8 +16,10 @@ inline constexpr FormDescription FormPrubehForm = {
     .Id = FormId::Prubeh,
     .Name = "TFormPrubeh",
     .Caption = "Průběh řešení",
-    .Left = 811,  // beside the solution window, to its right
-    .Top = 114,
+    // Below the solution window, covering neither it nor the task entry window on a screen of
+    // 1,280 by 1,024; PlaceOnScreen moves it up over the solution window's lower part on a smaller one.
+    .Left = 211,
+    .Top = 452,
     .ClientWidth = 360,
     .ClientHeight = 299,
     .FontHeight = 11,

@@ -1,11 +1,13 @@
 // Makes each kind of control from its description.
 #include "qt/FormBuilder.h"
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 
 #include <limits>
 #include <vector>
@@ -74,7 +76,9 @@ FormControls BuildForm(QWidget* window, const zur::FormDescription& form, const 
         window->resize(form.ClientWidth, form.ClientHeight);
     else
         window->setFixedSize(form.ClientWidth, form.ClientHeight);
-    window->move(form.Left, form.Top);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const zur::Point place = zur::PlaceOnScreen(form, {screen.x(), screen.y(), screen.width(), screen.height()});
+    window->move(place.X, place.Y);
     window->setFont(DesignFont(form.FontHeight));
     window->setAttribute(Qt::WA_KeyboardFocusChange);  // the focus shows from the start, not only after a key
     if (form.Colour) {

@@ -101,12 +101,15 @@ val Panels(const FormDescription& form) {
 }
 
 val Form(const FormDescription& form) {
+    // The page's window is the screen.
+    const val window = val::global("window");
+    const Point place = PlaceOnScreen(form, {0, 0, window["innerWidth"].as<int>(), window["innerHeight"].as<int>()});
     return Object({
         {"id", val(int(form.Id))},
         {"name", Text(form.Name)},
         {"caption", Text(form.Caption)},
-        {"left", val(form.Left)},
-        {"top", val(form.Top)},
+        {"left", val(place.X)},
+        {"top", val(place.Y)},
         {"clientWidth", val(form.ClientWidth)},
         {"clientHeight", val(form.ClientHeight)},
         {"fontHeight", val(form.FontHeight)},

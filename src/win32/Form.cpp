@@ -193,8 +193,12 @@ TForm::TForm(const zur::FormDescription& form, zur::TController& controller)
     const DWORD style = FormStyle | (form.Resizable ? ResizableStyle : 0);
     RECT outer{0, 0, Scaled(form.ClientWidth), Scaled(form.ClientHeight)};
     AdjustWindowRectEx(&outer, style, FALSE, WS_EX_CONTROLPARENT);
-    CreateWindowExW(WS_EX_CONTROLPARENT, className.c_str(), Wide(form.Caption).c_str(), style, Scaled(form.Left),
-                    Scaled(form.Top), outer.right - outer.left, outer.bottom - outer.top, owner, nullptr,
+    RECT work{0, 0, 0, 0};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    const zur::Point place = zur::PlaceOnScreen(
+        form, {Unscaled(work.left), Unscaled(work.top), Unscaled(work.right - work.left), Unscaled(work.bottom - work.top)});
+    CreateWindowExW(WS_EX_CONTROLPARENT, className.c_str(), Wide(form.Caption).c_str(), style, Scaled(place.X),
+                    Scaled(place.Y), outer.right - outer.left, outer.bottom - outer.top, owner, nullptr,
                     app::Instance(), this);
     SendMessageW(window_, WM_SETICON, ICON_BIG, LPARAM(app::Icon(true)));
     SendMessageW(window_, WM_SETICON, ICON_SMALL, LPARAM(app::Icon(false)));

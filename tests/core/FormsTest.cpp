@@ -5,6 +5,7 @@
 #include <cmath>
 #include <set>
 
+#include "core/FormTable.h"
 #include "core/Pixels.h"
 #include "core/Program.h"
 #include "core/Run.h"
@@ -125,7 +126,6 @@ TEST(FormDescriptions, AResizableWindowsControlFillsItLessItsMargin) {
     }
     EXPECT_TRUE(FormPrubehForm.Resizable);
     EXPECT_FALSE(FormMainForm.Resizable || FormReseniForm.Resizable);
-    EXPECT_GE(FormPrubehForm.Left, FormReseniForm.Left + FormReseniForm.ClientWidth);
 }
 
 TEST(FormDescriptions, TheTimeLabelIsReadableByContrast) {
@@ -136,4 +136,39 @@ TEST(FormDescriptions, TheTimeLabelIsReadableByContrast) {
 }
 
 }  // namespace
+// A window's outer rectangle on the screen, where it is first shown.
+Rect Outer(const FormDescription& form, Rect workArea) {
+    const Point at = PlaceOnScreen(form, workArea);
+    return {at.X, at.Y, form.ClientWidth + FrameWidth, form.ClientHeight + FrameHeight};
+}
+
+bool Overlap(Rect a, Rect b) {
+    return a.Left < b.Right() && b.Left < a.Right() && a.Top < b.Bottom() && b.Top < a.Bottom();
+}
+
+// Each window opens at its designed place where the screen has room: the log window below the
+// solution window, clear of it and of the task entry window. On a smaller screen it moves up over
+// the solution window's lower part, never over the task entry window's fields; no window leaves
+// the screen's work area at the top or the left.
+TEST(PlaceOnScreen, KeepsEveryWindowOnTheScreenAndTheLogClearOfTheFields) {
+    const Rect large{0, 0, 1280, 1024};
+    for (const FormDescription* form : Forms)
+        EXPECT_EQ(PlaceOnScreen(*form, large), (Point{form->Left, form->Top})) << form->Name;
+    EXPECT_FALSE(Overlap(Outer(FormPrubehForm, large), Outer(FormReseniForm, large)));
+    EXPECT_FALSE(Overlap(Outer(FormPrubehForm, large), Outer(FormMainForm, large)));
+
+    const struct {
+        Rect workArea;
+        Point log;
+    } cases[] = {
+        {{0, 0, 1024, 768}, {211, 768 - FormPrubehForm.ClientHeight - FrameHeight}},
+        {{0, 30, 1280, 690}, {211, 720 - FormPrubehForm.ClientHeight - FrameHeight}},  // a panel at the top
+        {{0, 0, 300, 200}, {0, 0}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PlaceOnScreen(FormPrubehForm, c.workArea), c.log) << c.workArea.Width << "x" << c.workArea.Height;
+        if (c.workArea.Width >= 1024) EXPECT_FALSE(Overlap(Outer(FormPrubehForm, c.workArea), Outer(FormMainForm, c.workArea)));
+    }
+}
+
 }  // namespace zur

@@ -46,14 +46,12 @@ private slots:
     void cleanup() { forms.reset(); }
 
     // What it shows is the window tables' to check; these are the window's own.
-    void startsHiddenBesideTheSolutionWindowAndCanBeResized() {
+    void startsHiddenBelowTheSolutionWindowAndCanBeResized() {
         QVERIFY(!prubeh->isVisible());
         QVERIFY(prubeh->isWindow());
         QCOMPARE(prubeh->parentWidget(), nullptr);  // a window of its own, as the solution window is
         QCOMPARE(prubeh->windowTitle(), QString("Průběh řešení"));
-        QCOMPARE(prubeh->pos(), QPoint(zur::FormPrubehForm.Left, zur::FormPrubehForm.Top));
-        QVERIFY(prubeh->x() >= reseni->x() + reseni->width());
-        QCOMPARE(prubeh->y(), reseni->y());
+        QCOMPARE(prubeh->pos(), zur::test::FirstPlace(zur::FormPrubehForm));
         QCOMPARE(prubeh->size(), QSize(zur::FormPrubehForm.ClientWidth, zur::FormPrubehForm.ClientHeight));
         QVERIFY(prubeh->minimumSize() != prubeh->maximumSize());
         QVERIFY(prubeh->windowFlags() & Qt::WindowMinimizeButtonHint);

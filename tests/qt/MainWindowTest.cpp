@@ -61,10 +61,10 @@ private slots:
         QCOMPARE(main->maximumSize(), client);
         QVERIFY(!(main->windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(main->windowFlags() & Qt::WindowMinimizeButtonHint);
-        QCOMPARE(main->pos(), QPoint(zur::FormMainForm.Left, zur::FormMainForm.Top));
+        QCOMPARE(main->pos(), zur::test::FirstPlace(zur::FormMainForm));
         QVERIFY(reseni->isWindow());
         QCOMPARE(reseni->parentWidget(), nullptr);  // a window of its own: either can be raised above the other
-        QCOMPARE(reseni->pos(), QPoint(zur::FormReseniForm.Left, zur::FormReseniForm.Top));
+        QCOMPARE(reseni->pos(), zur::test::FirstPlace(zur::FormReseniForm));
         QVERIFY(!QApplication::windowIcon().isNull());
         QCOMPARE(main->windowIcon().pixmap(32).toImage(), reseni->windowIcon().pixmap(32).toImage());
         for (QPushButton* button : main->findChildren<QPushButton*>()) {

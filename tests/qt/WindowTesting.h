@@ -6,9 +6,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QListView>
 #include <QMessageBox>
+#include <QScreen>
 #include <QStringList>
 #include <QTimer>
 
@@ -22,6 +24,13 @@ namespace zur::test {
 template <typename T = QWidget>
 T* ControlOf(const TForms& forms, ControlId control) {
     return static_cast<T*>(forms.Window(FormOf(control)).Control(control));
+}
+
+// Where the window opens first on this test's screen.
+inline QPoint FirstPlace(const FormDescription& form) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const Point place = PlaceOnScreen(form, {screen.x(), screen.y(), screen.width(), screen.height()});
+    return {place.X, place.Y};
 }
 
 inline QStringList Rows(const QListView* box) {
