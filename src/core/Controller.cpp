@@ -656,7 +656,7 @@ void TController::Activate(FormId form) {
 
 void TController::ShowBox(const BoxDescription& box) {
     boxFocus_.push_back(Focus());
-    if (program_) program_->ShowBox({box.Title, box.Icon, BreakLongWords(box.Text, *program_)});
+    if (program_) program_->ShowBox({box.Title, box.Icon, FitBoxText(box.Text, *program_)});
 }
 
 void TController::SetTimerEnabled(bool enabled) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/BoxText.h"
 #include "core/Boxes.h"
 #include "core/Forms.h"
 #include "core/Run.h"
@@ -61,8 +62,8 @@ protected:
     ~WindowPort() = default;
 };
 
-// What the front end does for the whole program.
-class ProgramPort {
+// What the front end does for the whole program; it measures the boxes' text as well.
+class ProgramPort : public BoxMeasure {
 public:
     // The timer, which the front end reports through TController::TimerFired every TimerInterval
     // milliseconds while it is on. Ticks are never stored up: a tick that falls due while the
@@ -79,9 +80,6 @@ public:
     virtual void SetClipboardText(const std::string& text) = 0;
     // The program ends with code 0.
     virtual void EndProgram() = 0;
-    // How many bytes of the word, cut at a character's end, fit on one line of a box that is as
-    // wide as half the screen, in the boxes' font; at least one character's.
-    virtual std::size_t FittingPrefix(std::string_view word) const = 0;
 
 protected:
     ~ProgramPort() = default;
@@ -91,11 +89,5 @@ protected:
 std::string CrLfLines(std::string_view text);
 // The text with every "\r\n" as "\n".
 std::string LfLines(std::string_view text);
-
-// The box's text with a line break put into every stretch without blanks that does not fit on a
-// line (fitting: the bytes of a word that fit, at least one character's). A box wraps its lines at
-// the blanks by itself, but widens to fit a longer word: so no word reaches beyond the screen, and
-// the text still reads whole, character by character.
-std::string BreakLongWords(std::string_view text, const ProgramPort& fitting);
 
 }  // namespace zur

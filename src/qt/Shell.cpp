@@ -59,23 +59,14 @@ void TProgramShell::SetClipboardText(const std::string& text) {
 
 void TProgramShell::EndProgram() { QCoreApplication::exit(0); }
 
-std::size_t TProgramShell::FittingPrefix(std::string_view word) const {
-    const QFontMetrics metrics(QApplication::font("QMessageBox"));
+int TProgramShell::BoxTextWidth(std::string_view text) const {
+    return QFontMetrics(QApplication::font("QMessageBox")).horizontalAdvance(QString::fromUtf8(text.data(), qsizetype(text.size())));
+}
+
+zur::BoxRoom TProgramShell::BoxRoomOnScreen() const {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const int room = screen ? screen->availableGeometry().width() / 2 : 640;
-    // Where each character of the word ends: before the next byte that does not continue one.
-    std::vector<std::size_t> ends;
-    for (std::size_t i = 1; i <= word.size(); ++i)
-        if (i == word.size() || (static_cast<unsigned char>(word[i]) & 0xC0) != 0x80) ends.push_back(i);
-    const auto fits = [&](std::size_t end) {
-        return metrics.horizontalAdvance(QString::fromUtf8(word.data(), qsizetype(end))) <= room;
-    };
-    if (ends.empty() || fits(ends.back())) return word.size();
-    // The longest prefix that fits, found by halves: the first character's at least.
-    std::size_t shorter = 0, longer = ends.size() - 1;
-    while (longer - shorter > 1) {
-        const std::size_t middle = (shorter + longer) / 2;
-        (fits(ends[middle]) ? shorter : longer) = middle;
-    }
-    return ends[shorter];
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
+    // Qt's message box wraps its text at half the screen, and at no more than 500 pixels.
+    return {area.width(), area.height(), QFontMetrics(QApplication::font("QMessageBox")).lineSpacing(),
+            std::min(area.width() / 2, 500)};
 }

@@ -27,7 +27,8 @@ public:
     void CloseBox() override;
     void SetClipboardText(const std::string& text) override;
     void EndProgram() override;
-    std::size_t FittingPrefix(std::string_view word) const override;
+    int BoxTextWidth(std::string_view text) const override;
+    zur::BoxRoom BoxRoomOnScreen() const override;
 
 private:
     zur::TController& controller_;

@@ -174,8 +174,12 @@ public:
     void CloseBox() override { Page().call<void>("closeBox"); }
     void SetClipboardText(const std::string& text) override { Page().call<void>("setClipboardText", text); }
     void EndProgram() override { Page().call<void>("endProgram"); }
-    std::size_t FittingPrefix(std::string_view word) const override {
-        return Page().call<std::size_t>("fittingPrefix", std::string(word));
+    int BoxTextWidth(std::string_view text) const override {
+        return Page().call<int>("boxTextWidth", std::string(text));
+    }
+    zur::BoxRoom BoxRoomOnScreen() const override {
+        const val room = Page().call<val>("boxRoom");
+        return {room["screenWidth"].as<int>(), room["screenHeight"].as<int>(), room["lineHeight"].as<int>(), 0};
     }
 };
 

@@ -667,20 +667,21 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
     ending = true;
     queueMicrotask(ended);
   }
-  // ProgramPort::FittingPrefix(std::string_view word) const: the UTF-8 bytes of the word that fit
-  // on a line half the screen wide in the boxes' font, at least one character's.
-  function fittingPrefix(word) {
+  // BoxMeasure::BoxTextWidth(std::string_view text) const: the text's width on one line in the
+  // boxes' font.
+  function boxTextWidth(text) {
+    measurer.font = boxFont();
+    return Math.ceil(measurer.measureText(text).width);
+  }
+  // BoxMeasure::BoxRoomOnScreen() const: the page's window is the screen.
+  function boxRoom() {
     const style = getComputedStyle(document.body);
-    measurer.font = `${style.fontSize} ${style.fontFamily}`;
-    const characters = [...word], width = window.innerWidth / 2;
-    const fits = (n) => measurer.measureText(characters.slice(0, n).join("")).width <= width;
-    let fit = 1, over = characters.length + 1;  // fit characters fit, over do not
-    if (fits(characters.length)) fit = characters.length;
-    else while (over - fit > 1) {
-      const half = (fit + over) >> 1;
-      if (fits(half)) fit = half; else over = half;
-    }
-    return new TextEncoder().encode(characters.slice(0, fit).join("")).length;
+    const lineHeight = parseFloat(style.lineHeight) || parseFloat(style.fontSize) * 1.25;
+    return { screenWidth: window.innerWidth, screenHeight: window.innerHeight, lineHeight: Math.ceil(lineHeight) };
+  }
+  function boxFont() {
+    const style = getComputedStyle(document.body);
+    return `${style.fontSize} ${style.fontFamily}`;
   }
 
   // ----- ending and starting again -----
@@ -861,7 +862,7 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
     setText, text, setEnabled, setBounds, setPanelText, setPanelBevel, setCurrentRow, scrollIntoView, setFocus,
     setWindow, openMenu: openMenuAt,
     // the program's port
-    setTimerEnabled, showBox, closeBox, setClipboardText, endProgram, fittingPrefix,
+    setTimerEnabled, showBox, closeBox, setClipboardText, endProgram, boxTextWidth, boxRoom,
     // the lists' views
     appendRows, appendLines, deleteRow, clearRows, setRow, rowsChanged, setSelected, setSelectedFrom,
   };

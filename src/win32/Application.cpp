@@ -135,31 +135,36 @@ public:
 
     void EndProgram() override { PostQuitMessage(0); }
 
-    // Measured in the boxes' font against half the work area of the screen where the boxes come,
-    // which leaves room for the icon, the margins and the frame.
-    std::size_t FittingPrefix(std::string_view word) const override {
-        const std::wstring wide = Wide(word);
-        if (wide.empty()) return 0;
+    // In the boxes' font, against the work area of the screen where the boxes come.
+    int BoxTextWidth(std::string_view text) const override {
+        const std::wstring wide = Wide(text);
+        const HDC dc = GetDC(nullptr);
+        const HGDIOBJ old = SelectObject(dc, BoxFont());
+        SIZE size{0, 0};
+        GetTextExtentPoint32W(dc, wide.c_str(), int(wide.size()), &size);
+        SelectObject(dc, old);
+        ReleaseDC(nullptr, dc);
+        return size.cx;
+    }
+    zur::BoxRoom BoxRoomOnScreen() const override {
+        MONITORINFO monitor{sizeof monitor};
+        GetMonitorInfoW(MonitorFromWindow(handle, MONITOR_DEFAULTTOPRIMARY), &monitor);
+        const HDC dc = GetDC(nullptr);
+        const HGDIOBJ old = SelectObject(dc, BoxFont());
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(dc, &metrics);
+        SelectObject(dc, old);
+        ReleaseDC(nullptr, dc);
+        return {int(monitor.rcWork.right - monitor.rcWork.left), int(monitor.rcWork.bottom - monitor.rcWork.top),
+                int(metrics.tmHeight + metrics.tmExternalLeading), 0};
+    }
+    HFONT BoxFont() const {
         if (!font_) {
             NONCLIENTMETRICSW metrics{sizeof metrics};
             SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
             font_ = CreateFontIndirectW(&metrics.lfMessageFont);
         }
-        MONITORINFO monitor{sizeof monitor};
-        GetMonitorInfoW(MonitorFromWindow(handle, MONITOR_DEFAULTTOPRIMARY), &monitor);
-        const HDC dc = GetDC(nullptr);
-        const HGDIOBJ old = SelectObject(dc, font_);
-        int fit = 0;
-        SIZE size;
-        GetTextExtentExPointW(dc, wide.c_str(), int(wide.size()), (monitor.rcWork.right - monitor.rcWork.left) / 2,
-                              &fit, nullptr, &size);
-        SelectObject(dc, old);
-        ReleaseDC(nullptr, dc);
-        // Whole characters only, at least one: a character beyond the basic plane takes two units.
-        std::size_t units = std::size_t(std::max(fit, 0));
-        if (units > 0 && units < wide.size() && IS_HIGH_SURROGATE(wide[units - 1])) --units;
-        if (units == 0) units = wide.size() > 1 && IS_HIGH_SURROGATE(wide[0]) ? 2 : 1;
-        return ToUtf8(std::wstring_view(wide).substr(0, units)).size();
+        return font_;
     }
 
     void ReleaseFont() {

@@ -48,14 +48,14 @@ private:
 class RecordingProgram final : public ProgramPort {
 public:
     std::vector<std::string> calls;
-    std::size_t lineBytes = 1000;  // what fits on a line of a box
 
     void SetTimerEnabled(bool enabled) override { calls.push_back(enabled ? "timer on" : "timer off"); }
     void ShowBox(const BoxDescription& box) override { calls.push_back("box " + box.Title + ": " + box.Text); }
     void CloseBox() override { calls.push_back("close box"); }
     void SetClipboardText(const std::string& text) override { calls.push_back("clipboard " + text); }
     void EndProgram() override { calls.push_back("end"); }
-    std::size_t FittingPrefix(std::string_view word) const override { return std::min(word.size(), lineBytes); }
+    int BoxTextWidth(std::string_view text) const override { return int(text.size()); }
+    BoxRoom BoxRoomOnScreen() const override { return {100000, 100000, 10}; }
 };
 
 class ControllerTest : public testing::Test {
@@ -245,23 +245,6 @@ TEST_F(ControllerTest, TheWindowManagersKeysAreLeftToIt) {
     EXPECT_FALSE(controller.KeyDown(FormId::Reseni, Key::Escape, NoModifiers));
     EXPECT_FALSE(controller.KeyDown(FormId::Reseni, Key::F4, {.Shift = true, .Control = true}));
     EXPECT_EQ(controller.State(FormId::Reseni), WindowState::Shown);
-}
-
-// A word wider than a box's line is broken where the line is full, at a character's end; blanks
-// and line breaks stay as they are.
-TEST(Controller, BreaksWordsThatReachPastTheBox) {
-    RecordingProgram fitting;
-    fitting.lineBytes = 4;
-    const struct {
-        std::string_view text, broken;
-    } cases[] = {
-        {"", ""},
-        {"abcd", "abcd"},
-        {"abcdefghij kl", "abcd\nefgh\nij kl"},
-        {"ab\nabcdef", "ab\nabcd\nef"},
-        {"a  b ", "a  b "},
-    };
-    for (const auto& c : cases) EXPECT_EQ(BreakLongWords(c.text, fitting), c.broken) << c.text;
 }
 
 TEST(LineEndings, ConvertBothWays) {

@@ -155,27 +155,27 @@ private slots:
         QCOMPARE(TakeOpenBox().icon, QMessageBox::Critical);
     }
 
-    // A word that would reach past half the screen in the boxes' font is cut where the next
-    // character would no longer fit, at a character's end; a word that fits stays whole.
-    void longWordsAreCutWhereTheyStopFitting_data() {
-        QTest::addColumn<QString>("letter");
-        QTest::newRow("one byte") << "W";
-        QTest::newRow("two bytes") << "Ž";
-        QTest::newRow("four bytes") << "𝐖";
+    // A refused time of any length shows a box that keeps within the screen: a word too long for
+    // a line broken inside, a text too long for the screen cut with an ellipsis.
+    void boxesKeepWithinTheScreen_data() {
+        QTest::addColumn<QString>("time");
+        QTest::newRow("many short words") << QString("ab ").repeated(9000);
+        QTest::newRow("one long word") << QString("Ž").repeated(5000);
+        QTest::newRow("wide letters beyond the basic plane") << QString("𝐖").repeated(3000);
     }
-    void longWordsAreCutWhereTheyStopFitting() {
-        QFETCH(QString, letter);
-        const zur::ProgramPort& port = *forms->Shell;
+    void boxesKeepWithinTheScreen() {
+        QFETCH(QString, time);
+        Show();
+        Control<QLineEdit>(ControlId::Edit)->setText(time);
+        QTest::mouseClick(Control(ControlId::ButtonAdd), Qt::LeftButton);
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY2(screen.contains(box->frameGeometry()), qPrintable(QString("%1 x %2").arg(box->width()).arg(box->height())));
         const QFontMetrics metrics(QApplication::font("QMessageBox"));
-        const int room = QGuiApplication::primaryScreen()->availableGeometry().width() / 2;
-        const std::string word = letter.repeated(2 * room).toStdString();
-        const std::size_t fitting = port.FittingPrefix(word);
-        const std::size_t bytes = letter.toStdString().size();
-        QCOMPARE(fitting % bytes, std::size_t(0));
-        QVERIFY(fitting > 0 && fitting < word.size());
-        QVERIFY(metrics.horizontalAdvance(QString::fromStdString(word.substr(0, fitting))) <= room);
-        QVERIFY(metrics.horizontalAdvance(QString::fromStdString(word.substr(0, fitting + bytes))) > room);
-        QCOMPARE(port.FittingPrefix(word.substr(0, 3 * bytes)), 3 * bytes);
+        for (const QString& line : box->text().split('\n')) QVERIFY(metrics.horizontalAdvance(line) <= screen.width() / 2);
+        if (time.size() > 4000) QVERIFY(box->text().endsWith(QString("…")));
+        TakeOpenBox();
     }
 
     // A failure that the toolkit's own code throws in an event reaches the error display.

@@ -258,14 +258,13 @@ private:
     }
     void SetClipboardText(const std::string& text) override { clipboard_ = text; }
     void EndProgram() override { ended_ = true; }
-    std::size_t FittingPrefix(std::string_view word) const override {
-        // Sixty characters to a line, cut where a character of UTF-8 ends.
-        std::size_t bytes = 0;
-        for (int characters = 0; bytes < word.size() && characters < 60; ++characters)
-            do ++bytes;
-            while (bytes < word.size() && (static_cast<unsigned char>(word[bytes]) & 0xC0) == 0x80);
-        return bytes;
+    // Seven pixels to a character, on a screen of 1,280 by 1,024.
+    int BoxTextWidth(std::string_view text) const override {
+        int characters = 0;
+        for (char byte : text) characters += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+        return 7 * characters;
     }
+    BoxRoom BoxRoomOnScreen() const override { return {1280, 1024, 13}; }
 
     RecordingWindow& Window(ControlId control) { return *windows_[std::size_t(FormOf(control))]; }
     // The window that takes the keys: the one that the program last showed in front, or that the

@@ -455,23 +455,28 @@ test("a minimised window waits in the bar at the desktop's foot, named, and come
 });
 
 // A word too long for a line of a box is broken where it reaches half the screen's width, so that
-// the whole box stands on the screen and every character of the text is there to read.
-for (const width of [1280, 360]) {
-  test(`a box breaks a long word to half the screen's width, ${width} pixels wide`, async ({ page }) => {
+// the whole box stands on the screen; a text that the screen cannot hold ends in an ellipsis.
+for (const [width, length] of [[1280, 400], [360, 400], [360, 30000]]) {
+  test(`a box breaks a long word to half the screen's width, ${width} pixels wide, ${length} digits`, async ({ page }) => {
     await page.setViewportSize({ width, height: 700 });
     await open(page);
-    const time = "1234567890".repeat(40);
+    const time = "1234567890".repeat(length / 10);
     await page.fill("#c-Edit", time);
     await page.click("#c-ButtonAdd");
     const text = page.locator("dialog.box p");
-    await expect(text).toHaveText(/^'[\d\n]+' is not a valid integer value\.$/);
+    await expect(text).toHaveText(/^'1234/);
     const shown = await text.evaluate((p) => {
       const box = p.closest("dialog").getBoundingClientRect(), r = p.getBoundingClientRect();
-      return { lines: p.textContent.split("\n").length, inside: box.left >= 0 && box.right <= innerWidth,
+      return { lines: p.textContent.split("\n").length,
+               inside: box.left >= 0 && box.right <= innerWidth && box.top >= 0 && box.bottom <= innerHeight,
                whole: p.scrollWidth <= p.clientWidth, half: r.width <= innerWidth / 2 + 1 };
     });
     expect(shown).toEqual({ lines: expect.any(Number), inside: true, whole: true, half: true });
     expect(shown.lines).toBeGreaterThan(1);
-    expect((await text.textContent()).replace(/\n/g, "")).toBe(`'${time}' is not a valid integer value.`);
+    // Read without its line breaks, and the blanks that they stand for.
+    const read = (await text.textContent()).replace(/\s/g, "");
+    const whole = `'${time}' is not a valid integer value.`.replace(/\s/g, "");
+    if (length > 1000) expect(whole.startsWith(read.slice(0, -1)) && read.endsWith("…")).toBe(true);
+    else expect(read).toBe(whole);
   });
 }

@@ -185,9 +185,14 @@ TEST_F(WindowTest, ABoxNeverReachesBeyondTheScreen) {
     GetMonitorInfoW(MonitorFromWindow(program.Main(), MONITOR_DEFAULTTOPRIMARY), &monitor);
     EXPECT_GE(box.frame.left, monitor.rcWork.left);
     EXPECT_LE(box.frame.right, monitor.rcWork.right);
-    std::wstring whole = box.text;
-    whole.erase(std::remove_if(whole.begin(), whole.end(), [](wchar_t c) { return c == L'\r' || c == L'\n'; }), whole.end());
-    EXPECT_EQ(whole, L"'" + nines + L"' is not a valid integer value.");
+    EXPECT_GE(box.frame.top, monitor.rcWork.top);
+    EXPECT_LE(box.frame.bottom, monitor.rcWork.bottom);
+    // The text as far as the screen holds it, cut with an ellipsis.
+    std::wstring shown = box.text;
+    shown.erase(std::remove_if(shown.begin(), shown.end(), [](wchar_t c) { return c == L'\r' || c == L'\n'; }), shown.end());
+    ASSERT_TRUE(shown.ends_with(L"\u2026"));
+    shown.pop_back();
+    EXPECT_EQ((L"'" + nines + L"' is not a valid integer value.").substr(0, shown.size()), shown);
 }
 
 // However small the user makes the log window, its list keeps its place at the designed margin,
