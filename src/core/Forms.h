@@ -63,7 +63,7 @@ static_assert(ControlCount == int(ControlId::ListBoxPrubeh) + 1, "a name for eve
 constexpr std::string_view NameOf(ControlId control) { return ControlNames[std::size_t(control)]; }
 
 // What a control's event asks of the program: a button's click, or a change of the user's
-// selection in a list. The program carries it out (TProgram::Handle) and reads what it needs
+// selection in a list. The controller carries it out (TController::Handle) and reads what it needs
 // from the window, the typed name and time for instance.
 enum class Handler : std::uint8_t {
     None,

@@ -94,7 +94,7 @@ public:
     virtual void SetLabelTime(const std::string& text) = 0;
     virtual void SetGroupLeft(int left) = 0;
     virtual void SetTimerEnabled(bool enabled) = 0;
-    // Modal: returns when the user has closed the box.
+    // The box may still be open when this returns: the run has ended and its timer is off.
     virtual void ShowCompletion(const std::string& text) = 0;
     // Puts plain text on the clipboard; lines end in "\n".
     virtual void SetClipboardText(const std::string& text) = 0;

@@ -191,6 +191,7 @@ public:
     void ResizeClient(const FormDescription& form, int width, int height) override {
         controller_.Resized(form.Id, width, height);
     }
+    bool RealWindows() const override { return false; }
     void Busy(int) override {}  // no time passes here but by the ticks that the tables deliver
     void ClickBoxText() override {}
 

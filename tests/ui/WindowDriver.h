@@ -47,6 +47,12 @@ class WindowDriver {
 public:
     virtual ~WindowDriver() = default;
 
+    // Whether the windows are a toolkit's on a screen; the headless driver's are the controller's
+    // records, which give back the descriptions, so a row that asks what only a toolkit does (the
+    // laid-out controls, whole lines, real time, a click inside a box, the names assistive
+    // technology reads) is skipped there.
+    virtual bool RealWindows() const { return true; }
+
     // The application title, which front ends derive from the program's file name.
     virtual std::string ApplicationTitle() = 0;
 

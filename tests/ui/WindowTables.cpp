@@ -37,6 +37,7 @@ protected:
 
 // Every control as its window's description has it, the task in the main window's label.
 TEST_F(WindowTable, TheWindowsStartAsDesigned) {
+    if (!d.RealWindows()) GTEST_SKIP() << "what the windows show at the start is their descriptions here";
     EXPECT_EQ(d.State(FormMainForm), WindowState::Shown);
     EXPECT_EQ(d.State(FormReseniForm), WindowState::Hidden);
     EXPECT_EQ(d.State(FormPrubehForm), WindowState::Hidden);
@@ -428,6 +429,7 @@ TEST_F(WindowTable, TheLogWindowFollowsTheRunAndClosesAlone) {
 // A line of the log wider than its window is shown whole: the list scrolls sideways as far as the
 // widest line reaches, as lines come and as a step back takes them away.
 TEST_F(WindowTable, TheLogShowsLongLinesWhole) {
+    if (!d.RealWindows()) GTEST_SKIP() << "no text is laid out here";
     for (const char* time : {"1", "2", "5", "10"}) Add(std::string("Příliš žluťoučký kůň úpěl ďábelské ódy ") + time, time);
     d.Click(ControlId::ButtonGo);
     Choose('P');
@@ -730,6 +732,7 @@ TEST_F(WindowTable, F6AndShiftF6GoRoundTheShownWindows) {
 // Ticks that fall due while the program is busy are not stored up: a run kept busy for longer
 // than its first phase still stands at its start afterwards, and ends that much later.
 TEST_F(WindowTable, ABusyProgramStoresUpNoTicks) {
+    if (!d.RealWindows()) GTEST_SKIP() << "no time passes here but by the ticks that the tables deliver";
     AddTimes({"1", "2"});
     d.Click(ControlId::ButtonGo);
     d.Busy(TimerInterval * TicksPerPhase * 8 / 5);
@@ -755,6 +758,7 @@ TEST_F(WindowTable, TheCompletionBoxComesOverAnOpenErrorBox) {
 
 // Enter presses a box's OK button wherever its focus is, also after a click on its text.
 TEST_F(WindowTable, EnterClosesABoxAfterAClickInsideIt) {
+    if (!d.RealWindows()) GTEST_SKIP() << "a box here has nothing inside to click";
     d.CloseBoxesWith(Key::Enter);
     d.Type(ControlId::Edit, "x");
     d.Click(ControlId::ButtonAdd);
@@ -766,6 +770,7 @@ TEST_F(WindowTable, EnterClosesABoxAfterAClickInsideIt) {
 // A screen reader announces each control by the label that names it, or by its own name where
 // nothing on screen names it.
 TEST_F(WindowTable, ControlsAreNamedByTheirLabelsOrTheirOwnNames) {
+    if (!d.RealWindows()) GTEST_SKIP() << "the names here are the descriptions' own";
     d.Click(ControlId::ButtonGoFast);  // every window on screen
     d.TakeBox();
     Choose('Z');
