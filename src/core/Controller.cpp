@@ -61,9 +61,11 @@ public:
     }
     void SetTimeText(const std::string& text) override {
         if (WindowPort* port = Port()) port->SetPanelText(ControlId::StatusBar1, 1, text);
+        c_.StatusChanged();
     }
     void SetStatusText(const std::string& text) override {
         if (WindowPort* port = Port()) port->SetPanelText(ControlId::StatusBar1, 2, text);
+        c_.StatusChanged();
     }
     void SetLabelTime(const std::string& text) override {
         if (WindowPort* port = Port()) port->SetText(ControlId::LabelTime, text);
@@ -288,6 +290,7 @@ void TController::Guarded(Handler&& handler) {
         Handler* handler;
     } call{this, &handler};
     CatchFailure([](void* context) { (*static_cast<Call*>(context)->handler)(); }, &call, &ShowFailure);
+    AnnounceStatus();
 }
 
 void TController::ShowFailure(void* call, const char* message) {
@@ -554,7 +557,22 @@ void TController::MenuChosen(RunCommand command) {
 
 void TController::TimerFired() {
     if (!timerEnabled_) return;  // a tick that was on its way when the timer went off
+    ++ticksSinceAnnounced_;
     Guarded([&] { Program.Run.MoveWithGroup(); });
+}
+
+void TController::StatusChanged() { announcePending_ = true; }
+
+void TController::AnnounceStatus() {
+    // A fast run changes the status on every tick, a normal one twice a second: faster than anyone
+    // listens. The latest texts are announced once the event is over, at most once a second of
+    // ticks, and at once where no timer runs (a step by hand, a pause).
+    if (!announcePending_ || (timerEnabled_ && ticksSinceAnnounced_ < AnnouncePeriod)) return;
+    announcePending_ = false;
+    ticksSinceAnnounced_ = 0;
+    // A hidden window says nothing, and nothing is said over a box, which is read as it opens.
+    if (State(FormId::Reseni) != WindowState::Shown || BoxesOpen() > 0) return;
+    if (WindowPort* port = WindowOf(FormId::Reseni).port) port->Announce(ControlId::StatusBar1);
 }
 
 void TController::BoxKey(Key key) {
@@ -655,6 +673,7 @@ void TController::Activate(FormId form) {
 }
 
 void TController::ShowBox(const BoxDescription& box) {
+    announcePending_ = false;  // the box is read as it opens, with nothing said over it
     boxFocus_.push_back(Focus());
     if (program_) program_->ShowBox({box.Title, box.Icon, FitBoxText(box.Text, *program_)});
 }

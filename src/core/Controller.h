@@ -156,6 +156,10 @@ private:
     void TakeOverFrom(FormId form);
     void ShowBox(const BoxDescription& box);
     void SetTimerEnabled(bool enabled);
+    // The run changed the status bar's texts; AnnounceStatus tells assistive technology of them
+    // as an event ends, when it is time to.
+    void StatusChanged();
+    void AnnounceStatus();
     bool TakeKey(FormId form, Key key, Modifiers modifiers);
     bool ListKey(ControlId list, Key key, Modifiers modifiers);
     // The user's choice in a list: these flags, and the row that the keyboard stands on.
@@ -176,6 +180,10 @@ private:
     std::vector<std::optional<ControlId>> boxFocus_;  // for each open box, the focus before it
     std::vector<RunMenuItem> menu_;                   // the menu last opened
     bool timerEnabled_ = false;
+    // The status bar is announced at most once in this many ticks: a second.
+    static constexpr int AnnouncePeriod = 1000 / TimerInterval;
+    int ticksSinceAnnounced_ = AnnouncePeriod;
+    bool announcePending_ = false;
     bool programMinimised_ = false;
     std::unique_ptr<TaskEntryPort> taskEntry_;
     std::unique_ptr<RunPort> run_;

@@ -37,10 +37,13 @@ public:
     // The controller has handed the focus on before it disables a control that has it.
     virtual void SetEnabled(ControlId control, bool enabled) = 0;
     virtual void SetBounds(ControlId control, Rect bounds) = 0;
-    // A status bar's panel, counted from 0 at the left; a changed text is announced to assistive
-    // technology, which reads the panel by it.
+    // A status bar's panel, counted from 0 at the left; the panel shows the text at once, and
+    // assistive technology hears of it when the controller announces the bar.
     virtual void SetPanelText(ControlId control, int panel, const std::string& text) = 0;
     virtual void SetPanelBevel(ControlId control, int panel, PanelBevel bevel) = 0;
+    // Tells assistive technology of the status bar's panels as they now stand, which it reads the
+    // panels by.
+    virtual void Announce(ControlId bar) = 0;
 
     // A list's rows follow its entry list through the view that the front end gave the controller
     // (TController::SetListView). The current row is the one that the keyboard stands on and

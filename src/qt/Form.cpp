@@ -122,6 +122,8 @@ void Form::SetBounds(zur::ControlId control, zur::Rect bounds) {
     Control(control)->setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
 }
 
+void Form::Announce(zur::ControlId bar) { static_cast<StatusBar*>(Control(bar))->Announce(); }
+
 void Form::SetPanelText(zur::ControlId control, int panel, const std::string& text) {
     static_cast<StatusBar*>(Control(control))->SetPanelText(panel, QString::fromStdString(text));
 }

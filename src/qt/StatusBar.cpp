@@ -22,11 +22,14 @@ StatusBar::StatusBar(std::span<const zur::StatusPanelDescription> panels, QWidge
     grip_->raise();
 }
 
-void StatusBar::SetPanelText(int i, const QString& text) {
-    Panel(i)->setText(text);
-    // Announced to assistive technology, which reads the panel by its text; the focus stays where it is.
-    QAccessibleEvent changed(Panel(i), QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&changed);
+void StatusBar::SetPanelText(int i, const QString& text) { Panel(i)->setText(text); }
+
+void StatusBar::Announce() {
+    // Assistive technology reads each panel by its text; the focus stays where it is.
+    for (QLabel* panel : panels_) {
+        QAccessibleEvent changed(panel, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 void StatusBar::SetPanelBevel(int i, zur::PanelBevel bevel) {

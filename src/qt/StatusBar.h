@@ -18,6 +18,8 @@ public:
     QLabel* Panel(int i) const { return panels_[std::size_t(i)]; }
     void SetPanelText(int i, const QString& text);
     void SetPanelBevel(int i, zur::PanelBevel bevel);
+    // Tells assistive technology of every panel's text as it now stands.
+    void Announce();
     zur::PanelBevel PanelBevel(int i) const;
     QSizeGrip* SizeGrip() const { return grip_; }
 

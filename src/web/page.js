@@ -136,7 +136,7 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
         panel.style.left = p.left + "px";
         panel.style.width = (p.right - p.left) + "px";
         // A panel with no text of its own is named; the others are read by their text, and heard
-        // through the announcer (see announceStatus).
+        // through the announcer (see announce).
         if (p.accessibleName) {
           panel.setAttribute("role", "img");
           panel.setAttribute("aria-label", p.accessibleName);
@@ -471,10 +471,7 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
     place(controls[id].element, { left, top, width, height }, !controls[id].description.autoSize);
   }
   // WindowPort::SetPanelText(ControlId control, int panel, const std::string& text)
-  function setPanelText(id, panel, value) {
-    controls[id].panels[panel].textContent = value;
-    announceStatus(controls[id]);
-  }
+  function setPanelText(id, panel, value) { controls[id].panels[panel].textContent = value; }
   // WindowPort::SetPanelBevel(ControlId control, int panel, PanelBevel bevel), raised or lowered
   function setPanelBevel(id, panel, raised) { controls[id].panels[panel].classList.toggle("raised", raised); }
   // WindowPort::SetCurrentRow(ControlId list, int row); -1: the list itself shows the focus
@@ -610,7 +607,6 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
   // opens at once, over any box already open, and takes the input. Enter and Esc anywhere in it
   // go to the core, which closes it (closeBox); its OK button closes it.
   function showBox(title, kind, message) {
-    quietAnnouncer();  // the box is read as it opens, with nothing said over it
     // The first box of all has the plain ids; one over it, ids of its own.
     const id = openBoxes.length ? "-" + ++boxSerial : "";
     const dialog = element("dialog", { className: "box", role: "alertdialog", "aria-modal": "true", tabindex: "-1",
@@ -690,7 +686,6 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
     ending = false;
     setTimerEnabled(false);
     closeMenu();
-    quietAnnouncer();
     core.end();
     keepTask("");  // the ended program's roster is gone, as a new start has none
     for (const f of forms) {
@@ -805,32 +800,16 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
 
   // ----- what the status bars say, for a screen reader -----
 
-  // The panels show each text at once; a screen reader hears them through the one live region of
-  // the page, #announcer, at most once a second and then with the latest texts. A fast run changes
-  // them on every tick and a normal run twice a second, faster than anyone listens. The panels are
-  // no live regions of their own, since a screen reader follows a region as it first finds it and
-  // would not reliably be quietened and woken again during a run.
-  const AnnouncePeriod = 1000;  // milliseconds
-  const announcer = { text: "", at: -Infinity, timer: null };
-
-  function announceStatus(bar) {
-    if (bar.element.closest("[hidden]")) return;  // a hidden window says nothing
-    announcer.text = bar.panels.filter(p => !p.hasAttribute("aria-label") && p.textContent)
+  // WindowPort::Announce(ControlId bar): a screen reader hears the bar's panels through the one
+  // live region of the page, #announcer. The panels are no live regions of their own, since a
+  // screen reader follows a region as it first finds it and would not reliably be quietened and
+  // woken again during a run.
+  function announce(id) {
+    const bar = controls[id];
+    const text = bar.panels.filter(p => !p.hasAttribute("aria-label") && p.textContent)
       .map(p => p.textContent).join(", ");
-    if (announcer.timer === null)
-      announcer.timer = setTimeout(announce, Math.max(0, announcer.at + AnnouncePeriod - performance.now()));
-  }
-
-  function announce() {
-    announcer.timer = null;
-    announcer.at = performance.now();
     const region = document.getElementById("announcer");
-    if (region.textContent !== announcer.text) region.textContent = announcer.text;
-  }
-
-  function quietAnnouncer() {
-    clearTimeout(announcer.timer);
-    announcer.timer = null;
+    if (region.textContent !== text) region.textContent = text;
   }
 
   // ----- help -----
@@ -859,7 +838,7 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
   return {
     load, taskChanged,
     // the window port
-    setText, text, setEnabled, setBounds, setPanelText, setPanelBevel, setCurrentRow, scrollIntoView, setFocus,
+    setText, text, setEnabled, setBounds, setPanelText, setPanelBevel, announce, setCurrentRow, scrollIntoView, setFocus,
     setWindow, openMenu: openMenuAt,
     // the program's port
     setTimerEnabled, showBox, closeBox, setClipboardText, endProgram, boxTextWidth, boxRoom,

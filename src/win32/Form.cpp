@@ -523,8 +523,12 @@ void TForm::SetPanel(zur::ControlId control, int panel) {
 void TForm::SetPanelText(zur::ControlId control, int panel, const std::string& text) {
     panels_[std::size_t(panel)].first = Wide(text);
     SetPanel(control, panel);
-    // Announced to assistive technology, which reads the panel (a child of the bar) by its text.
-    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, Child(control), OBJID_CLIENT, panel + 1);
+}
+
+void TForm::Announce(zur::ControlId bar) {
+    // Assistive technology reads each panel (a child of the bar) by its text.
+    for (std::size_t panel = 0; panel < panels_.size(); ++panel)
+        NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, Child(bar), OBJID_CLIENT, LONG(panel + 1));
 }
 
 void TForm::SetPanelBevel(zur::ControlId control, int panel, zur::PanelBevel bevel) {

@@ -50,6 +50,7 @@ public:
     void SetBounds(zur::ControlId control, zur::Rect bounds) override;
     void SetPanelText(zur::ControlId control, int panel, const std::string& text) override;
     void SetPanelBevel(zur::ControlId control, int panel, zur::PanelBevel bevel) override;
+    void Announce(zur::ControlId bar) override;
     void SetCurrentRow(zur::ControlId list, int row) override;
     void ScrollIntoView(zur::ControlId list, int first, int last) override;
     void SetFocus(zur::ControlId control) override;

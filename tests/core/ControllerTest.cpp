@@ -30,6 +30,7 @@ public:
     void SetPanelBevel(ControlId control, int panel, PanelBevel bevel) override {
         Note(control, "panel " + std::to_string(panel) + (bevel == PanelBevel::Raised ? " raised" : " lowered"));
     }
+    void Announce(ControlId bar) override { Note(bar, "announced"); }
     void SetCurrentRow(ControlId list, int row) override { Note(list, "current " + std::to_string(row)); }
     void ScrollIntoView(ControlId list, int first, int last) override {
         Note(list, "into view " + std::to_string(first) + "-" + std::to_string(last));
@@ -236,6 +237,38 @@ TEST_F(ControllerTest, AHiddenLogWindowHearsNothingUntilItIsShown) {
     EXPECT_EQ(log.calls.back(), "ListBoxPrubeh: into view " + std::to_string(all - 1) + "-" + std::to_string(all - 1));
     controller.BoxClosed();
     controller.SetListView(ControlId::ListBoxPrubeh, nullptr);
+}
+
+// The status bar is announced at most once a second of ticks, with its latest texts, however fast
+// the run changes them; a step by hand at once; never while the window is hidden, nor over a box.
+TEST_F(ControllerTest, TheStatusIsAnnouncedAtMostOnceASecond) {
+    for (int t = 1; t <= 40; ++t) controller.Program.Task.Roster.AddPerson(std::to_string(t), t);
+    const auto announced = [&] {
+        return std::count(solution.calls.begin(), solution.calls.end(), "StatusBar1: announced");
+    };
+    controller.ButtonPressed(ControlId::ButtonGoFast);
+    std::vector<int> at;  // the ticks at which the bar was announced
+    for (int tick = 1; controller.Program.Run.Running(); ++tick) {
+        const auto before = announced();
+        controller.TimerFired();
+        if (announced() > before) at.push_back(tick);
+    }
+    ASSERT_GE(at.size(), 2u);
+    for (std::size_t i = 1; i < at.size(); ++i) EXPECT_GE(at[i] - at[i - 1], 100) << "announced at tick " << at[i];
+    EXPECT_EQ(controller.BoxesOpen(), 1);
+
+    controller.BoxClosed();
+    controller.ButtonPressed(ControlId::ButtonGo);
+    controller.MenuChosen(RunCommand::PauseOrResume);
+    solution.calls.clear();
+    controller.MenuChosen(RunCommand::StepForward);
+    EXPECT_EQ(announced(), 1) << "a step by hand is heard at once";
+
+    controller.CloseAsked(FormId::Reseni);
+    solution.calls.clear();
+    controller.MenuChosen(RunCommand::PauseOrResume);
+    for (int i = 0; i < 500; ++i) controller.TimerFired();
+    EXPECT_EQ(announced(), 0) << "a hidden window says nothing";
 }
 
 // Where a window manager has the keys between windows, the controller leaves them to it.

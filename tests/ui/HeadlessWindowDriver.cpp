@@ -77,6 +77,7 @@ public:
     void SetPanelBevel(ControlId control, int panel, PanelBevel bevel) override {
         panels[std::size_t(control)][std::size_t(panel)].second = bevel == PanelBevel::Raised;
     }
+    void Announce(ControlId) override {}
     void SetCurrentRow(ControlId list, int row) override { currentRow[std::size_t(list)] = row; }
     void ScrollIntoView(ControlId, int, int) override {}
     void SetFocus(ControlId control) override { focus = control; }
