@@ -575,11 +575,6 @@ void TController::AnnounceStatus() {
     if (WindowPort* port = WindowOf(FormId::Reseni).port) port->Announce(ControlId::StatusBar1);
 }
 
-void TController::BoxKey(Key key) {
-    if (BoxesOpen() == 0 || (key != Key::Enter && key != Key::Escape) || !program_) return;
-    Guarded([&] { program_->CloseBox(); });
-}
-
 void TController::BoxClosed() {
     Guarded([&] {
         if (boxFocus_.empty()) return;

@@ -101,8 +101,6 @@ public:
     void MenuChosen(RunCommand command);
     // The timer that the program port was told to run fired.
     void TimerFired();
-    // A key in the newest box, wherever its focus is.
-    void BoxKey(Key key);
     // The newest box was closed.
     void BoxClosed();
 

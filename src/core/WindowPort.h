@@ -73,12 +73,11 @@ public:
     // program is busy is lost, and at most one is pending.
     virtual void SetTimerEnabled(bool enabled) = 0;
     // Shows a box over every window, modal for the whole program while the event loop keeps turning
-    // (a run goes on meanwhile, and another box may come over it). The newest box takes the input.
-    // It may return at once or when the box is closed; the front end reports the box's closing
-    // through TController::BoxClosed, when its OK button, Enter or Esc has closed it.
+    // (a run goes on meanwhile, and another box may come over it). The newest box takes the input:
+    // its one OK button closes it, and so do Enter and Esc wherever its focus is. It may return at
+    // once or when the box is closed; the front end reports the closing through
+    // TController::BoxClosed.
     virtual void ShowBox(const BoxDescription& box) = 0;
-    // The newest box closes, as its OK button would close it.
-    virtual void CloseBox() = 0;
     // Plain text for the clipboard; lines end in "\n".
     virtual void SetClipboardText(const std::string& text) = 0;
     // The program ends with code 0.

@@ -48,11 +48,6 @@ void TProgramShell::ShowBox(const zur::BoxDescription& description) {
     ShowCentred(*box);
 }
 
-void TProgramShell::CloseBox() {
-    boxes_.erase(std::remove(boxes_.begin(), boxes_.end(), nullptr), boxes_.end());
-    if (!boxes_.empty()) boxes_.back()->button(QMessageBox::Ok)->click();
-}
-
 void TProgramShell::SetClipboardText(const std::string& text) {
     QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }

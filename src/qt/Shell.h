@@ -24,7 +24,6 @@ public:
 
     void SetTimerEnabled(bool enabled) override;
     void ShowBox(const zur::BoxDescription& box) override;
-    void CloseBox() override;
     void SetClipboardText(const std::string& text) override;
     void EndProgram() override;
     int BoxTextWidth(std::string_view text) const override;

@@ -172,7 +172,6 @@ public:
         Page().call<void>("showBox", box.Title, std::string(box.Icon == zur::BoxIcon::Error ? "error" : "information"),
                           box.Text);
     }
-    void CloseBox() override { Page().call<void>("closeBox"); }
     void SetClipboardText(const std::string& text) override { Page().call<void>("setClipboardText", text); }
     void EndProgram() override { Page().call<void>("endProgram"); }
     int BoxTextWidth(std::string_view text) const override {
@@ -355,9 +354,6 @@ void MenuChosen(int command) {
 void TimerFired() {
     if (program) program->controller.TimerFired();
 }
-void BoxKey(const std::string& key) {
-    if (const auto pressed = KeyNamed(key); program && pressed) program->controller.BoxKey(*pressed);
-}
 void BoxClosed() {
     if (!program) return;
     program->controller.BoxClosed();
@@ -385,6 +381,5 @@ EMSCRIPTEN_BINDINGS(zur) {
     emscripten::function("contextMenuAt", &ContextMenuAt);
     emscripten::function("menuChosen", &MenuChosen);
     emscripten::function("timerFired", &TimerFired);
-    emscripten::function("boxKey", &BoxKey);
     emscripten::function("boxClosed", &BoxClosed);
 }

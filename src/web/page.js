@@ -604,8 +604,8 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
   }
 
   // ProgramPort::ShowBox(const BoxDescription& box), the icon "error" or "information": the box
-  // opens at once, over any box already open, and takes the input. Enter and Esc anywhere in it
-  // go to the core, which closes it (closeBox); its OK button closes it.
+  // opens at once, over any box already open, and takes the input. Its OK button closes it, and so
+  // do Enter and Esc anywhere in it; the core then hears of it (boxClosed).
   function showBox(title, kind, message) {
     // The first box of all has the plain ids; one over it, ids of its own.
     const id = openBoxes.length ? "-" + ++boxSerial : "";
@@ -624,14 +624,14 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
     dialog.addEventListener("keydown", (event) => {
       if (event.key !== "Enter" && event.key !== "Escape") return;
       event.preventDefault();
-      core.boxKey(event.key);
+      closeBox();
     });
-    dialog.addEventListener("cancel", (event) => event.preventDefault());  // Esc is the core's
+    dialog.addEventListener("cancel", (event) => event.preventDefault());  // Esc closes it as Enter does
     openBoxes.push(dialog);
     dialog.showModal();  // nothing else of the page takes input meanwhile
     ok.focus();
   }
-  // ProgramPort::CloseBox(): the newest box closes; the core then puts the focus back (boxClosed)
+  // The newest box closes; the core then puts the focus back (TController::BoxClosed).
   function closeBox() {
     const dialog = openBoxes.pop();
     if (!dialog) return;
@@ -841,7 +841,7 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
     setText, text, setEnabled, setBounds, setPanelText, setPanelBevel, announce, setCurrentRow, scrollIntoView, setFocus,
     setWindow, openMenu: openMenuAt,
     // the program's port
-    setTimerEnabled, showBox, closeBox, setClipboardText, endProgram, boxTextWidth, boxRoom,
+    setTimerEnabled, showBox, setClipboardText, endProgram, boxTextWidth, boxRoom,
     // the lists' views
     appendRows, appendLines, deleteRow, clearRows, setRow, rowsChanged, setSelected, setSelectedFrom,
   };

@@ -116,10 +116,6 @@ public:
         if (controller) controller->BoxClosed();
     }
 
-    void CloseBox() override {
-        if (!boxes.empty()) PostMessageW(boxes.back(), WM_COMMAND, IDOK, 0);
-    }
-
     void SetClipboardText(const std::string& text) override {
         const std::wstring wide = Wide(zur::CrLfLines(text));  // the clipboard's lines end in CR LF
         if (!OpenClipboard(handle)) return;

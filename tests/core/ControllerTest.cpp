@@ -52,7 +52,6 @@ public:
 
     void SetTimerEnabled(bool enabled) override { calls.push_back(enabled ? "timer on" : "timer off"); }
     void ShowBox(const BoxDescription& box) override { calls.push_back("box " + box.Title + ": " + box.Text); }
-    void CloseBox() override { calls.push_back("close box"); }
     void SetClipboardText(const std::string& text) override { calls.push_back("clipboard " + text); }
     void EndProgram() override { calls.push_back("end"); }
     int BoxTextWidth(std::string_view text) const override { return int(text.size()); }
@@ -134,10 +133,6 @@ TEST_F(ControllerTest, AFailureIsShownInOneBoxWhichHoldsUpTheWindows) {
     EXPECT_EQ(controller.Program.Run.Phase(), phIdle);
     EXPECT_TRUE(main.calls.empty());
 
-    controller.BoxKey(Key::Space);
-    EXPECT_EQ(program.calls.size(), 1u) << "only Enter and Esc close a box";
-    controller.BoxKey(Key::Escape);
-    EXPECT_EQ(program.calls.back(), "close box");
     controller.BoxClosed();
     EXPECT_EQ(controller.BoxesOpen(), 0);
     EXPECT_EQ(main.calls, std::vector<std::string>{"ButtonAdd: focus"});

@@ -221,7 +221,7 @@ private slots:
         QCOMPARE(newest->icon(), QMessageBox::Information);
         QCOMPARE(newest->buttons().size(), 1);
         QCOMPARE(newest->windowModality(), Qt::ApplicationModal);
-        program.CloseBox();
+        QTest::keyClick(newest, Qt::Key_Escape);
         QTRY_VERIFY(QApplication::activeModalWidget() != newest);
         const SeenBox first = TakeOpenBox();
         QCOMPARE(first.text, QString("První."));

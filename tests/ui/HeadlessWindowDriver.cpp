@@ -143,7 +143,11 @@ public:
         Modifiers held = ModifiersOf(modifier);
         if (key == Key::BackTab) held.Shift = true;
         const zur::Key pressed = CoreKey(key);
-        if (!boxes_.empty()) return controller_.BoxKey(pressed);
+        if (!boxes_.empty()) {
+            // Enter and Esc close the newest box wherever its focus is, as a toolkit's box does.
+            if (pressed == zur::Key::Enter || pressed == zur::Key::Escape) CloseNewestBox();
+            return;
+        }
         if (const std::optional<FormId> form = ActiveForm()) controller_.KeyDown(*form, pressed, held);
     }
     void ChooseFromMenu(ControlId control, MenuOpening opening, char accessKey) override {
@@ -232,13 +236,13 @@ public:
     }
     std::string Clipboard() override { return clipboard_; }
 
-    void CloseBoxesWith(Key key) override { closeKey_ = CoreKey(key); }
+    void CloseBoxesWith(Key) override {}  // Enter and Esc close a box alike here
     ShownBox TakeBox() override {
         TickUntil([&] { return !boxes_.empty(); }, 10'000'000);
         if (boxes_.empty()) return {};
         const BoxDescription box = boxes_.back();
         const ShownBox shown{box.Title, box.Text, 1, controller_.BoxesOpen() > 0};
-        controller_.BoxKey(closeKey_);
+        CloseNewestBox();
         return shown;
     }
     bool TickUntil(const std::function<bool()>& done, int ticks) override {
@@ -254,7 +258,7 @@ private:
     // ProgramPort
     void SetTimerEnabled(bool enabled) override { timer_ = enabled; }
     void ShowBox(const BoxDescription& box) override { boxes_.push_back(box); }
-    void CloseBox() override {
+    void CloseNewestBox() {
         boxes_.pop_back();
         controller_.BoxClosed();
     }
@@ -324,7 +328,6 @@ private:
     std::string clipboard_;
     bool timer_ = false;
     bool ended_ = false;
-    zur::Key closeKey_ = zur::Key::Enter;
 };
 
 }  // namespace
