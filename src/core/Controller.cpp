@@ -6,6 +6,7 @@
 
 #include "core/Assert.h"
 #include "core/Failure.h"
+#include "core/TaskAddress.h"
 
 namespace zur {
 
@@ -507,7 +508,12 @@ void TController::ContextMenuAt(FormId form, Point at) {
 
 void TController::MenuChosen(RunCommand command) {
     if (BoxesOpen() > 0) return;
-    Guarded([&] { Program.Run.Execute(command); });
+    Guarded([&] {
+        if (command != RunCommand::CopyTaskLink)
+            Program.Run.Execute(command);
+        else if (program_)
+            program_->SetClipboardText(TaskLink(pageAddress_, Program.Task.Entries));
+    });
 }
 
 void TController::TimerFired() {

@@ -69,6 +69,9 @@ public:
     // Adds the persons of a task that came from outside the windows (the page's address), each as
     // Add adds it from the fields: a refused time shows its error box, and the others are still added.
     void AddPersons(const std::vector<std::pair<std::string, std::string>>& persons);
+    // The page's address that "Kopírovat odkaz na úlohu" begins the link with; empty: the bare
+    // fragment "#osoby=...".
+    void SetPageAddress(std::string address) { pageAddress_ = std::move(address); }
 
     // ----- events: what the user did, as the front end reports it -----
     // Each runs through the error display: a failure stops the event where it failed and is shown
@@ -164,6 +167,7 @@ private:
     Rect ClientBoundsOf(ControlId control) const;
 
     std::string title_;
+    std::string pageAddress_;
     WindowKeys windowKeys_;
     ProgramPort* program_ = nullptr;
     std::array<Window, FormCount> windows_;

@@ -21,6 +21,7 @@ TForms CreateForms() {
     QApplication::setWindowIcon(ApplicationIcon());
     TForms forms;
     forms.Controller = std::make_unique<zur::TController>(ApplicationTitle().toStdString(), zur::WindowKeys::WindowManager);
+    forms.Controller->SetPageAddress(ZUR_PAGE_ADDRESS);
     forms.Shell = std::make_unique<TProgramShell>(*forms.Controller);
     for (const zur::FormDescription* form : zur::Forms)
         forms.Windows[std::size_t(form->Id)] = std::make_unique<Form>(*form, *forms.Controller);

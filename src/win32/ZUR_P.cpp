@@ -25,6 +25,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     });
 
     zur::TController controller(ToUtf8(app::Title()), zur::WindowKeys::WindowManager);
+    controller.SetPageAddress(ZUR_PAGE_ADDRESS);
     app::Connect(&controller);
     int exitCode = 0;
     {
