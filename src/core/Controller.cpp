@@ -214,12 +214,13 @@ void TController::Start() {
 
 int TController::CurrentRow(ControlId list) const { return lists_[ListIndex(list)]->current; }
 
-void TController::AddPersons(const std::vector<std::pair<std::string, std::string>>& persons) {
+void TController::AddPersons(const std::vector<std::pair<std::string, std::string>>& persons,
+                             const std::vector<std::string>& failures) {
     struct Call {
         TTaskEntry& task;
         const std::pair<std::string, std::string>* person;
         std::vector<std::string> refused;
-    } call{Program.Task, nullptr, {}};
+    } call{Program.Task, nullptr, failures};
     for (const auto& person : persons) {
         call.person = &person;
         const auto add = [](void* context) {

@@ -1,12 +1,15 @@
 // The task as a link: the fragment written for a roster as encodeURIComponent writes it, read back
-// as decodeURIComponent reads it, the link that begins with the page's address, and which texts
-// are links.
+// as decodeURIComponent reads it, the link that begins with the page's address, which texts are
+// links, and the command line's tasks, options and files.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/CommandLine.h"
 #include "core/TaskAddress.h"
 #include "core/TaskEntry.h"
 
@@ -162,6 +165,106 @@ TEST(TaskAddress, ATextIsALinkWhenItIsAFragmentOrAWholeAddress) {
         const std::optional<std::string_view> fragment = FragmentOfTaskText(c.text);
         EXPECT_EQ(fragment ? std::optional<std::string>(*fragment) : std::nullopt, c.fragment) << c.text;
     }
+}
+
+TEST(CommandLine, HelpAndOptionsAsEachProgramSpellsThem) {
+    const struct {
+        OptionStyle style;
+        std::vector<std::string> arguments;
+        bool help;
+        std::string unknown;
+        std::vector<std::string> tasks;
+    } cases[] = {
+        {OptionStyle::Unix, {}, false, "", {}},
+        {OptionStyle::Unix, {"--help"}, true, "", {}},
+        {OptionStyle::Unix, {"#osoby=A:1", "-h"}, true, "", {"#osoby=A:1"}},
+        {OptionStyle::Unix, {"--verbose", "-x", "a.txt"}, false, "--verbose", {"a.txt"}},
+        {OptionStyle::Unix, {"-", "/?", "./-x"}, false, "", {"-", "/?", "./-x"}},
+        {OptionStyle::Unix, {"#osoby=A:1", "https://h/index.html#osoby=B:2"}, false, "",
+         {"#osoby=A:1", "https://h/index.html#osoby=B:2"}},
+        {OptionStyle::Windows, {"/?"}, true, "", {}},
+        {OptionStyle::Windows, {"-?"}, true, "", {}},
+        {OptionStyle::Windows, {"--help", "-h", "C:\\u.txt"}, false, "", {"--help", "-h", "C:\\u.txt"}},
+    };
+    for (const auto& c : cases) {
+        const TCommandLine line = ReadCommandLine(c.arguments, c.style);
+        EXPECT_EQ(line.Help, c.help) << testing::PrintToString(c.arguments);
+        EXPECT_EQ(line.UnknownOption, c.unknown) << testing::PrintToString(c.arguments);
+        EXPECT_EQ(line.Tasks, c.tasks) << testing::PrintToString(c.arguments);
+    }
+}
+
+TEST(CommandLine, TheHelpSaysHowToGiveATask) {
+    for (const OptionStyle style : {OptionStyle::Unix, OptionStyle::Windows}) {
+        const std::string help = CommandLineHelp("prog", style, "https://example.org/index.html");
+        EXPECT_TRUE(help.starts_with("Použití: prog [ÚLOHA]...\n")) << help;
+        for (const char* part : {"https://example.org/index.html#osoby=A:1,B:2", "„Kopírovat odkaz na úlohu“", "%2C", "%3A", "soubor"})
+            EXPECT_NE(help.find(part), std::string::npos) << part;
+        EXPECT_NE(help.find(style == OptionStyle::Unix ? "-h, --help" : "/?"), std::string::npos);
+        EXPECT_EQ(help.back(), '\n');
+    }
+    // A terminal's lines are broken at 79 characters; a box breaks a paragraph at its own width.
+    std::istringstream terminal(CommandLineHelp("zur-morvalo", OptionStyle::Unix, "http://127.0.0.1:8080/index.html"));
+    for (std::string line; std::getline(terminal, line);) {
+        std::size_t characters = 0;
+        for (const char c : line) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        EXPECT_LE(characters, 79u) << line;
+    }
+    const std::string windows = CommandLineHelp("ZUR_P.exe", OptionStyle::Windows, "");
+    EXPECT_LT(windows.find("Každá osoba"), windows.find("Osoby úlohy"));
+    EXPECT_EQ(windows.find('\n', windows.find("Každá osoba")), windows.find("\n", windows.find("po druhé.")));
+    EXPECT_NE(CommandLineHelp("prog", OptionStyle::Unix, "").find("…/index.html#osoby=A:1,B:2"), std::string::npos);
+    EXPECT_EQ(UnknownOptionText("prog", "-x"), "prog: neznámá volba '-x'\nNápovědu vypíše prog --help.\n");
+}
+
+// Files by their names, as a front end reads them; it notes every name that it is asked to read.
+struct Files {
+    std::map<std::string, std::string> texts;
+    std::vector<std::string> asked;
+    TaskFileReader Reader() {
+        return [this](const std::string& name, std::size_t limit) -> std::optional<std::string> {
+            asked.push_back(name);
+            const auto found = texts.find(name);
+            if (found == texts.end()) return std::nullopt;
+            return found->second.substr(0, limit);
+        };
+    }
+};
+
+TEST(CommandLine, EachArgumentIsALinkOrAFileThatHoldsOne) {
+    Files files;
+    files.texts = {
+        {"ukol.txt", "#osoby=F:1"},
+        {"bom.txt", "\xEF\xBB\xBF  https://h/index.html#osoby=G:2,H:3\r\n\r\n"},
+        {"ukol2.txt", "ukol.txt\n"},  // a file's text is never a name again
+        {"dva.txt", "#osoby=A:1\n#osoby=B:2\n"},
+        {"prazdny.txt", ""},
+        {"latin2.txt", "#osoby=\xBE:1"},
+        {"adresa.txt", "https://h/index.html"},
+        {"velky.txt", "#osoby=" + std::string(MaxTaskFileBytes, 'x')},
+        {"megabajt.txt", "#osoby=" + std::string(1 << 20, 'x') + ":1"},
+        {"syrovy.txt", "#osoby=Žluťoučký kůň:1"},
+    };
+    const std::vector<std::string> arguments = {
+        "#osoby=A:1,B:x",      "https://h/index.html#osoby=C%2C:2", "ukol.txt",     "chybi.txt", "bom.txt",
+        "ukol2.txt",           "dva.txt",                            "prazdny.txt", "latin2.txt", "adresa.txt",
+        "velky.txt",           "megabajt.txt",                       "syrovy.txt",   "#jinak",
+    };
+    const TTaskOfArguments task = TaskOfArguments(arguments, files.Reader());
+    EXPECT_EQ(task.Persons, (Persons{{"A", "1"}, {"B", "x"}, {"C,", "2"}, {"F", "1"}, {"G", "2"}, {"H", "3"},
+                                     {std::string(1 << 20, 'x'), "1"}, {"Žluťoučký kůň", "1"}}));
+    EXPECT_EQ(task.Failures, (std::vector<std::string>{
+                                 "Soubor 'chybi.txt' nelze přečíst",
+                                 "Soubor 'ukol2.txt' neobsahuje odkaz na úlohu",
+                                 "Soubor 'dva.txt' neobsahuje odkaz na úlohu",
+                                 "Soubor 'prazdny.txt' neobsahuje odkaz na úlohu",
+                                 "Soubor 'latin2.txt' neobsahuje odkaz na úlohu",
+                                 "Soubor 'velky.txt' je větší než 8 MB",
+                             }));
+    // Only the arguments that are no links are read, each once, and nothing that a file holds.
+    EXPECT_EQ(files.asked, (std::vector<std::string>{"ukol.txt", "chybi.txt", "bom.txt", "ukol2.txt", "dva.txt",
+                                                     "prazdny.txt", "latin2.txt", "adresa.txt", "velky.txt",
+                                                     "megabajt.txt", "syrovy.txt"}));
 }
 
 }  // namespace
