@@ -6,6 +6,7 @@
 
 #include "core/Assert.h"
 #include "core/Failure.h"
+#include "core/TaskAddress.h"
 
 namespace zur {
 
@@ -254,12 +255,13 @@ void TController::Start() {
 
 int TController::CurrentRow(ControlId list) const { return lists_[ListIndex(list)]->current; }
 
-void TController::AddPersons(const std::vector<std::pair<std::string, std::string>>& persons) {
+void TController::AddPersons(const std::vector<std::pair<std::string, std::string>>& persons,
+                             const std::vector<std::string>& failures) {
     struct Call {
         TTaskEntry& task;
         const std::pair<std::string, std::string>* person;
         std::vector<std::string> refused;
-    } call{Program.Task, nullptr, {}};
+    } call{Program.Task, nullptr, failures};
     for (const auto& person : persons) {
         call.person = &person;
         const auto add = [](void* context) {
@@ -552,7 +554,12 @@ void TController::ContextMenuAt(FormId form, Point at) {
 
 void TController::MenuChosen(RunCommand command) {
     if (BoxesOpen() > 0) return;
-    Guarded([&] { Program.Run.Execute(command); });
+    Guarded([&] {
+        if (command != RunCommand::CopyTaskLink)
+            Program.Run.Execute(command);
+        else if (program_)
+            program_->SetClipboardText(TaskLink(pageAddress_, Program.Task.Entries));
+    });
 }
 
 void TController::TimerFired() {

@@ -66,9 +66,15 @@ public:
 
     // Shows the main window, its start control focused. The front end has attached its windows.
     void Start();
-    // Adds the persons of a task that came from outside the windows (the page's address), each as
-    // Add adds it from the fields: a refused time shows its error box, and the others are still added.
-    void AddPersons(const std::vector<std::pair<std::string, std::string>>& persons);
+    // Adds the persons of a task that came from outside the windows (the page's address, a desktop
+    // program's arguments), each as Add adds it from the fields: a refused time shows its error box,
+    // and the others are still added. Each of failures (an argument that gave no task) shows its
+    // error box too, read before those of the persons.
+    void AddPersons(const std::vector<std::pair<std::string, std::string>>& persons,
+                    const std::vector<std::string>& failures = {});
+    // The page's address that "Kopírovat odkaz na úlohu" begins the link with; empty: the bare
+    // fragment "#osoby=...".
+    void SetPageAddress(std::string address) { pageAddress_ = std::move(address); }
 
     // ----- events: what the user did, as the front end reports it -----
     // Each runs through the error display: a failure stops the event where it failed and is shown
@@ -168,6 +174,7 @@ private:
     Rect ClientBoundsOf(ControlId control) const;
 
     std::string title_;
+    std::string pageAddress_;
     WindowKeys windowKeys_;
     ProgramPort* program_ = nullptr;
     std::array<Window, FormCount> windows_;

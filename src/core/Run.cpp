@@ -411,6 +411,7 @@ std::vector<RunMenuItem> TRun::MenuItems() const {
         {RunCommand::StepBack, "Př&edchozí krok", paused_ && !history_.empty()},
         {RunCommand::Finish, "D&okončit", Running()},
         {RunCommand::CopyLog, "&Kopírovat průběh", logList_.Count() > 0},
+        {RunCommand::CopyTaskLink, "Kopírovat odkaz &na úlohu", true},
         {RunCommand::ShowLog, "&Zobrazit průběh", true},
     };
 }
@@ -425,6 +426,7 @@ void TRun::Execute(RunCommand command) {
         break;
     case RunCommand::Finish: Finish(); break;
     case RunCommand::ShowLog: window_->ShowLog(); break;
+    case RunCommand::CopyTaskLink: break;  // the controller's: the link is to the task, which no run knows
     }
 }
 

@@ -124,7 +124,7 @@ public:
 
 // What the run's context menu offers, in the solution window and the log window. Later commands
 // were appended, so that a menu that numbers its items by these values keeps its numbers.
-enum class RunCommand : std::uint8_t { PauseOrResume, StepForward, StepBack, CopyLog, Finish, ShowLog };
+enum class RunCommand : std::uint8_t { PauseOrResume, StepForward, StepBack, CopyLog, Finish, ShowLog, CopyTaskLink };
 
 struct RunMenuItem {
     RunCommand Command;

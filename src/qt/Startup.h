@@ -4,6 +4,8 @@
 
 #include <array>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/Controller.h"
 
@@ -28,5 +30,10 @@ struct TForms {
 // window, each attached to the controller; none is shown before the controller starts.
 TForms CreateForms();
 
-// Runs the program until its main window is closed; returns the exit code.
+// Adds the persons of the tasks given on the command line (zur::ReadCommandLine), as the page adds
+// those of its address: a file named there is read as text, a refused entry shows its error box.
+void OpenTasks(zur::TController& controller, const std::vector<std::string>& tasks);
+
+// Runs the program until its main window is closed; returns the exit code. --help prints how to
+// give the program a task and ends with code 0, an option it does not know ends it with code 2.
 int RunProgram(int argc, char** argv);

@@ -16,8 +16,8 @@
 
 #include "core/Controller.h"
 #include "core/Pixels.h"
+#include "core/TaskAddress.h"
 #include "core/TitleAndError.h"
-#include "web/Address.h"
 #include "web/Descriptions.h"
 
 namespace {
@@ -270,14 +270,19 @@ void End() { program.reset(); }
 
 val Descriptions() { return zur::web::Descriptions(Title()); }
 
-// The roster in the page's address (Address.h).
-std::string TaskFragment() { return program ? zur::web::TaskFragment(program->controller.Program.Task.Entries) : ""; }
+// The roster in the page's address (TaskAddress.h).
+std::string TaskFragment() { return program ? zur::TaskFragment(program->controller.Program.Task.Entries) : ""; }
+
+// The page's own address, without its fragment, with which a copied link to the task begins.
+void SetPageAddress(const std::string& address) {
+    if (program) program->controller.SetPageAddress(address);
+}
 
 // The persons of the task in the page's address, added as the Add button adds them.
 void OpenTask(const std::string& fragment) {
     if (!program) return;
     program->HoldLists(true);
-    program->controller.AddPersons(zur::web::TaskOfFragment(fragment));
+    program->controller.AddPersons(zur::TaskOfFragment(fragment));
     program->HoldLists(false);
 }
 
@@ -348,7 +353,7 @@ void ContextMenuAt(int form, int x, int y) {
     if (const auto id = FormNumbered(form); program && id) program->controller.ContextMenuAt(*id, {x, y});
 }
 void MenuChosen(int command) {
-    if (program && command >= 0 && command <= int(zur::RunCommand::ShowLog))
+    if (program && command >= 0 && command <= int(zur::RunCommand::CopyTaskLink))
         program->controller.MenuChosen(zur::RunCommand(command));
 }
 void TimerFired() {
@@ -367,6 +372,7 @@ EMSCRIPTEN_BINDINGS(zur) {
     emscripten::function("descriptions", &Descriptions);
     emscripten::function("openTask", &OpenTask);
     emscripten::function("taskFragment", &TaskFragment);
+    emscripten::function("setPageAddress", &SetPageAddress);
     emscripten::function("captions", &Captions);
     emscripten::function("backdropPixels", &BackdropPixels);
     emscripten::function("buttonPressed", &ButtonPressed);

@@ -703,6 +703,7 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
     for (const form of model.forms) buildForm(form);
     for (const entry of forms) fitToScreen(entry);
     core.start();  // the core shows the main window
+    core.setPageAddress(location.href.split("#")[0]);  // a copied link to the task opens this page
     core.openTask(location.hash);
   }
 

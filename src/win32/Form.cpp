@@ -401,7 +401,7 @@ LRESULT TForm::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
         if (!child) {
             // The run's menu commands, which another program may send as the menu would.
             if (const UINT id = LOWORD(wParam);
-                form_.RunMenu && id >= FirstRunCommand && id <= FirstRunCommand + UINT(zur::RunCommand::ShowLog)) {
+                form_.RunMenu && id >= FirstRunCommand && id <= FirstRunCommand + UINT(zur::RunCommand::CopyTaskLink)) {
                 controller_.MenuChosen(zur::RunCommand(id - FirstRunCommand));
                 return 0;
             }

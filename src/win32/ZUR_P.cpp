@@ -1,14 +1,17 @@
-// The Windows program's entry: it reads no command line, creates the task entry window and then the
-// solution and log windows, lets the controller show the first of them, and runs the event loop
-// until the main window closes; then it ends with code 0.
+// The Windows program's entry: it reads its command line (/? shows how to give it a task), creates
+// the task entry window and then the solution and log windows, lets the controller show the first
+// of them, adds the persons of the tasks given, and runs the event loop until the main window
+// closes; then it ends with code 0.
 #include <windows.h>
 
 #include <commctrl.h>
 #include <objbase.h>
 
 #include "core/Assert.h"
+#include "core/CommandLine.h"
 #include "core/Controller.h"
 #include "win32/Application.h"
+#include "win32/CommandLine.h"
 #include "win32/Text.h"
 #include "win32/Form.h"
 
@@ -24,7 +27,17 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
         app::ShowProgramBox(Wide(box.Text), Wide(box.Title), MB_ICONERROR);
     });
 
+    const zur::TCommandLine line = zur::ReadCommandLine(CommandLineArguments(), zur::OptionStyle::Windows);
+    if (line.Help) {
+        ShowCommandLineHelp(zur::CommandLineHelp("ZUR_P.exe", zur::OptionStyle::Windows, ZUR_PAGE_ADDRESS));
+        DestroyWindow(app::SoloOwner());
+        DestroyWindow(app::Handle());
+        if (SUCCEEDED(com)) CoUninitialize();
+        return 0;
+    }
+
     zur::TController controller(ToUtf8(app::Title()), zur::WindowKeys::WindowManager);
+    controller.SetPageAddress(ZUR_PAGE_ADDRESS);
     app::Connect(&controller);
     int exitCode = 0;
     {
@@ -32,6 +45,11 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
         TForm FormReseni(zur::FormReseniForm, controller);
         TForm FormPrubeh(zur::FormPrubehForm, controller);
         controller.Start();
+        // The system's box returns only once it is closed, so each failure and each person is given
+        // alone: the boxes then come one after the other in the task's order.
+        const zur::TTaskOfArguments task = zur::TaskOfArguments(line.Tasks, ReadTaskFile);
+        for (const std::string& failure : task.Failures) controller.AddPersons({}, {failure});
+        for (const auto& person : task.Persons) controller.AddPersons({person});
         exitCode = app::Run();
         // The timer stops, and the windows go here with all their controls: a run ends without its box.
         app::Connect(nullptr);

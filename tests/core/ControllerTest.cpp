@@ -148,6 +148,25 @@ TEST_F(ControllerTest, ATaskFromOutsideAddsWhatItCanAndShowsTheRefusedInOrder) {
     EXPECT_EQ(controller.BoxesOpen(), 2);
 }
 
+// What gave no task at all (a file that cannot be read) is read first, then the refused persons.
+TEST_F(ControllerTest, AFailureOfTheTasksSourceComesBeforeTheRefusedPersons) {
+    controller.AddPersons({{"A", "1"}, {"B", "x"}}, {"Soubor 'a' nelze přečíst", "Soubor 'b' nelze přečíst"});
+    EXPECT_EQ(controller.Program.Task.Entries.Count(), 1);
+    EXPECT_EQ(program.calls, (std::vector<std::string>{"box Zur: 'x' is not a valid integer value.",
+                                                       "box Zur: Soubor 'b' nelze přečíst.",
+                                                       "box Zur: Soubor 'a' nelze přečíst."}));
+}
+
+// The menu's link is to the roster as it stands, beginning with the page's address where one is set.
+TEST_F(ControllerTest, TheTasksLinkGoesToTheClipboard) {
+    controller.AddPersons({{"A b", "1"}, {"C", "$2"}});
+    controller.MenuChosen(RunCommand::CopyTaskLink);
+    controller.SetPageAddress("https://example.org/zur/index.html");
+    controller.MenuChosen(RunCommand::CopyTaskLink);
+    EXPECT_EQ(program.calls, (std::vector<std::string>{"clipboard #osoby=A%20b:1,C:2",
+                                                       "clipboard https://example.org/zur/index.html#osoby=A%20b:1,C:2"}));
+}
+
 TEST_F(ControllerTest, TheRunWritesIntoTheSolutionWindowsControls) {
     controller.Program.Task.Roster.AddPerson("A", 1);
     controller.Program.StartRun(true);

@@ -1,6 +1,7 @@
 // The task in the page's address: every Add and Remove writes the roster into the address in
-// place, and opening such an address adds its persons as the Add button would; in the served page
-// and in the one-file page.
+// place, opening such an address adds its persons as the Add button would, and the solution
+// window's menu copies the link that opens the roster again; in the served page and in the
+// one-file page.
 const { test, expect } = require("@playwright/test");
 const path = require("path");
 const { site, open, add, closeBox, rows } = require("./common");
@@ -40,17 +41,16 @@ test("the roster survives a reload, with names in several scripts and : , % # an
   expect(await page.evaluate(() => location.href)).toMatch(/\/index\.html$/);
 });
 
-test("a refused time text, or an entry without a colon, shows the field's error box, and the rest is added", async ({ page }) => {
-  await page.goto("index.html#osoby=A:1,B:x,C,D%3AE:4,F:%ZZ,%C3%28:5,%E2%82%AC:6");
+// How each text is read (bad encodings, entries without a colon, ...) is the core's, and its
+// tests'; here the page's part: its boxes come one after the other, and the address is written anew.
+test("a refused time text shows the field's error box, and the rest is added", async ({ page }) => {
+  await page.goto("index.html#osoby=A:1,B:x,C,D%3AE:4");
   await page.waitForSelector("body[data-ready=true]");
-  // The boxes come one after the other, as the field's own would.
   expect(await closeBox(page)).toBe("'x' is not a valid integer value.");
   expect(await closeBox(page)).toBe("'' is not a valid integer value.");
-  expect(await closeBox(page)).toBe("'%ZZ' is not a valid integer value.");  // not percent-encoded: as it stands
   await expect(page.locator("dialog.box")).toHaveCount(0);
-  // A text that is no UTF-8 once decoded stands as it is written.
-  expect(await rows(page, "ListBox")).toEqual(["A (1 minut)", "D:E (4 minut)", "%C3%28 (5 minut)", "€ (6 minut)"]);
-  expect(await page.evaluate(() => location.hash)).toBe("#osoby=A:1,D%3AE:4,%25C3%2528:5,%E2%82%AC:6");
+  expect(await rows(page, "ListBox")).toEqual(["A (1 minut)", "D:E (4 minut)"]);
+  expect(await page.evaluate(() => location.hash)).toBe("#osoby=A:1,D%3AE:4");
   // The same box as the field's.
   await add(page, "G", "x");
   expect(await closeBox(page)).toBe("'x' is not a valid integer value.");
@@ -97,4 +97,27 @@ test("the one-file page keeps its task in its address too", async ({ page }) => 
   await page.reload();
   await page.waitForSelector("body[data-ready=true]");
   expect(await rows(page, "ListBox")).toEqual(["P1 (1 minut)", "Ö:ö (2 minut)", "P5 (5 minut)"]);
+});
+
+// "Kopírovat odkaz na úlohu" in the solution window's menu: the page's own address and the roster's
+// fragment, whatever the page's address held before; opened, it brings the same roster.
+test("the copied link opens the same roster, in the served page and in the one-file page", async ({ page, context, baseURL }) => {
+  await context.grantPermissions(["clipboard-read", "clipboard-write"]);
+  for (const start of ["index.html#jinak", "file://" + path.join(site, "zur-morvalo-offline.html")]) {
+    await open(page, start);
+    for (const [name, time] of roster) await add(page, name, time);
+    await page.click("#c-ButtonGo");
+    await page.click("#c-ListBox1", { button: "right" });
+    await page.keyboard.press("n");  // Kopírovat odkaz na úlohu
+    await expect.poll(() => page.evaluate(() => navigator.clipboard.readText())).toContain("#osoby=");
+    const link = await page.evaluate(() => navigator.clipboard.readText());
+    const kept = roster.map(([n, t]) => [n, t === "$A" ? "10" : t]);
+    expect(link).toBe(new URL(start, baseURL).href.split("#")[0] + fragment(kept));
+
+    const other = await context.newPage();
+    await open(other, link);
+    expect(await rows(other, "ListBox")).toEqual(captions);
+    await other.close();
+    await page.goto("about:blank");
+  }
 });

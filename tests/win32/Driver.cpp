@@ -103,9 +103,9 @@ HANDLE OpenForMemory(const Program& program) {
 
 }  // namespace
 
-Program::Program(const std::wstring& executable) {
+Program::Program(const std::wstring& executable, const std::wstring& arguments) {
     STARTUPINFOW startup{sizeof startup};
-    std::wstring commandLine = L"\"" + executable + L"\"";
+    std::wstring commandLine = L"\"" + executable + L"\"" + (arguments.empty() ? L"" : L" " + arguments);
     if (!CreateProcessW(executable.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                         &process_))
         throw std::runtime_error("the program did not start");

@@ -18,7 +18,8 @@ namespace driver {
 // The program under test, started afresh; closed (or, if it hangs, ended) when the object goes.
 class Program {
 public:
-    explicit Program(const std::wstring& executable);
+    // arguments: the rest of its command line, as written after the program's quoted name.
+    explicit Program(const std::wstring& executable, const std::wstring& arguments = {});
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;

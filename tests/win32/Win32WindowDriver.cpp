@@ -133,10 +133,17 @@ public:
         const HWND form = Form(window);
         const LONG style = GetWindowLongW(form, GWL_STYLE);
         if (!(style & WS_THICKFRAME)) return;
-        RECT outer{0, 0, MulDiv(width, dpi_, 96), MulDiv(height, dpi_, 96)};
+        const SIZE client{MulDiv(width, dpi_, 96), MulDiv(height, dpi_, 96)};
+        RECT outer{0, 0, client.cx, client.cy};
         AdjustWindowRectEx(&outer, DWORD(style), FALSE, DWORD(GetWindowLongW(form, GWL_EXSTYLE)));
         SetWindowPos(form, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        // Under a window manager the window takes its new size once the manager has granted it, a
+        // moment later on a busy machine; the program hears of it then.
+        driver::WaitFor([&] {
+            const SIZE now = driver::ClientSize(form);
+            return now.cx == client.cx && now.cy == client.cy;
+        }, 5000);
         program_.Sync();
     }
     void Busy(int milliseconds) override { program_.Hold(DWORD(milliseconds)); }

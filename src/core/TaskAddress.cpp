@@ -1,12 +1,30 @@
 // The task in the page's address, written and read as encodeURIComponent and decodeURIComponent
 // would, byte by byte of the texts' UTF-8.
-#include "web/Address.h"
+#include "core/TaskAddress.h"
 
 #include <array>
 
 #include "core/Person.h"
 
-namespace zur::web {
+namespace zur {
+
+bool IsUtf8(std::string_view text) {
+    static constexpr char32_t Least[] = {0, 0, 0x80, 0x800, 0x10000};
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
+        if (length == 0 || i + length > text.size()) return false;
+        char32_t code = length == 1 ? lead : lead & (0x7Fu >> length);
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next >> 6) != 2) return false;
+            code = code << 6 | (next & 0x3Fu);
+        }
+        if (code < Least[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+        i += length;
+    }
+    return true;
+}
 
 namespace {
 
@@ -37,26 +55,6 @@ int HexValue(char c) {
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     return -1;
-}
-
-// Well-formed UTF-8: no stray or missing continuation byte, no longer form than needed, no
-// surrogate and nothing beyond U+10FFFF; what decodeURIComponent takes.
-bool IsUtf8(std::string_view text) {
-    static constexpr char32_t Least[] = {0, 0, 0x80, 0x800, 0x10000};
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
-        if (length == 0 || i + length > text.size()) return false;
-        char32_t code = length == 1 ? lead : lead & (0x7Fu >> length);
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next >> 6) != 2) return false;
-            code = code << 6 | (next & 0x3Fu);
-        }
-        if (code < Least[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
-        i += length;
-    }
-    return true;
 }
 
 std::string Decoded(std::string_view text) {
@@ -109,4 +107,25 @@ std::vector<std::pair<std::string, std::string>> TaskOfFragment(std::string_view
     }
 }
 
-}  // namespace zur::web
+std::string TaskLink(std::string_view pageAddress, const EntryList& task) {
+    pageAddress = pageAddress.substr(0, pageAddress.find('#'));
+    std::string fragment = TaskFragment(task);
+    if (fragment.empty() && pageAddress.empty()) fragment = Prefix;
+    return std::string(pageAddress) + fragment;
+}
+
+std::optional<std::string_view> FragmentOfTaskText(std::string_view text) {
+    if (text.starts_with('#')) return text;
+    const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    const auto schemeCharacter = [&](char c) {
+        return letter(c) || (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.';
+    };
+    // A drive letter (C:/...) is a single letter; a scheme has two or more.
+    std::size_t i = 0;
+    while (i < text.size() && schemeCharacter(text[i])) ++i;
+    if (i < 2 || !letter(text[0]) || !text.substr(i).starts_with("://")) return std::nullopt;
+    const std::size_t hash = text.find('#');
+    return hash == std::string_view::npos ? std::string_view() : text.substr(hash);
+}
+
+}  // namespace zur
