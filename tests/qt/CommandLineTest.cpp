@@ -95,7 +95,8 @@ private slots:
         const std::unique_ptr<TForms> forms = Start(given);
         QCOMPARE(MainRows(*forms), rows);
         QStringList seen;
-        while (QApplication::activeModalWidget()) seen << TakeOpenBox().text;
+        // Read as one line: a box breaks its lines where they reach its width.
+        while (QApplication::activeModalWidget()) seen << TakeOpenBox().text.replace('\n', ' ');
         QCOMPARE(seen, boxes);
     }
 
