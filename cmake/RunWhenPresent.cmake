@@ -1,7 +1,8 @@
 # Runs a test's command when the files it needs from outside the build are there; without them it
 # names what is missing and the commands that provide it, at once, and the test counts as skipped
-# (its SKIP_REGULAR_EXPRESSION is "^skipped: ").
-# Usage: cmake "-DNEEDS=FILE|FILE..." "-DHINTS=WHAT MAKES THE FIRST|..." -P RunWhenPresent.cmake -- COMMAND [ARG...]
+# (its SKIP_REGULAR_EXPRESSION is "^skipped: "); the reason also goes into the run's log of skipped
+# tests, where ctest's last lines show it (cmake/SkippedTests.cmake).
+# Usage: cmake -DNAME=TEST "-DNEEDS=FILE|FILE..." "-DHINTS=WHAT MAKES THE FIRST|..." -P RunWhenPresent.cmake -- COMMAND [ARG...]
 string(REPLACE "|" ";" needs "${NEEDS}")
 string(REPLACE "|" ";" hints "${HINTS}")
 set(missing "")
@@ -12,6 +13,9 @@ foreach(need hint IN ZIP_LISTS needs hints)
 endforeach()
 if(missing)
     message("skipped: it needs what is not there:${missing}")
+    if(DEFINED ENV{ZUR_SKIPPED_LOG} AND IS_DIRECTORY "$ENV{ZUR_SKIPPED_LOG}")
+        file(WRITE "$ENV{ZUR_SKIPPED_LOG}/${NAME}" "${NAME}: it needs what is not there:${missing}\n")
+    endif()
     return()
 endif()
 
