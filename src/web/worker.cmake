@@ -4,16 +4,8 @@
 # Usage: cmake -DTEMPLATE=sw.js -DOUTPUT=OUTPUT.js -P worker.cmake -- FILE...   (the files in the one
 # folder where the worker is served)
 include(${CMAKE_CURRENT_LIST_DIR}/Base64.cmake)
-set(files "")
-set(after_separator OFF)
-math(EXPR last "${CMAKE_ARGC} - 1")
-foreach(i RANGE ${last})
-    if(after_separator)
-        list(APPEND files "${CMAKE_ARGV${i}}")
-    elseif(CMAKE_ARGV${i} STREQUAL "--")
-        set(after_separator ON)
-    endif()
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/ScriptArguments.cmake)
+zur_script_arguments(files)
 
 set(folder "")
 set(by_name "")
