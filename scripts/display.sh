@@ -4,6 +4,9 @@
 # unless set) on and exports DISPLAY; with --window-manager it also starts openbox, as a user's
 # desktop has one (without one, wine waits on every window it hides). stop_display ends both.
 # Run as a command, it runs one command on such a display and ends the display afterwards.
+# Not xvfb-run -a: that picks a number by the lock files before its server starts, so two started
+# at once (tests side by side) can take the same one and one fails; it runs no window manager; and
+# it cannot keep one display for a session of many commands, as scripts/wine-session does.
 # Usage: source scripts/display.sh   or   scripts/display.sh [--window-manager] COMMAND [ARG...]
 
 start_display() {

@@ -179,10 +179,10 @@ void TRun::Begin(const RunPersons& persons, bool fast) {
 
 void TRun::BeforeTunnelStep(TStepKind kind) {
     switch (kind) {
-    case skArrive:
+    case skArrive:  // the one who brought the torch back joins those waiting before the tunnel
         Arrive(group_, start_, sdBefore);
         break;
-    case skPrepare: {
+    case skPrepare: {  // the planner chooses the pair, or the one person, that crosses next
         const std::optional<std::int32_t> fastestBehind = far_.SmallestTime();
         const PlanRatings ratings =
             PlanForward(start_, fastestBehind ? *fastestBehind : std::numeric_limits<std::int64_t>::max());
@@ -190,7 +190,8 @@ void TRun::BeforeTunnelStep(TStepKind kind) {
         break;
     }
     case skBoard:
-        // The entry after a boarding one moves up into its place.
+        // Whoever is selected boards: the planner's pair, or what the user chose since; the entry
+        // after a boarding one moves up into its place.
         for (int i = start_.NextSelected(0); i >= 0; i = start_.NextSelected(i)) MoveEntry(start_, i, group_)->Side = sdGroup;
         break;
     }
@@ -200,14 +201,15 @@ void TRun::BehindTunnelStep(TStepKind kind) {
     switch (kind) {
     case skArrive:
         Arrive(group_, far_, sdBehind);
-        if (start_.Count() == 0) phase_ = phDone;
+        if (start_.Count() == 0) phase_ = phDone;  // nobody is left before the tunnel: the run is done
         break;
     case skPrepare:
+        // The fastest person behind the tunnel brings the torch back: sorted by time, the first.
         far_.SortByTime();
         if (far_.Count() > 0) far_.SetSelected(0, true);
         break;
     case skBoard:
-        if (far_.Count() > 0) MoveEntry(far_, 0, group_)->Side = sdGroup;
+        if (far_.Count() > 0) MoveEntry(far_, 0, group_)->Side = sdGroup;  // alone, with the torch
         break;
     }
 }
@@ -218,6 +220,7 @@ void TRun::Step() {
     case phBoardForward: BeforeTunnelStep(skBoard); break;
     case phCrossForward:
     case phCrossBack: {
+        // The group walks at its slowest member's pace: a crossing adds that member's minutes.
         const std::int32_t minutes = GroupTimeOf(group_);
         totalTime_ += minutes;
         if (group_.Count() > 0) LogCrossing(phase_ == phCrossForward ? "Tam" : "Zpět", minutes);

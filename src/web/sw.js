@@ -1,8 +1,8 @@
 // The page's service worker: it keeps the files of one build of the site, so that the page opens
 // and runs with no network after its first visit. The build writes into it the name of its cache,
 // made from what the files hold, and each file with the digest that the browser checks it by
-// (sw.py); a new build is thus a new worker with a new cache, which replaces the old one when the
-// browser finds it at a visit.
+// (worker.cmake); a new build is thus a new worker with a new cache, which replaces the old one when
+// the browser finds it at a visit.
 "use strict";
 
 const Build = "@BUILD@";

@@ -8,6 +8,7 @@
 #include <cctype>
 #include <random>
 
+#include "../TestRun.h"
 #include "../reference/Checks.h"
 #include "core/TimeRuns.h"
 
@@ -28,8 +29,10 @@ void RandomInputs(Check check, int count, std::size_t longest, std::uint32_t see
 
 TEST(Differential, TimeTextsAgreeWithThePlainRule) { RandomInputs(reference::CheckTimeText, 20000, 14, 1); }
 TEST(Differential, EntryListsAgreeWithThePlainModel) { RandomInputs(reference::CheckEntryList, 5000, 200, 2); }
-TEST(Differential, RunsAgreeWithThePlainRunTickByTick) { RandomInputs(reference::CheckRun, 3000, 80, 3); }
-TEST(Differential, LargeRunsAgreeWithThePlainRunTickByTick) { RandomInputs(reference::CheckLargeRun, 16, 1500, 4); }
+ZUR_SLOW_TEST(Differential, RunsAgreeWithThePlainRunTickByTick) { RandomInputs(reference::CheckRun, 3000, 80, 3); }
+ZUR_SLOW_TEST(Differential, LargeRunsAgreeWithThePlainRunTickByTick) {
+    RandomInputs(reference::CheckLargeRun, 16, 1500, 4);
+}
 TEST(Differential, PlanningAgreesWithThePlainPlannerAtEveryStep) { RandomInputs(reference::CheckPlanning, 8000, 160, 5); }
 
 // Every input that fuzzing kept (its seeds and whatever it found) stays a case here.
@@ -150,7 +153,7 @@ void PrintTo(const Shape& shape, std::ostream* out) { *out << shape.name; }
 
 class LongRuns : public testing::TestWithParam<Shape> {};
 
-TEST_P(LongRuns, AgreeWithTheLiteralSortAtEveryStep) {
+ZUR_SLOW_TEST_P(LongRuns, AgreeWithTheLiteralSortAtEveryStep) {
     const Shape& shape = GetParam();
     std::mt19937 random(unsigned(shape.persons));
     std::vector<TOsoba> persons(std::size_t(shape.persons));
@@ -264,7 +267,7 @@ std::string QueriesDiffer(const TimeRuns& runs, const std::vector<TimedEntry>& m
 
 // The sorted runs by themselves, sorting in one or two newcomers and losing entries anywhere, and
 // read only now and then, so that what the runs owe piles up between the reads.
-TEST(Differential, SortedRunsAgreeWithTheLiteralSortWhenReadNowAndThen) {
+ZUR_SLOW_TEST(Differential, SortedRunsAgreeWithTheLiteralSortWhenReadNowAndThen) {
     std::mt19937 random(11);
     std::uint32_t next = 0;
     for (int round = 0; round < 1000; ++round) {

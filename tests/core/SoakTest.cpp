@@ -10,6 +10,7 @@
 #include <map>
 #include <random>
 
+#include "../TestRun.h"
 #include "Fixtures.h"
 
 namespace zur {
@@ -41,7 +42,7 @@ std::string RandomTimeText(std::mt19937& random) {
     return ::testing::AssertionSuccess();
 }
 
-TEST(Soak, RandomRunsWithAUserInTheWay) {
+ZUR_SLOW_TEST(Soak, RandomRunsWithAUserInTheWay) {
     const long runs = FromEnvironment("ZUR_SOAK_RUNS", 2000);
     const auto seed = std::uint32_t(FromEnvironment("ZUR_SOAK_SEED", 20261222));
     std::mt19937 random(seed);

@@ -25,6 +25,7 @@
 
 #include <cctype>
 
+#include "../TestRun.h"
 #include "../ui/WindowDriver.h"
 #include "WindowTesting.h"
 #include "core/FormTable.h"
@@ -370,5 +371,5 @@ int main(int argc, char** argv) {
     QApplication::setStyle("Fusion");
     QApplication::setQuitOnLastWindowClosed(false);
     testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return zur::test::RunSelectedTests();
 }

@@ -17,6 +17,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "../TestRun.h"
 #include "../ui/WindowDriver.h"
 #include "core/TitleAndError.h"
 #include "core/FormTable.h"
@@ -192,7 +193,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     zur::test::browser = std::make_unique<zur::test::Browser>(argv[1], argv[2]);
-    const int result = RUN_ALL_TESTS();
+    const int result = zur::test::RunSelectedTests();
     zur::test::browser.reset();
     return result;
 }

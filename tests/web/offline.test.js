@@ -47,8 +47,8 @@ test("a new build is served at the next visit, and its cache replaces the old on
     const index = path.join(copy, "index.html");
     fs.writeFileSync(index, fs.readFileSync(index, "utf8").replace("<title>ZUR Morvalo</title>", "<title>ZUR Morvalo 2</title>"));
     const worker = files.filter((f) => !["sw.js", "zur-morvalo-offline.html"].includes(f)).map((f) => path.join(copy, f));
-    execFileSync("python3", [path.join(__dirname, "../../src/web/sw.py"), path.join(__dirname, "../../src/web/sw.js"),
-                             path.join(copy, "sw.js"), ...worker]);
+    execFileSync("cmake", [`-DTEMPLATE=${path.join(__dirname, "../../src/web/sw.js")}`, `-DOUTPUT=${path.join(copy, "sw.js")}`,
+                           "-P", path.join(__dirname, "../../src/web/worker.cmake"), "--", ...worker]);
 
     // This visit finds the new worker; once it has taken over, the next one is the new build's.
     await page.reload();

@@ -1,12 +1,15 @@
-// The README's pictures of the page in a browser, as the desktop ones are made: the three windows
-// and both boxes, in Debian's chromium, headless, the page opened from disk.
-// Usage: node screenshots.js SITE-FOLDER OUTPUT-FOLDER
+// The README's pictures of the page in a browser, as the desktop ones are made: the windows and
+// both boxes, in Debian's chromium, headless, the page opened from disk. Each MENU-WINDOW,
+// "KEY|CAPTION|NAME", is a window that the run's menu opens by KEY, pictured as web-NAME.png
+// (scripts/screenshots lists them); CAPTION is a regular expression of its caption.
+// Usage: node screenshots.js SITE-FOLDER OUTPUT-FOLDER [MENU-WINDOW...]
 "use strict";
 const path = require("path");
 const { chromium } = require("playwright");
 
 (async () => {
-  const [site, out] = process.argv.slice(2).map((p) => path.resolve(p));
+  const [site, out] = process.argv.slice(2, 4).map((p) => path.resolve(p));
+  const menuWindows = process.argv.slice(4).map((entry) => entry.split("|"));
   const browser = await chromium.launch({ executablePath: process.env.ZUR_CHROMIUM || "/usr/bin/chromium" });
   const page = await browser.newPage({ viewport: { width: 1100, height: 520 } });
   await page.goto("file://" + path.join(site, "zur-morvalo-offline.html"));
@@ -22,10 +25,14 @@ const { chromium } = require("playwright");
   await page.click("#c-ButtonGo");
   await page.waitForTimeout(1300);  // the first crossing, on its way through the tunnel
   await shot("section[data-form=TFormReseni]", "solution");
-  await page.click("#c-ListBox1", { button: "right" });
-  await page.keyboard.press("z");  // Zobrazit průběh
-  await page.waitForTimeout(3000);  // the first crossings in the log
-  await shot("section[data-form=TFormPrubeh]", "log");
+  for (const [key, caption, name] of menuWindows) {
+    await page.click("#c-ListBox1", { button: "right" });
+    await page.keyboard.press(key);
+    const opened = page.locator("section.window:visible", { has: page.locator("h2", { hasText: new RegExp(caption) }) });
+    await opened.waitFor();
+    await page.waitForTimeout(2000);  // the next crossings in it
+    await opened.screenshot({ path: path.join(out, `web-${name}.png`) });
+  }
   await page.waitForSelector("dialog.box", { timeout: 15000 });
   await shot("dialog.box", "completion");
   await page.keyboard.press("Enter");

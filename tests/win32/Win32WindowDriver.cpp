@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "../TestRun.h"
 #include "../ui/WindowDriver.h"
 #include "Driver.h"
 #include "win32/Text.h"
@@ -273,5 +274,5 @@ int main(int argc, char** argv) {
         return 2;
     }
     zur::test::executable = driver::ExecutableFromArgument(argv[1]);
-    return RUN_ALL_TESTS();
+    return zur::test::RunSelectedTests();
 }

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "../TestRun.h"
 #include "Driver.h"
 #include "core/FormTable.h"
 #include "core/Run.h"
@@ -335,5 +336,5 @@ int main(int argc, char** argv) {
         return 2;
     }
     executable = driver::ExecutableFromArgument(argv[1]);
-    return RUN_ALL_TESTS();
+    return zur::test::RunSelectedTests();
 }
