@@ -477,6 +477,7 @@ std::vector<RunMenuItem> TRun::MenuItems() const {
         {RunCommand::Finish, "D&okončit", Running()},
         {RunCommand::CopyLog, "&Kopírovat průběh", logList_.Count() > 0},
         {RunCommand::ShowLog, "&Zobrazit průběh", true},
+        {RunCommand::ShowTimeline, "Zobrazit ča&sovou osu", true},
     };
 }
 
@@ -490,6 +491,7 @@ void TRun::Execute(RunCommand command) {
         break;
     case RunCommand::Finish: Finish(); break;
     case RunCommand::ShowLog: window_->ShowLog(); break;
+    case RunCommand::ShowTimeline: window_->ShowTimeline(); break;
     }
 }
 

@@ -100,6 +100,8 @@ public:
     virtual void SetClipboardText(const std::string& text) = 0;
     // Shows the log window in front of the others.
     virtual void ShowLog() = 0;
+    // Shows the timeline window in front of the others.
+    virtual void ShowTimeline() = 0;
 
 protected:
     ~TRunWindow() = default;
@@ -120,11 +122,13 @@ public:
     void ShowCompletion(const std::string&) override {}
     void SetClipboardText(const std::string&) override {}
     void ShowLog() override {}
+    void ShowTimeline() override {}
 };
 
 // What the run's context menu offers, in the solution window and the log window. Later commands
 // were appended, so that a menu that numbers its items by these values keeps its numbers.
-enum class RunCommand : std::uint8_t { PauseOrResume, StepForward, StepBack, CopyLog, Finish, ShowLog };
+enum class RunCommand : std::uint8_t { PauseOrResume, StepForward, StepBack, CopyLog, Finish, ShowLog, ShowTimeline };
+inline constexpr RunCommand LastRunCommand = RunCommand::ShowTimeline;
 
 struct RunMenuItem {
     RunCommand Command;

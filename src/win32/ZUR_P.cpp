@@ -1,5 +1,5 @@
 // The Windows program's entry: it reads no command line, creates the task entry window and then the
-// solution and log windows, lets the controller show the first of them, and runs the event loop
+// solution, log and timeline windows, lets the controller show the first of them, and runs the event loop
 // until the main window closes; then it ends with code 0.
 #include <windows.h>
 
@@ -31,6 +31,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
         TForm FormMain(zur::FormMainForm, controller);
         TForm FormReseni(zur::FormReseniForm, controller);
         TForm FormPrubeh(zur::FormPrubehForm, controller);
+        TForm FormOsa(zur::FormOsaForm, controller);
         controller.Start();
         exitCode = app::Run();
         // The timer stops, and the windows go here with all their controls: a run ends without its box.
