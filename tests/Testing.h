@@ -28,6 +28,7 @@ public:
     std::vector<std::string> completions;
     std::string clipboard;
     int logShown = 0;  // how often the log window was asked to the front
+    int timelineShown = 0;
     std::function<void()> onCompletion;  // runs inside the modal box
 
     void SetIndicatorBevel(PanelBevel b) override { ++writes, ++steps, bevel = b; }
@@ -38,6 +39,7 @@ public:
     void SetTimerEnabled(bool on) override { ++writes, timerEnabled = on; }
     void SetClipboardText(const std::string& text) override { ++writes, clipboard = text; }
     void ShowLog() override { ++writes, ++logShown; }
+    void ShowTimeline() override { ++writes, ++timelineShown; }
     void ShowCompletion(const std::string& text) override {
         ++writes;
         completions.push_back(text);

@@ -82,6 +82,7 @@ public:
         if (c_.program_) c_.program_->SetClipboardText(text);
     }
     void ShowLog() override { c_.ShowInFront(FormId::Prubeh); }
+    void ShowTimeline() override { c_.ShowInFront(FormId::Osa); }
 
 private:
     WindowPort* Port() { return c_.WindowOf(FormId::Reseni).port; }
@@ -135,13 +136,16 @@ struct TController::ListRelay final : EntryListView {
     void EntryAppended(int index) override {
         if (EntryListView* v = Awake()) v->EntryAppended(index);
         Appended(index);
+        LogChanged();
     }
     void EntriesAppended(int first, int last) override {
         if (EntryListView* v = Awake()) v->EntriesAppended(first, last);
         Appended(last);
+        LogChanged();
     }
     void EntryDeleted(int index) override {
         if (EntryListView* v = Awake()) v->EntryDeleted(index);
+        LogChanged();
         // The keyboard stays at the removed entry's place (at the new last row, when the last went):
         // the first movement key makes the entry that now stands there current.
         const int count = list.Count();
@@ -157,6 +161,7 @@ struct TController::ListRelay final : EntryListView {
     }
     void EntriesCleared() override {
         if (EntryListView* v = Awake()) v->EntriesCleared();
+        LogChanged();
         caret = 0;
         anchor = -1;
         c.SetCurrent(id, -1, false);
@@ -173,6 +178,10 @@ struct TController::ListRelay final : EntryListView {
         if (!user) ProgramChose(first, last);
     }
 
+    // The timeline draws what the log tells: it changes with every line that comes or goes.
+    void LogChanged() {
+        if (id == ControlId::ListBoxPrubeh) c.TimelineChanged();
+    }
     // Rows appended to a list that shows the newest bring its last row into view.
     void Appended(int last) {
         if (Control(id).ShowsNewest) c.ScrollIntoView(id, last, last);
@@ -237,6 +246,7 @@ void TController::Attach(FormId form, WindowPort* port) {
     WindowOf(form).port = port;
     // The task keeps its line breaks where the designed caption stood.
     if (port && form == FormId::Main) port->SetText(ControlId::LabelZadani, LfLines(TaskText));
+    if (port && form == FormId::Osa) port->PictureChanged(ControlId::PaintBoxOsa, timeline_.Height());
 }
 
 void TController::SetProgramPort(ProgramPort* port) { program_ = port; }
@@ -314,6 +324,7 @@ void TController::Handle(Handler handler) {
     case Handler::StartNormalRun:
     case Handler::StartFastRun:
         Program.StartRun(handler == Handler::StartFastRun);
+        TimelineChanged();  // the new run's persons, before any line of its log
         ShowInFront(FormId::Reseni);
         return;
     }
@@ -731,6 +742,25 @@ int TController::RowsPerPage(ControlId list) const {
     // The rows that the list shows whole inside its frame, less the one that stays in view.
     constexpr int frame = 4;
     return std::max(1, (Bounds(list).Height - frame) / Control(list).RowHeight - 1);
+}
+
+void TController::TimelineChanged() {
+    if (WindowPort* port = WindowOf(FormId::Osa).port) port->PictureChanged(ControlId::PaintBoxOsa, timeline_.Height());
+}
+
+void TController::DrawPicture(ControlId picture, DrawingPort& port, int width, int top, int height) {
+    ZUR_ASSERT(picture == ControlId::PaintBoxOsa);
+    Guarded([&] { timeline_.Draw(port, width, top, height); });
+}
+
+int TController::PictureHeight(ControlId picture) const {
+    ZUR_ASSERT(picture == ControlId::PaintBoxOsa);
+    return timeline_.Height();
+}
+
+std::string TController::PictureText(ControlId picture) const {
+    ZUR_ASSERT(picture == ControlId::PaintBoxOsa);
+    return timeline_.Text();
 }
 
 Rect TController::ClientBoundsOf(ControlId control) const {

@@ -13,7 +13,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/DrawingPort.h"
 #include "core/Program.h"
+#include "core/Timeline.h"
 #include "core/WindowPort.h"
 #include "core/FormTable.h"
 
@@ -110,6 +112,14 @@ public:
     // The newest box was closed.
     void BoxClosed();
 
+    // ----- what a picture shows -----
+    // Draws the part of the picture from row top, height rows down, in a picture that wide, through
+    // the front end's drawing port; the calls' coordinates are the whole picture's.
+    void DrawPicture(ControlId picture, DrawingPort& port, int width, int top, int height);
+    int PictureHeight(ControlId picture) const;
+    // What the picture shows, in words, for assistive technology: a line for each thing it shows.
+    std::string PictureText(ControlId picture) const;
+
     // ----- what the controller holds, for the front ends and their tests -----
     WindowState State(FormId form) const { return windows_[std::size_t(form)].state; }
     // The control that has the focus in the active window, if any has.
@@ -172,6 +182,8 @@ private:
     void ScrollIntoView(ControlId list, int first, int last);
     int RowsPerPage(ControlId list) const;
     Rect ClientBoundsOf(ControlId control) const;
+    // The run's timeline has changed: its window draws it again.
+    void TimelineChanged();
 
     std::string title_;
     std::string pageAddress_;
@@ -192,6 +204,7 @@ private:
     bool programMinimised_ = false;
     std::unique_ptr<TaskEntryPort> taskEntry_;
     std::unique_ptr<RunPort> run_;
+    TTimeline timeline_{Program.Run};
 };
 
 }  // namespace zur

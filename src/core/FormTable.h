@@ -1,4 +1,4 @@
-// The program's three windows as one table: each window and each control found by its identifier,
+// The program's four windows as one table: each window and each control found by its identifier,
 // and the checks, made as the program is compiled, that the descriptions agree with the identifiers.
 #pragma once
 
@@ -8,13 +8,14 @@
 #include "core/LogForm.h"
 #include "core/MainForm.h"
 #include "core/SolutionForm.h"
+#include "core/TimelineForm.h"
 
 namespace zur {
 
 // The program's windows, in the order of their identifiers: the task entry window, the solution
-// window and the log window.
+// window, the log window and the timeline window.
 inline constexpr std::array<const FormDescription*, FormCount> Forms = {&FormMainForm, &FormReseniForm,
-                                                                        &FormPrubehForm};
+                                                                        &FormPrubehForm, &FormOsaForm};
 
 constexpr const FormDescription& Form(FormId form) { return *Forms[std::size_t(form)]; }
 

@@ -30,6 +30,7 @@ enum class ControlKind : std::uint8_t {
     GroupBox,   // framed container with its caption set into the frame line
     Image,      // the backdrop picture, drawn at its own size from the top-left corner
     StatusBar,  // panels at fixed extents, with a size grip
+    PaintBox,   // a picture that the core draws through a drawing port, scrolled up and down where it is taller
 };
 
 inline constexpr int NoTabStop = -1;
@@ -38,8 +39,8 @@ inline constexpr int NoTabStop = -1;
 // front ends address them by these identifiers; a control's name stays where a toolkit or the page
 // needs a name (an object name, an element's id), and each description's name agrees with its
 // identifier's (FormTable.h checks it as the program is compiled).
-enum class FormId : std::uint8_t { Main, Reseni, Prubeh };
-inline constexpr int FormCount = 3;
+enum class FormId : std::uint8_t { Main, Reseni, Prubeh, Osa };
+inline constexpr int FormCount = 4;
 
 enum class ControlId : std::uint8_t {
     // the task entry window
@@ -50,6 +51,8 @@ enum class ControlId : std::uint8_t {
     ListBoxSkupina, StatusBar1,
     // the log window
     ListBoxPrubeh,
+    // the timeline window
+    PaintBoxOsa,
 };
 inline constexpr std::string_view ControlNames[] = {
     "GroupBoxZadani", "LabelZadani", "GroupBox1", "ListBox", "Edit", "ButtonAdd", "ButtonRemove", "ButtonGo",
@@ -57,9 +60,10 @@ inline constexpr std::string_view ControlNames[] = {
     "Image1", "LabelPredTunelem", "LabelZaTunelem", "LabelTunel", "LabelTime", "ListBox1", "ListBox2",
     "GroupBoxSkupina", "ListBoxSkupina", "StatusBar1",
     "ListBoxPrubeh",
+    "PaintBoxOsa",
 };
 inline constexpr int ControlCount = int(std::size(ControlNames));
-static_assert(ControlCount == int(ControlId::ListBoxPrubeh) + 1, "a name for every control");
+static_assert(ControlCount == int(ControlId::PaintBoxOsa) + 1, "a name for every control");
 constexpr std::string_view NameOf(ControlId control) { return ControlNames[std::size_t(control)]; }
 
 // What a control's event asks of the program: a button's click, or a change of the user's

@@ -35,24 +35,73 @@ std::string CompletionText(std::int64_t totalTime) {
     return "Úkol splněn v čase " + DecimalText(totalTime) + " minut.";
 }
 
-std::optional<std::int64_t> ShortestTime(std::vector<std::int32_t> times) {
-    if (std::any_of(times.begin(), times.end(), [](std::int32_t t) { return t <= 0; })) return std::nullopt;
-    std::sort(times.begin(), times.end());
-    // f(k), the best total for the fastest k persons: the slowest of them crosses with the fastest,
-    // who brings the torch back (f(k - 1) + t1 + tk); or the slowest two cross together, after the
-    // fastest two have crossed and the fastest has come back, and the second fastest brings the
-    // torch back after them (f(k - 2) + t1 + 2 t2 + tk).
+namespace {
+
+// The least total for persons of these times, sorted ascending and all above 0. f(k), the best
+// total for the fastest k persons: the slowest of them crosses with the fastest, who brings the
+// torch back (f(k - 1) + t1 + tk); or the slowest two cross together, after the fastest two have
+// crossed and the fastest has come back, and the second fastest brings the torch back after them
+// (f(k - 2) + t1 + 2 t2 + tk). slowestTwo, when given, says for each k whether the second way is
+// the better one.
+std::int64_t ShortestOfSorted(const std::vector<std::int32_t>& times, std::vector<bool>* slowestTwo) {
     const auto t = [&](std::size_t k) -> std::int64_t { return times[k - 1]; };  // the k-th fastest
     const std::size_t n = times.size();
+    if (slowestTwo) slowestTwo->assign(n + 1, false);
     if (n == 0) return 0;
     if (n == 1) return t(1);
     std::int64_t beforeLast = t(1), last = t(2);  // f(k - 2) and f(k - 1), from f(1) and f(2)
     for (std::size_t k = 3; k <= n; ++k) {
-        const std::int64_t f = std::min(last + t(1) + t(k), beforeLast + t(1) + 2 * t(2) + t(k));
+        const std::int64_t alone = last + t(1) + t(k), together = beforeLast + t(1) + 2 * t(2) + t(k);
+        if (slowestTwo) (*slowestTwo)[k] = together < alone;
         beforeLast = last;
-        last = f;
+        last = std::min(alone, together);
     }
     return last;
+}
+
+bool AllAboveZero(std::span<const std::int32_t> times) {
+    return std::all_of(times.begin(), times.end(), [](std::int32_t t) { return t > 0; });
+}
+
+}  // namespace
+
+std::optional<std::int64_t> ShortestTime(std::vector<std::int32_t> times) {
+    if (!AllAboveZero(times)) return std::nullopt;
+    std::sort(times.begin(), times.end());
+    return ShortestOfSorted(times, nullptr);
+}
+
+std::optional<ShortestRun> ShortestPlan(std::span<const std::int32_t> times) {
+    if (!AllAboveZero(times)) return std::nullopt;
+    std::vector<int> order(times.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = int(i);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return times[std::size_t(a)] < times[std::size_t(b)]; });
+    std::vector<std::int32_t> sorted;
+    sorted.reserve(order.size());
+    for (int i : order) sorted.push_back(times[std::size_t(i)]);
+    std::vector<bool> slowestTwo;
+    ShortestRun plan{ShortestOfSorted(sorted, &slowestTwo), {}};
+    // The k-th fastest, as its place among the given times.
+    const auto p = [&](std::size_t k) { return order[k - 1]; };
+    // The slowest go first, as the recurrence takes them off, until the fastest one or two are left.
+    for (std::size_t k = order.size(); k > 0;) {
+        if (k <= 2) {
+            plan.Crossings.push_back({true, k == 1 ? std::vector<int>{p(1)} : std::vector<int>{p(1), p(2)}});
+            break;
+        }
+        if (slowestTwo[k]) {
+            plan.Crossings.push_back({true, {p(1), p(2)}});
+            plan.Crossings.push_back({false, {p(1)}});
+            plan.Crossings.push_back({true, {p(k - 1), p(k)}});
+            plan.Crossings.push_back({false, {p(2)}});
+            k -= 2;
+        } else {
+            plan.Crossings.push_back({true, {p(1), p(k)}});
+            plan.Crossings.push_back({false, {p(1)}});
+            k -= 1;
+        }
+    }
+    return plan;
 }
 
 std::string ShortestTimeText(std::int64_t shortest, std::int64_t totalTime) {
@@ -168,6 +217,7 @@ void TRun::Begin(const RunPersons& persons, bool fast) {
     completed_ = false;
     history_.clear();
     userSelections_.clear();
+    crossings_.clear();
     logList_.Clear();
     shownAtStart_ = shown_;
     ShowStatus(shown_.statusText);  // a pause note of the run it replaces goes
@@ -315,6 +365,7 @@ void TRun::Finish() {
     ahead.shortest_ = shortest_;
     ahead.shown_ = shown_;
     ahead.paused_ = true;
+    ahead.crossingSerial_ = crossingSerial_;
     std::vector<PersonEntry> lines;
     ahead.logAhead_ = &lines;
     while (ahead.phase_ != phDone) ahead.StepForward();
@@ -322,6 +373,12 @@ void TRun::Finish() {
     history_.insert(history_.end(), ahead.history_.begin(), ahead.history_.end());
     TakeSidesOf(ahead);
     ticks_ = ahead.ticks_;
+    crossingSerial_ = ahead.crossingSerial_;
+    // The crossings are told of in the lines that come after the log's own.
+    for (TCrossing& crossing : ahead.crossings_) {
+        crossing.LogLine += logList_.Count();
+        crossings_.push_back(std::move(crossing));
+    }
     logList_.AppendAll(std::move(lines));
     paused_ = false;  // the box comes over the run's own texts, as at the end of a run left alone
     ShowAll(ahead.shown_);
@@ -336,6 +393,7 @@ void TRun::StepBack() {
     // selections where they were made; it then takes this run's place.
     TRun replay;
     replay.shown_ = shownAtStart_;
+    replay.crossingSerial_ = crossingSerial_;  // the crossings played again are new ones
     replay.Begin(runList_, fast_);
     std::size_t next = 0;
     for (int step = 0; step <= target; ++step) {
@@ -348,6 +406,8 @@ void TRun::StepBack() {
     TakeSidesOf(replay);
     ticks_ = before.ticks;
     // The log of the replay is the beginning of this run's own.
+    crossings_ = std::move(replay.crossings_);
+    crossingSerial_ = replay.crossingSerial_;
     while (logList_.Count() > replay.logList_.Count()) logList_.DeleteAt(logList_.Count() - 1);
     Shown restored = replay.shown_;
     restored.groupLeft = before.groupLeft;
@@ -379,6 +439,11 @@ void TRun::LogCrossing(std::string_view way, std::int32_t minutes) {
     line += pace;
     line += " min), celkem ";
     line += total;
+    std::vector<const TOsoba*> walkers;
+    walkers.reserve(std::size_t(group_.Count()));
+    for (int i = 0; i < group_.Count(); ++i) walkers.push_back(group_.PersonAt(i));
+    crossings_.push_back({totalTime_ - minutes, minutes, way == "Tam", std::move(walkers),
+                          logAhead_ ? int(logAhead_->size()) : logList_.Count(), crossingSerial_++});
     AddLogLine(std::move(line));
 }
 
@@ -416,6 +481,7 @@ std::vector<RunMenuItem> TRun::MenuItems() const {
         {RunCommand::CopyLog, "&Kopírovat průběh", logList_.Count() > 0},
         {RunCommand::CopyTaskLink, "Kopírovat odkaz &na úlohu", true},
         {RunCommand::ShowLog, "&Zobrazit průběh", true},
+        {RunCommand::ShowTimeline, "Zobrazit ča&sovou osu", true},
     };
 }
 
@@ -429,6 +495,7 @@ void TRun::Execute(RunCommand command) {
         break;
     case RunCommand::Finish: Finish(); break;
     case RunCommand::ShowLog: window_->ShowLog(); break;
+    case RunCommand::ShowTimeline: window_->ShowTimeline(); break;
     case RunCommand::CopyTaskLink: break;  // the controller's: the link is to the task, which no run knows
     }
 }

@@ -100,6 +100,8 @@ public:
     virtual void SetClipboardText(const std::string& text) = 0;
     // Shows the log window in front of the others.
     virtual void ShowLog() = 0;
+    // Shows the timeline window in front of the others.
+    virtual void ShowTimeline() = 0;
 
 protected:
     ~TRunWindow() = default;
@@ -120,16 +122,30 @@ public:
     void ShowCompletion(const std::string&) override {}
     void SetClipboardText(const std::string&) override {}
     void ShowLog() override {}
+    void ShowTimeline() override {}
 };
 
 // What the run's context menu offers, in the solution window and the log window. Later commands
 // were appended, so that a menu that numbers its items by these values keeps its numbers.
-enum class RunCommand : std::uint8_t { PauseOrResume, StepForward, StepBack, CopyLog, Finish, ShowLog, CopyTaskLink };
+enum class RunCommand : std::uint8_t {
+    PauseOrResume, StepForward, StepBack, CopyLog, Finish, ShowLog, ShowTimeline, CopyTaskLink,
+};
+inline constexpr RunCommand LastRunCommand = RunCommand::CopyTaskLink;
 
 struct RunMenuItem {
     RunCommand Command;
     std::string_view Caption;  // "&" stands before the access key
     bool Enabled;
+};
+
+// One crossing of a run: who walked, which way, from which minute of the run and for how long.
+struct TCrossing {
+    std::int64_t Start;
+    std::int32_t Minutes;
+    bool Forward;                          // to behind the tunnel; otherwise the torch brought back
+    std::vector<const TOsoba*> Walkers;    // the group, in its list's order
+    int LogLine;                           // the line of the log that tells of it
+    std::uint64_t Serial;                  // never the same for two crossings of one run's life
 };
 
 // The status text of a paused run: "Pozastaveno: " and the text of its phase.
@@ -203,6 +219,12 @@ public:
     const RunPersons& RunList() const { return runList_; }
     // The least total in which the run's roster can cross; none when a time is 0 or below.
     std::optional<std::int64_t> ShortestTime() const { return shortest_; }
+    // Every crossing so far, in their order; a step back takes its crossing away again.
+    const std::vector<TCrossing>& Crossings() const { return crossings_; }
+    // The run has come to its end and its completion box.
+    bool Completed() const { return completed_; }
+    // How many runs have started: a new one tells whoever keeps something of a run's persons.
+    std::uint64_t Starts() const { return starts_; }
 
 private:
     // What the window showed and what the run was before a step: enough, with the user's
@@ -257,6 +279,8 @@ private:
     std::vector<StepRecord> history_;
     std::vector<UserSelection> userSelections_;
     EntryList logList_{EntryList::Selection::Single};  // the log, a line an entry
+    std::vector<TCrossing> crossings_;
+    std::uint64_t crossingSerial_ = 0;  // the next crossing's serial
     // Where the steps of a run that plays ahead for another write their lines instead.
     std::vector<PersonEntry>* logAhead_ = nullptr;
 };
@@ -267,6 +291,18 @@ std::string CompletionText(std::int64_t totalTime);
 // The least total in which persons of these times can all cross, two at most at a time with the
 // torch, which must be brought back; none when a time is 0 or below. O(n log n).
 std::optional<std::int64_t> ShortestTime(std::vector<std::int32_t> times);
+
+// One shortest run of persons of given times: its total and its crossings, each with the persons who
+// walk, by their places among the times; none when a time is 0 or below. O(n log n).
+struct PlannedCrossing {
+    bool Forward;
+    std::vector<int> Walkers;
+};
+struct ShortestRun {
+    std::int64_t Total;
+    std::vector<PlannedCrossing> Crossings;
+};
+std::optional<ShortestRun> ShortestPlan(std::span<const std::int32_t> times);
 
 // The log's last line: the shortest possible time, and by how much the run took longer.
 std::string ShortestTimeText(std::int64_t shortest, std::int64_t totalTime);

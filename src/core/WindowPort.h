@@ -60,6 +60,9 @@ public:
     // Opens the run's menu at a point of the window's client area; the user's choice comes back as
     // TController::MenuChosen, a menu closed without one as nothing.
     virtual void OpenMenu(Point at, std::span<const RunMenuItem> items) = 0;
+    // What a picture shows has changed, and it is height pixels high now: the control scrolls up and
+    // down where it is lower, and draws what it shows again by TController::DrawPicture.
+    virtual void PictureChanged(ControlId picture, int height) = 0;
 
 protected:
     ~WindowPort() = default;

@@ -15,6 +15,7 @@
 #include "qt/Application.h"
 #include "qt/EntryListBox.h"
 #include "qt/StatusBar.h"
+#include "qt/TimelineView.h"
 #include "qt/X11.h"
 
 namespace {
@@ -63,6 +64,12 @@ Form::Form(const zur::FormDescription& form, zur::TController& controller)
         if (c.Kind == zur::ControlKind::ListBox)
             connect(static_cast<EntryListBox*>(control), &EntryListBox::RowPressed, this,
                     [this, id = c.Id](int row, Qt::KeyboardModifiers held) { controller_.RowClicked(id, row, ModifiersOf(held)); });
+        if (c.Kind == zur::ControlKind::PaintBox)
+            static_cast<TimelineView*>(control)->SetDrawing(
+                [this, id = c.Id](zur::DrawingPort& port, int width, int top, int height) {
+                    controller_.DrawPicture(id, port, width, top, height);
+                },
+                [this, id = c.Id] { return controller_.PictureText(id); });
     }
     focusChanges_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (const std::optional<zur::ControlId> id = IdOf(now)) controller_.FocusChanged(*id);
@@ -169,6 +176,10 @@ void Form::OpenMenu(zur::Point at, std::span<const zur::RunMenuItem> items) {
         connect(action, &QAction::triggered, this, [this, command = item.Command] { controller_.MenuChosen(command); });
     }
     menu->popup(mapToGlobal(QPoint(at.X, at.Y)));
+}
+
+void Form::PictureChanged(zur::ControlId picture, int height) {
+    static_cast<TimelineView*>(Control(picture))->PictureChanged(height);
 }
 
 // ----- the events -----

@@ -19,6 +19,7 @@
 #include "qt/GroupBox.h"
 #include "qt/Picture.h"
 #include "qt/StatusBar.h"
+#include "qt/TimelineView.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ QWidget* MakeControl(const zur::ControlDescription& c, const zur::FormDescriptio
     }
     case Kind::Image: return new Backdrop(parent);
     case Kind::StatusBar: return new StatusBar(form.StatusPanels, parent);
+    case Kind::PaintBox: return new TimelineView(zur::LineHeightOf(form, c), parent);
     }
     return nullptr;
 }

@@ -53,6 +53,7 @@ std::string_view KindName(ControlKind kind) {
     case ControlKind::GroupBox: return "groupbox";
     case ControlKind::Image: return "image";
     case ControlKind::StatusBar: return "statusbar";
+    case ControlKind::PaintBox: return "paintbox";
     }
     return "";
 }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
@@ -159,6 +160,9 @@ public:
     void OpenMenu(zur::Point at, std::span<const zur::RunMenuItem> items) override {
         Page().call<void>("openMenu", form_, at.X, at.Y, zur::web::Menu(items));
     }
+    void PictureChanged(ControlId picture, int height) override {
+        Page().call<void>("pictureChanged", int(picture), height);
+    }
 
 private:
     int form_;
@@ -188,7 +192,7 @@ public:
 struct Program {
     zur::TController controller{Title(), zur::WindowKeys::Own};
     std::array<PageWindow, zur::FormCount> windows{PageWindow(FormId::Main), PageWindow(FormId::Reseni),
-                                                   PageWindow(FormId::Prubeh)};
+                                                   PageWindow(FormId::Prubeh), PageWindow(FormId::Osa)};
     PageProgram port;
     std::vector<std::pair<ControlId, std::unique_ptr<PageList>>> lists;
     Program() {
@@ -314,6 +318,60 @@ val BackdropPixels() {
     return val(emscripten::typed_memory_view(bytes.size(), bytes.data()));
 }
 
+// ----- a picture that the core draws, on the page's canvas -----
+
+// The drawing port over the page's canvas: each call one function of the page (drawFill, drawLine,
+// drawText, textWidth), while the page's drawPicture holds the canvas to draw on.
+class CanvasPort final : public zur::DrawingPort {
+public:
+    int bars = 0;  // the rectangles filled in the colours of the crossings' two ways
+
+    void FillRect(zur::Rect r, zur::ChartColour colour) override {
+        bars += colour == zur::ChartColour::Forward || colour == zur::ChartColour::Return;
+        Page().call<void>("drawFill", r.Left, r.Top, r.Width, r.Height, Css(colour));
+    }
+    void Line(zur::Point from, zur::Point to, zur::ChartColour colour) override {
+        Page().call<void>("drawLine", from.X, from.Y, to.X, to.Y, Css(colour));
+    }
+    void Text(zur::Point at, zur::TextAlign align, std::string_view text, zur::ChartColour colour) override {
+        const char* aligned = align == zur::TextAlign::Left ? "left" : align == zur::TextAlign::Centre ? "center" : "right";
+        Page().call<void>("drawText", at.X, at.Y, std::string(aligned), std::string(text), Css(colour));
+    }
+    int TextWidth(std::string_view text) const override { return Page().call<int>("textWidth", std::string(text)); }
+
+private:
+    // The colour as the canvas takes it, "#rrggbb".
+    static const std::string& Css(zur::ChartColour colour) {
+        static const std::array<std::string, zur::ChartColourCount> names = [] {
+            std::array<std::string, zur::ChartColourCount> css;
+            for (std::size_t i = 0; i < css.size(); ++i) {
+                const zur::Rgb rgb = zur::RgbOf(zur::ChartColour(i));
+                char text[8];
+                std::snprintf(text, sizeof text, "#%02x%02x%02x", rgb.Red, rgb.Green, rgb.Blue);
+                css[i] = text;
+            }
+            return css;
+        }();
+        return names[std::size_t(colour)];
+    }
+};
+
+// Draws the part of the picture from row top, height rows down, in a picture that wide; returns
+// the bars of crossings drawn.
+int DrawPicture(int picture, int width, int top, int height) {
+    const std::optional<ControlId> id = ControlNumbered(picture, zur::ControlKind::PaintBox);
+    if (!program || !id) return 0;
+    CanvasPort port;
+    program->controller.DrawPicture(*id, port, width, top, height);
+    return port.bars;
+}
+
+// The picture told in words, a line for each thing it shows.
+std::string PictureText(int picture) {
+    const std::optional<ControlId> id = ControlNumbered(picture, zur::ControlKind::PaintBox);
+    return program && id ? program->controller.PictureText(*id) : std::string();
+}
+
 // ----- the events, as the page's listeners pass them on -----
 
 zur::Modifiers Held(bool shift, bool control, bool alt) { return {.Shift = shift, .Control = control, .Alt = alt}; }
@@ -353,7 +411,7 @@ void ContextMenuAt(int form, int x, int y) {
     if (const auto id = FormNumbered(form); program && id) program->controller.ContextMenuAt(*id, {x, y});
 }
 void MenuChosen(int command) {
-    if (program && command >= 0 && command <= int(zur::RunCommand::CopyTaskLink))
+    if (program && command >= 0 && command <= int(zur::LastRunCommand))
         program->controller.MenuChosen(zur::RunCommand(command));
 }
 void TimerFired() {
@@ -375,6 +433,8 @@ EMSCRIPTEN_BINDINGS(zur) {
     emscripten::function("setPageAddress", &SetPageAddress);
     emscripten::function("captions", &Captions);
     emscripten::function("backdropPixels", &BackdropPixels);
+    emscripten::function("drawPicture", &DrawPicture);
+    emscripten::function("pictureText", &PictureText);
     emscripten::function("buttonPressed", &ButtonPressed);
     emscripten::function("rowClicked", &RowClicked);
     emscripten::function("keyDown", &KeyDown);

@@ -129,6 +129,10 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
       e.getContext("2d").putImageData(new ImageData(new Uint8ClampedArray(pixels), c.bounds.width, c.bounds.height), 0, 0);
       break;
     }
+    case "paintbox":
+      e = element("div", { className: "paintbox", role: "img", tabindex: "0" }, parent);
+      buildPicture(c, e, parent);
+      break;
     case "statusbar": {
       e = element("div", { className: "statusbar", role: "group" }, parent);
       entry.panels = form.panels.map((p) => {
@@ -582,6 +586,110 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
     if (returnFocus && document.contains(returnFocus)) returnFocus.focus();
   }
 
+  // ----- a picture that the core draws (the timeline), through its drawing port -----
+
+  // By the picture's identifier: { id, name, element (it scrolls), spacer (as high as the picture),
+  // canvas (as large as the view, moved along with it), description, bars, pending }.
+  const pictures = [];
+  let drawing = null;  // while the core draws: the canvas's context and the line height
+
+  function buildPicture(c, e, parent) {
+    const spacer = element("div", { className: "rows" }, e);
+    const picture = { id: c.id, name: c.name, element: e, spacer, canvas: element("canvas", {}, spacer),
+                      description: element("div", { id: "c-" + c.name + "-text", hidden: "" }, parent),
+                      lineHeight: c.lineHeight, fontHeight: c.fontHeight, bars: 0, pending: false };
+    e.setAttribute("aria-describedby", picture.description.id);
+    pictures[c.id] = picture;
+    e.addEventListener("scroll", () => drawSoon(picture), { passive: true });
+    // A picture that the user sizes, or that comes out of a hidden window, draws what it shows now.
+    new ResizeObserver(() => drawSoon(picture)).observe(e);
+    e.addEventListener("focus", () => describe(picture));
+  }
+
+  // Its words are asked for while it has the focus, where a screen reader reads them: a picture of
+  // a long run is many lines, which no step needs to cross while nobody listens.
+  function describe(picture) {
+    const words = core.pictureText(picture.id);
+    if (picture.description.textContent !== words) picture.description.textContent = words;
+  }
+
+  // A picture out of sight asks for no frame: it draws when its window shows it (its size changes).
+  function drawSoon(picture) {
+    if (picture.pending || picture.element.closest("section").hidden) return;
+    picture.pending = true;
+    requestAnimationFrame(() => {
+      picture.pending = false;
+      draw(picture);
+    });
+  }
+
+  function draw(picture) {
+    const e = picture.element, width = e.clientWidth, height = e.clientHeight;
+    if (e.closest("section").hidden || !width || !height) return;
+    const canvas = picture.canvas, scale = window.devicePixelRatio || 1, top = e.scrollTop;
+    if (canvas.width !== Math.round(width * scale) || canvas.height !== Math.round(height * scale)) {
+      canvas.width = Math.round(width * scale);
+      canvas.height = Math.round(height * scale);
+      canvas.style.width = width + "px";
+      canvas.style.height = height + "px";
+    }
+    canvas.style.top = top + "px";
+    const context = canvas.getContext("2d");
+    // The core draws in the whole picture's pixels: the view's top row is the canvas's first.
+    context.setTransform(scale, 0, 0, scale, 0, -top * scale);
+    context.font = picture.fontHeight + "px " + getComputedStyle(e).fontFamily;
+    context.textBaseline = "middle";
+    drawing = { context, lineHeight: picture.lineHeight };
+    try {
+      picture.bars = core.drawPicture(picture.id, width, top, height);
+    } finally {
+      drawing = null;
+    }
+    if (document.activeElement === e) describe(picture);
+  }
+
+  // WindowPort::PictureChanged(ControlId picture, int height)
+  function pictureChanged(id, height) {
+    pictures[id].spacer.style.height = height + "px";
+    drawSoon(pictures[id]);
+  }
+  // DrawingPort::FillRect(Rect rect, ChartColour colour)
+  function drawFill(x, y, width, height, colour) {
+    drawing.context.fillStyle = colour;
+    drawing.context.fillRect(x, y, width, height);
+  }
+  // DrawingPort::Line(Point from, Point to, ChartColour colour), one pixel wide, both ends included
+  function drawLine(x0, y0, x1, y1, colour) {
+    const c = drawing.context;
+    if (x0 === x1 || y0 === y1) {  // upright or level: on whole pixels, its last one included
+      c.fillStyle = colour;
+      c.fillRect(Math.min(x0, x1), Math.min(y0, y1), Math.abs(x1 - x0) + 1, Math.abs(y1 - y0) + 1);
+      return;
+    }
+    c.strokeStyle = colour;
+    c.lineWidth = 1;
+    c.beginPath();
+    c.moveTo(x0 + 0.5, y0 + 0.5);
+    c.lineTo(x1 + 0.5, y1 + 0.5);
+    c.stroke();
+  }
+  // DrawingPort::Text(Point at, TextAlign align, std::string_view text, ChartColour colour)
+  function drawText(x, y, align, value, colour) {
+    const c = drawing.context;
+    c.fillStyle = colour;
+    c.textAlign = align;
+    c.fillText(value, x, y + drawing.lineHeight / 2);
+  }
+  // DrawingPort::TextWidth(std::string_view text) const
+  function textWidth(value) { return Math.ceil(drawing.context.measureText(value).width); }
+
+  // What the picture of that control drew when it was last drawn, drawn now: the bars of crossings.
+  function barsDrawn(name) {
+    const picture = pictures.find(p => p && p.name === name);
+    draw(picture);
+    return picture.bars;
+  }
+
   // ----- the program's port (WindowPort.h's ProgramPort) -----
 
   // ProgramPort::SetTimerEnabled(bool enabled): one tick on each callback of a 10 ms interval.
@@ -840,7 +948,9 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
     load, taskChanged,
     // the window port
     setText, text, setEnabled, setBounds, setPanelText, setPanelBevel, announce, setCurrentRow, scrollIntoView, setFocus,
-    setWindow, openMenu: openMenuAt,
+    setWindow, openMenu: openMenuAt, pictureChanged,
+    // the drawing port, and what a picture drew
+    drawFill, drawLine, drawText, textWidth, barsDrawn,
     // the program's port
     setTimerEnabled, showBox, setClipboardText, endProgram, boxTextWidth, boxRoom,
     // the lists' views

@@ -6,12 +6,19 @@
 
 namespace {
 
+// What a control tells assistive technology of itself: its name, and for a picture the words that
+// describe it.
+struct Naming {
+    std::wstring name;
+    std::function<std::wstring()> describe;  // none: the control is no picture
+};
+
 // Everything but the control's own name is the system's object's: whatever else a screen reader
 // asks of it, it asks the system's object.
 class NamedAccessible final : public IAccessible, public IOleWindow {
 public:
-    NamedAccessible(HWND control, IAccessible* inner, const std::wstring& name)
-        : control_(control), inner_(inner), name_(name) {}
+    NamedAccessible(HWND control, IAccessible* inner, const Naming& naming)
+        : control_(control), inner_(inner), name_(naming.name), describe_(naming.describe) {}
     NamedAccessible(const NamedAccessible&) = delete;
     NamedAccessible& operator=(const NamedAccessible&) = delete;
 
@@ -70,9 +77,20 @@ public:
     }
     HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override { return inner_->get_accValue(child, value); }
     HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* text) override {
-        return inner_->get_accDescription(child, text);
+        if (!describe_ || child.vt != VT_I4 || child.lVal != CHILDID_SELF) return inner_->get_accDescription(child, text);
+        if (!text) return E_POINTER;
+        // A reader may hold the object after the window has gone, with the program's words.
+        if (!IsWindow(control_)) return E_FAIL;
+        *text = SysAllocString(describe_().c_str());
+        return *text ? S_OK : E_OUTOFMEMORY;
     }
-    HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override { return inner_->get_accRole(child, role); }
+    HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
+        if (!describe_ || child.vt != VT_I4 || child.lVal != CHILDID_SELF) return inner_->get_accRole(child, role);
+        if (!role) return E_POINTER;
+        role->vt = VT_I4;
+        role->lVal = ROLE_SYSTEM_GRAPHIC;
+        return S_OK;
+    }
     HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
         return inner_->get_accState(child, state);
     }
@@ -108,6 +126,7 @@ private:
     HWND control_;
     IAccessible* inner_;
     std::wstring name_;
+    std::function<std::wstring()> describe_;
     ULONG references_ = 1;
 };
 
@@ -115,18 +134,18 @@ constexpr UINT_PTR NamingSubclass = 1;
 
 LRESULT CALLBACK AnswerWithName(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                 DWORD_PTR data) noexcept {
-    const auto* name = reinterpret_cast<const std::wstring*>(data);
+    const auto* naming = reinterpret_cast<const Naming*>(data);
     if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT) {
         IAccessible* inner = nullptr;
         if (SUCCEEDED(CreateStdAccessibleObject(control, OBJID_CLIENT, IID_IAccessible, reinterpret_cast<void**>(&inner)))) {
-            auto* named = new NamedAccessible(control, inner, *name);
+            auto* named = new NamedAccessible(control, inner, *naming);
             const LRESULT result = LresultFromObject(IID_IAccessible, wParam, static_cast<IAccessible*>(named));
             named->Release();  // the result holds it for the reader, as long as the reader wants it
             return result;
         }
     } else if (message == WM_NCDESTROY) {
         RemoveWindowSubclass(control, AnswerWithName, NamingSubclass);
-        delete name;
+        delete naming;
     }
     return DefSubclassProc(control, message, wParam, lParam);
 }
@@ -134,5 +153,9 @@ LRESULT CALLBACK AnswerWithName(HWND control, UINT message, WPARAM wParam, LPARA
 }  // namespace
 
 void NameForAssistiveTechnology(HWND control, const std::wstring& name) {
-    SetWindowSubclass(control, AnswerWithName, NamingSubclass, DWORD_PTR(new std::wstring(name)));
+    SetWindowSubclass(control, AnswerWithName, NamingSubclass, DWORD_PTR(new Naming{name, {}}));
+}
+
+void NamePictureForAssistiveTechnology(HWND control, const std::wstring& name, std::function<std::wstring()> describe) {
+    SetWindowSubclass(control, AnswerWithName, NamingSubclass, DWORD_PTR(new Naming{name, std::move(describe)}));
 }

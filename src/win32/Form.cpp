@@ -13,6 +13,7 @@
 #include "win32/Application.h"
 #include "win32/ListBoxView.h"
 #include "win32/Text.h"
+#include "win32/TimelineView.h"
 
 namespace {
 
@@ -186,6 +187,7 @@ TForm::TForm(const zur::FormDescription& form, zur::TController& controller)
     RegisterClassOnce(className.c_str(), WindowProc, app::Icon(true));
     RegisterClassOnce(L"ZurGroupBox", GroupBoxProc);
     RegisterClassOnce(L"ZurBackdrop", BackdropProc);
+    TimelineView::Register();
     background_ = form.Colour ? CreateSolidBrush(ToColorRef(*form.Colour)) : GetSysColorBrush(COLOR_BTNFACE);
     for (const zur::ControlDescription& c : form.Controls) bounds_[std::size_t(c.Id)] = c.Bounds;
     panels_.resize(form.StatusPanels.size());
@@ -263,6 +265,10 @@ void TForm::CreateControls() {
             windowClass = STATUSCLASSNAMEW;
             style |= SBARS_SIZEGRIP | CCS_NORESIZE | CCS_NOPARENTALIGN | CCS_NODIVIDER;
             break;
+        case ControlKind::PaintBox:
+            windowClass = TimelineView::ClassName;
+            style |= WS_VSCROLL;
+            break;
         }
         const HWND control =
             CreateWindowExW(exStyle, windowClass, text.c_str(), style, 0, 0, 0, 0, parent,
@@ -283,7 +289,20 @@ void TForm::CreateControls() {
             procs_[std::size_t(c.Id)] =
                 reinterpret_cast<WNDPROC>(SetWindowLongPtrW(control, GWLP_WNDPROC, LONG_PTR(&ControlProc)));
         }
-        if (!c.AccessibleName.empty()) NameForAssistiveTechnology(control, Wide(c.AccessibleName));
+        if (c.Kind == ControlKind::PaintBox) {
+            pictures_[std::size_t(c.Id)] = std::make_unique<TimelineView>(
+                control, dpi_,
+                [this, id = c.Id](zur::DrawingPort& port, int width, int top, int height) {
+                    controller_.DrawPicture(id, port, width, top, height);
+                },
+                [this, id = c.Id] {
+                    if (attached_) controller_.FocusChanged(id);
+                });
+            NamePictureForAssistiveTechnology(control, Wide(c.AccessibleName),
+                                              [this, id = c.Id] { return Wide(controller_.PictureText(id)); });
+        } else if (!c.AccessibleName.empty()) {
+            NameForAssistiveTechnology(control, Wide(c.AccessibleName));
+        }
     }
     // Tab and Shift+Tab follow the stacking order of each parent's controls, and screen readers,
     // which name a control by the label before it, read it: so the stack is the reading order.
@@ -401,7 +420,7 @@ LRESULT TForm::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
         if (!child) {
             // The run's menu commands, which another program may send as the menu would.
             if (const UINT id = LOWORD(wParam);
-                form_.RunMenu && id >= FirstRunCommand && id <= FirstRunCommand + UINT(zur::RunCommand::CopyTaskLink)) {
+                form_.RunMenu && id >= FirstRunCommand && id <= FirstRunCommand + UINT(zur::LastRunCommand)) {
                 controller_.MenuChosen(zur::RunCommand(id - FirstRunCommand));
                 return 0;
             }
@@ -440,6 +459,8 @@ LRESULT TForm::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
         const RECT* suggested = reinterpret_cast<RECT*>(lParam);
         SetWindowPos(window_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
                      suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+        for (const auto& picture : pictures_)
+            if (picture) picture->SetDpi(dpi_);
         Layout();
         return 0;
     }
@@ -577,6 +598,8 @@ void TForm::SetWindow(zur::WindowCommand command) {
         break;
     }
 }
+
+void TForm::PictureChanged(zur::ControlId picture, int height) { pictures_[std::size_t(picture)]->PictureChanged(height); }
 
 void TForm::OpenMenu(zur::Point at, std::span<const zur::RunMenuItem> items) {
     const HMENU menu = CreatePopupMenu();

@@ -17,6 +17,7 @@
 #include "core/Controller.h"
 
 class ListBoxView;
+class TimelineView;
 
 class TForm : public zur::WindowPort {
 public:
@@ -56,6 +57,7 @@ public:
     void SetFocus(zur::ControlId control) override;
     void SetWindow(zur::WindowCommand command) override;
     void OpenMenu(zur::Point at, std::span<const zur::RunMenuItem> items) override;
+    void PictureChanged(zur::ControlId picture, int height) override;
 
 private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
@@ -82,6 +84,7 @@ private:
     std::array<HBRUSH, zur::ControlCount> brushes_{};      // fills of controls with a colour of their own
     std::array<WNDPROC, zur::ControlCount> procs_{};       // the system's procedures of those that take the focus
     std::array<std::unique_ptr<ListBoxView>, zur::ControlCount> lists_;
+    std::array<std::unique_ptr<TimelineView>, zur::ControlCount> pictures_;
     std::map<std::pair<int, bool>, HFONT> fonts_;  // by height and weight, at the current scale
     std::vector<std::pair<std::wstring, zur::PanelBevel>> panels_;  // the status bar's, from the left
     bool attached_ = false;  // the controller drives the window, and hears of it

@@ -1,7 +1,7 @@
 // The Windows program's entry: it reads its command line (/? shows how to give it a task), creates
-// the task entry window and then the solution and log windows, lets the controller show the first
-// of them, adds the persons of the tasks given, and runs the event loop until the main window
-// closes; then it ends with code 0.
+// the task entry window and then the solution, log and timeline windows, lets the controller show
+// the first of them, adds the persons of the tasks given, and runs the event loop until the main
+// window closes; then it ends with code 0.
 #include <windows.h>
 
 #include <commctrl.h>
@@ -44,6 +44,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
         TForm FormMain(zur::FormMainForm, controller);
         TForm FormReseni(zur::FormReseniForm, controller);
         TForm FormPrubeh(zur::FormPrubehForm, controller);
+        TForm FormOsa(zur::FormOsaForm, controller);
         controller.Start();
         // The system's box returns only once it is closed, so each failure and each person is given
         // alone: the boxes then come one after the other in the task's order.

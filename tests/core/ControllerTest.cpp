@@ -40,6 +40,7 @@ public:
         calls.push_back(command == WindowCommand::Show ? "show" : command == WindowCommand::Hide ? "hide" : "other");
     }
     void OpenMenu(Point, std::span<const RunMenuItem>) override { calls.push_back("menu"); }
+    void PictureChanged(ControlId control, int height) override { Note(control, "picture " + std::to_string(height)); }
 
 private:
     void Note(ControlId control, const std::string& what) { calls.push_back(std::string(NameOf(control)) + ": " + what); }
@@ -283,6 +284,40 @@ TEST_F(ControllerTest, TheStatusIsAnnouncedAtMostOnceASecond) {
     controller.MenuChosen(RunCommand::PauseOrResume);
     for (int i = 0; i < 500; ++i) controller.TimerFired();
     EXPECT_EQ(announced(), 0) << "a hidden window says nothing";
+}
+
+// The timeline window hears that its picture changed, and how high it is, at a new run and at each
+// line of the log, a step back included; it comes to the front from the menu, its picture focused.
+TEST_F(ControllerTest, TheTimelineRedrawsAsTheRunGoes) {
+    RecordingPort osa;
+    controller.Attach(FormId::Osa, &osa);
+    const std::string empty = "PaintBoxOsa: picture " + std::to_string(controller.PictureHeight(ControlId::PaintBoxOsa));
+    EXPECT_EQ(osa.calls, (std::vector<std::string>{empty}));
+    for (int t : {1, 2, 5}) controller.Program.Task.Roster.AddPerson(std::to_string(t), t);
+    controller.ButtonPressed(ControlId::ButtonGo);
+    const int height = controller.PictureHeight(ControlId::PaintBoxOsa);
+    EXPECT_EQ(height, 2 * timeline::Margin + timeline::HeadingHeight + timeline::AxisHeight + 3 * timeline::RowHeight +
+                          timeline::TorchHeight);
+    const std::string changed = "PaintBoxOsa: picture " + std::to_string(height);
+    EXPECT_EQ(osa.calls.back(), changed) << "the new run's rows";
+    controller.MenuChosen(RunCommand::PauseOrResume);
+    for (int step = 0; step < 3; ++step) {
+        osa.calls.clear();
+        controller.MenuChosen(RunCommand::StepForward);
+    }
+    EXPECT_EQ(osa.calls, (std::vector<std::string>{changed})) << "the first crossing's line";
+    osa.calls.clear();
+    controller.MenuChosen(RunCommand::StepBack);
+    EXPECT_EQ(osa.calls, (std::vector<std::string>{changed})) << "the line taken away";
+    osa.calls.clear();
+    controller.MenuChosen(RunCommand::ShowTimeline);
+    EXPECT_EQ(osa.calls, (std::vector<std::string>{"show", "PaintBoxOsa: focus"}));
+    EXPECT_EQ(controller.State(FormId::Osa), WindowState::Shown);
+    controller.CloseAsked(FormId::Osa);
+    EXPECT_EQ(controller.State(FormId::Osa), WindowState::Hidden);
+    EXPECT_EQ(controller.State(FormId::Reseni), WindowState::Shown) << "closing it changes nothing else";
+    EXPECT_TRUE(controller.Program.Run.Paused());
+    controller.Attach(FormId::Osa, nullptr);
 }
 
 // Where a window manager has the keys between windows, the controller leaves them to it.

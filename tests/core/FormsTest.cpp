@@ -5,6 +5,7 @@
 #include <cmath>
 #include <set>
 
+#include "core/DrawingPort.h"
 #include "core/FormTable.h"
 #include "core/Pixels.h"
 #include "core/Program.h"
@@ -94,7 +95,8 @@ TEST(FormDescriptions, EveryControlThatTakesInputHasAName) {
                           Case{&FormReseniForm, "ListBoxSkupina", "Skupina + Baterka"},
                           Case{&FormReseniForm, "Image1", "Tunel ve skále"},
                           Case{&FormReseniForm, "StatusBar1", "Stavový řádek"},
-                          Case{&FormPrubehForm, "ListBoxPrubeh", "Průběh řešení"}}) {
+                          Case{&FormPrubehForm, "ListBoxPrubeh", "Průběh řešení"},
+                          Case{&FormOsaForm, "PaintBoxOsa", "Časová osa běhu"}}) {
         EXPECT_EQ(AccessibleNameOf(*c.form, Control(*c.form, c.control)), c.name) << c.control;
     }
     for (const FormDescription* form : Forms)
@@ -126,6 +128,22 @@ TEST(FormDescriptions, AResizableWindowsControlFillsItLessItsMargin) {
     }
     EXPECT_TRUE(FormPrubehForm.Resizable);
     EXPECT_FALSE(FormMainForm.Resizable || FormReseniForm.Resizable);
+    EXPECT_TRUE(FormOsaForm.Resizable);
+}
+
+// The timeline's texts read on what they stand on: a bar's minutes on either way's colour, the
+// key's words and every other text on the picture's ground and on its stripes.
+TEST(FormDescriptions, TheTimelinesTextsAreReadableByContrast) {
+    const auto contrast = [](ChartColour a, ChartColour b) {
+        const double x = Luminance(RgbOf(a)), y = Luminance(RgbOf(b));
+        return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+    };
+    for (const auto& [text, ground] : {std::pair{ChartColour::BarText, ChartColour::Forward},
+                                       std::pair{ChartColour::BarText, ChartColour::Return},
+                                       std::pair{ChartColour::Forward, ChartColour::Background},
+                                       std::pair{ChartColour::Return, ChartColour::Background},
+                                       std::pair{ChartColour::Text, ChartColour::Stripe}})
+        EXPECT_GE(contrast(text, ground), 4.5) << int(text) << " on " << int(ground);
 }
 
 TEST(FormDescriptions, TheTimeLabelIsReadableByContrast) {
@@ -154,8 +172,10 @@ TEST(PlaceOnScreen, KeepsEveryWindowOnTheScreenAndTheLogClearOfTheFields) {
     const Rect large{0, 0, 1280, 1024};
     for (const FormDescription* form : Forms)
         EXPECT_EQ(PlaceOnScreen(*form, large), (Point{form->Left, form->Top})) << form->Name;
-    EXPECT_FALSE(Overlap(Outer(FormPrubehForm, large), Outer(FormReseniForm, large)));
-    EXPECT_FALSE(Overlap(Outer(FormPrubehForm, large), Outer(FormMainForm, large)));
+    // The log window and the timeline open clear of every other window.
+    for (const FormDescription* opened : {&FormPrubehForm, &FormOsaForm})
+        for (const FormDescription* other : Forms)
+            if (other != opened) EXPECT_FALSE(Overlap(Outer(*opened, large), Outer(*other, large))) << opened->Name << " " << other->Name;
 
     const struct {
         Rect workArea;

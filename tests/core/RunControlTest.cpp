@@ -316,19 +316,19 @@ TEST_F(RunControl, TheMenuOffersWhatCanAct) {
         for (const RunMenuItem& item : run.MenuItems()) states += item.Enabled ? '1' : '0';
         return states;
     };
-    EXPECT_EQ(enabled(), "0000011") << "before any run only the log window can be shown and the task's link copied";
+    EXPECT_EQ(enabled(), "00000111") << "before any run only the task's link can be copied and the log and timeline windows shown";
     Start("3 4", true);
     EXPECT_EQ(run.MenuItems()[0].Caption, "&Pozastavit");
-    EXPECT_EQ(enabled(), "1001011");
+    EXPECT_EQ(enabled(), "10010111");
     run.Execute(RunCommand::PauseOrResume);
     EXPECT_EQ(run.MenuItems()[0].Caption, "&Pokračovat");
-    EXPECT_EQ(enabled(), "1101011");
+    EXPECT_EQ(enabled(), "11010111");
     run.Execute(RunCommand::StepForward);
-    EXPECT_EQ(enabled(), "1111111") << "the planning's ratings were logged";
+    EXPECT_EQ(enabled(), "11111111") << "the planning's ratings were logged";
     for (int step = 2; step <= 5; ++step) run.Execute(RunCommand::StepForward);  // the last is the completion
     EXPECT_EQ(window.completions.size(), 1u);
     EXPECT_FALSE(run.Paused());
-    EXPECT_EQ(enabled(), "0000111");
+    EXPECT_EQ(enabled(), "00001111");
     std::vector<std::pair<RunCommand, std::string_view>> items;
     for (const RunMenuItem& item : run.MenuItems()) items.emplace_back(item.Command, item.Caption);
     EXPECT_EQ(items, (std::vector<std::pair<RunCommand, std::string_view>>{
@@ -339,8 +339,12 @@ TEST_F(RunControl, TheMenuOffersWhatCanAct) {
                          {RunCommand::CopyLog, "&Kopírovat průběh"},
                          {RunCommand::CopyTaskLink, "Kopírovat odkaz &na úlohu"},
                          {RunCommand::ShowLog, "&Zobrazit průběh"},
+                         {RunCommand::ShowTimeline, "Zobrazit ča&sovou osu"},
                      }));
     run.Execute(RunCommand::ShowLog);
+    EXPECT_EQ(window.logShown, 1);
+    run.Execute(RunCommand::ShowTimeline);
+    EXPECT_EQ(window.timelineShown, 1);
     EXPECT_EQ(window.logShown, 1);
 }
 

@@ -6,6 +6,7 @@
 #include <map>
 #include <queue>
 #include <random>
+#include <set>
 
 #include "../reference/ReferenceRun.h"
 #include "Fixtures.h"
@@ -94,6 +95,75 @@ TEST(ShortestTime, EqualsTheRecurrenceForLargerRosters) {
         for (auto& t : times) t = 1 + std::int32_t(random() % (n % 2 ? 1000u : 2147483647u));
         ASSERT_EQ(ShortestTime(times), RecurrenceShortest(times)) << n << " persons";
     }
+}
+
+// Played out, the shortest plan moves everybody behind the tunnel, at most two at a time with the
+// torch, in exactly the shortest time.
+TEST(ShortestPlan, EveryPlanIsAValidRunOfTheShortestTime) {
+    std::mt19937 random(20270105);
+    for (int round = 0; round < 2000; ++round) {
+        std::vector<std::int32_t> times(1 + random() % 12);
+        for (std::int32_t& t : times) t = std::int32_t(1 + random() % (round % 2 ? 10 : 1000));
+        SCOPED_TRACE(testing::PrintToString(times));
+        const std::optional<ShortestRun> plan = ShortestPlan(times);
+        ASSERT_TRUE(plan);
+        EXPECT_EQ(plan->Total, ShortestTime(times));
+        std::vector<bool> behind(times.size());
+        bool torchBehind = false;
+        std::int64_t total = 0;
+        for (const PlannedCrossing& crossing : plan->Crossings) {
+            ASSERT_EQ(crossing.Forward, !torchBehind);
+            ASSERT_GE(crossing.Walkers.size(), 1u);
+            ASSERT_LE(crossing.Walkers.size(), 2u);
+            std::int32_t pace = 0;
+            for (int walker : crossing.Walkers) {
+                ASSERT_EQ(behind[std::size_t(walker)], torchBehind) << "walks from the torch's side";
+                behind[std::size_t(walker)] = crossing.Forward;
+                pace = std::max(pace, times[std::size_t(walker)]);
+            }
+            torchBehind = crossing.Forward;
+            total += pace;
+        }
+        EXPECT_EQ(std::count(behind.begin(), behind.end(), true), std::ptrdiff_t(times.size()));
+        EXPECT_EQ(total, plan->Total);
+    }
+    EXPECT_FALSE(ShortestPlan(std::vector<std::int32_t>{3, 0}));
+    EXPECT_EQ(ShortestPlan(std::vector<std::int32_t>{})->Crossings.size(), 0u);
+}
+
+// The run's crossings follow its log through steps forward, back and Dokončit: each tells of its
+// line, starts where the one before it ended, and all of them add up to the total.
+TEST(Crossings, FollowTheLogThroughStepsBackAndFinish) {
+    TRoster roster;
+    AddRoster(roster, "1 2 5 10 20");
+    TRun run;
+    run.StartRun(roster.RosterHead(), false);
+    run.Pause();
+    const auto check = [&] {
+        std::int64_t minute = 0;
+        std::set<std::uint64_t> serials;
+        const std::vector<std::string> log = run.Log();
+        for (const TCrossing& crossing : run.Crossings()) {
+            ASSERT_LT(crossing.LogLine, int(log.size()));
+            std::string told = (crossing.Forward ? "Tam: " : "Zpět: ");
+            for (std::size_t i = 0; i < crossing.Walkers.size(); ++i) told += (i ? ", " : "") + crossing.Walkers[i]->Name;
+            EXPECT_EQ(log[std::size_t(crossing.LogLine)], told + " (" + std::to_string(crossing.Minutes) + " min), celkem " +
+                                                            std::to_string(crossing.Start + crossing.Minutes));
+            EXPECT_EQ(crossing.Start, minute);
+            minute += crossing.Minutes;
+            EXPECT_TRUE(serials.insert(crossing.Serial).second);
+        }
+        EXPECT_EQ(minute, run.TotalTime());
+    };
+    for (const int back : {0, 1, 3, 0, 2}) {
+        for (int step = 0; step < 6; ++step) run.StepForward();
+        for (int step = 0; step < back; ++step) run.StepBack();
+        check();
+    }
+    run.Finish();
+    EXPECT_TRUE(run.Completed());
+    EXPECT_EQ(run.Crossings().size(), 7u);
+    check();
 }
 
 // The ratings line that the plain planner's last planning gives, with the names of its sorted list.

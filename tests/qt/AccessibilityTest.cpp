@@ -58,6 +58,7 @@ class AccessibilityTest : public QObject {
     Form* main = nullptr;
     Form* reseni = nullptr;
     Form* prubeh = nullptr;
+    Form* osa = nullptr;
 
     zur::TController& Controller() { return *forms->Controller; }
     template <typename T = QWidget>
@@ -92,6 +93,7 @@ private slots:
         main = &forms->Window(zur::FormId::Main);
         reseni = &forms->Window(zur::FormId::Reseni);
         prubeh = &forms->Window(zur::FormId::Prubeh);
+        osa = &forms->Window(zur::FormId::Osa);
         heard.clear();
     }
     void cleanup() { forms.reset(); }
@@ -119,13 +121,17 @@ private slots:
         row("reseni", "StatusBar1", QAccessible::Client, "Stavový řádek");
         row("reseni", "Panel0", QAccessible::StaticText, "Ukazatel činnosti");
         row("prubeh", "ListBoxPrubeh", QAccessible::List, "Průběh řešení");
+        row("osa", "PaintBoxOsa", QAccessible::Graphic, "Časová osa běhu");
     }
     void everyControlHasItsRoleAndName() {
         QFETCH(QString, window);
         QFETCH(QString, control);
         QFETCH(int, role);
         QFETCH(QString, name);
-        QWidget* form = window == "main" ? static_cast<QWidget*>(main) : window == "reseni" ? static_cast<QWidget*>(reseni) : prubeh;
+        QWidget* form = window == "main"     ? static_cast<QWidget*>(main)
+                        : window == "reseni" ? static_cast<QWidget*>(reseni)
+                        : window == "osa"    ? static_cast<QWidget*>(osa)
+                                             : prubeh;
         auto* widget = form->findChild<QWidget*>(control);
         QVERIFY(widget);
         QCOMPARE(Name(widget), name);
@@ -138,8 +144,24 @@ private slots:
         QCOMPARE(Name(reseni), QString("ZUR Morvalo - řešení"));
         QCOMPARE(Role(prubeh), QAccessible::Window);
         QCOMPARE(Name(prubeh), QString("Průběh řešení"));
+        QCOMPARE(Role(osa), QAccessible::Window);
+        QCOMPARE(Name(osa), QString("Časová osa"));
         QCOMPARE(Control<QLabel>(ControlId::LabelOsobaBarva)->buddy(), Control(ControlId::EditOsobaJmeno));
         QCOMPARE(Control<QLabel>(ControlId::LabelOsobaCas)->buddy(), Control(ControlId::Edit));
+    }
+
+    // The timeline's picture is told in the log's lines of its crossings, asked for as the reader
+    // asks, and after the run its closing lines.
+    void theTimelineIsToldByItsCrossings() {
+        for (const char* t : {"1", "2", "5", "10"}) Add(t, t);
+        StartPausedRun();
+        QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(Control(ControlId::PaintBoxOsa));
+        QVERIFY(picture);
+        QCOMPARE(picture->text(QAccessible::Description), QString());
+        while (Controller().Program.Run.Crossings().size() < 2) Step();
+        QCOMPARE(picture->text(QAccessible::Description), QString("Tam: 1, 2 (2 min), celkem 2\nZpět: 1 (1 min), celkem 3\n"));
+        Controller().Program.Run.Execute(zur::RunCommand::Finish);
+        QVERIFY(picture->text(QAccessible::Description).endsWith("Úkol splněn v čase 17 minut.\nNejkratší možný čas: 17 min.\n"));
     }
 
     // A screen reader walking the main window meets the task before the fields and the buttons,

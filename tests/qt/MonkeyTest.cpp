@@ -40,6 +40,7 @@ private slots:
         Form* main = &forms.Window(zur::FormId::Main);
         Form* reseni = &forms.Window(zur::FormId::Reseni);
         Form* prubeh = &forms.Window(zur::FormId::Prubeh);
+        Form* osa = &forms.Window(zur::FormId::Osa);
         auto* add = ControlOf<QPushButton>(forms, ControlId::ButtonAdd);
         auto* remove = ControlOf<QPushButton>(forms, ControlId::ButtonRemove);
         auto* name = ControlOf<QLineEdit>(forms, ControlId::EditOsobaJmeno);
@@ -106,6 +107,8 @@ private slots:
                 window = reseni;
             else if (pick == 2 && prubeh->isVisible())
                 window = prubeh;
+            else if (pick == 3 && osa->isVisible())
+                window = osa;
             QElapsedTimer answer;
             answer.start();
             switch (random.bounded(12)) {

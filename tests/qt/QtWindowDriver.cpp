@@ -34,6 +34,7 @@
 #include "qt/Form.h"
 #include "qt/Shell.h"
 #include "qt/Startup.h"
+#include "qt/TimelineView.h"
 
 namespace zur::test {
 namespace {
@@ -263,6 +264,11 @@ public:
     std::string AccessibleName(ControlId control) override {
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(Widget<QWidget>(control));
         return accessible ? accessible->text(QAccessible::Name).toStdString() : std::string();
+    }
+    int BarsDrawn(ControlId picture) override {
+        auto* view = Widget<TimelineView>(picture);
+        view->viewport()->repaint();  // what it shows now, painted at once
+        return view->BarsDrawn();
     }
     std::string Clipboard() override { return QGuiApplication::clipboard()->text().toStdString(); }
 

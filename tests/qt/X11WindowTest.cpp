@@ -51,7 +51,8 @@ private slots:
 
     Form* Window(zur::FormId form) const { return &forms->Window(form); }
     std::vector<QWidget*> Windows() const {
-        return {Window(zur::FormId::Main), Window(zur::FormId::Reseni), Window(zur::FormId::Prubeh)};
+        return {Window(zur::FormId::Main), Window(zur::FormId::Reseni), Window(zur::FormId::Prubeh),
+                Window(zur::FormId::Osa)};
     }
 
     void everyWindowCarriesTheApplicationTitleAsItsClass() {
@@ -67,7 +68,7 @@ private slots:
 
     void onlyTheMainWindowHasATaskBarEntry() {
         forms->Controller->Start();
-        for (Form* window : {Window(zur::FormId::Reseni), Window(zur::FormId::Prubeh)}) {
+        for (Form* window : {Window(zur::FormId::Reseni), Window(zur::FormId::Prubeh), Window(zur::FormId::Osa)}) {
             window->SetWindow(zur::WindowCommand::Show);
             QVERIFY(QTest::qWaitForWindowExposed(window));
             QVERIFY(HasState(window, "_NET_WM_STATE_SKIP_TASKBAR"));

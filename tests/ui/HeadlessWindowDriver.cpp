@@ -92,6 +92,7 @@ public:
         shownActive = command == WindowCommand::Show;
     }
     void OpenMenu(Point, std::span<const RunMenuItem> items) override { menu.assign(items.begin(), items.end()); }
+    void PictureChanged(ControlId, int) override {}  // the driver draws the picture when it is asked what it shows
 };
 
 class HeadlessDriver final : public WindowDriver, private ProgramPort {
@@ -233,6 +234,21 @@ public:
     }
     std::string AccessibleName(ControlId control) override {
         return std::string(AccessibleNameOf(Form(FormOf(control)), Control(control)));
+    }
+    int BarsDrawn(ControlId picture) override {
+        // The picture as a front end draws it, all that its control shows from the top.
+        struct Counting final : DrawingPort {
+            int bars = 0;
+            void FillRect(Rect, ChartColour colour) override {
+                bars += colour == ChartColour::Forward || colour == ChartColour::Return;
+            }
+            void Line(Point, Point, ChartColour) override {}
+            void Text(Point, TextAlign, std::string_view, ChartColour) override {}
+            int TextWidth(std::string_view text) const override { return 6 * int(text.size()); }
+        } port;
+        const Rect bounds = Bounds(picture);
+        controller_.DrawPicture(picture, port, bounds.Width, 0, bounds.Height);
+        return port.bars;
     }
     std::string Clipboard() override { return clipboard_; }
 

@@ -107,6 +107,9 @@ public:
     virtual std::optional<ControlId> Focus() = 0;
     // The name by which assistive technology announces the control.
     virtual std::string AccessibleName(ControlId control) = 0;
+    // The bars of crossings that the picture shows now, as its drawing port drew them: the
+    // rectangles filled in the colours of the two ways.
+    virtual int BarsDrawn(ControlId picture) = 0;
     virtual std::string Clipboard() = 0;
 
     // The key that closes the boxes from now on: Enter, or Escape.

@@ -41,6 +41,7 @@ TEST_F(WindowTable, TheWindowsStartAsDesigned) {
     EXPECT_EQ(d.State(FormMainForm), WindowState::Shown);
     EXPECT_EQ(d.State(FormReseniForm), WindowState::Hidden);
     EXPECT_EQ(d.State(FormPrubehForm), WindowState::Hidden);
+    EXPECT_EQ(d.State(FormOsaForm), WindowState::Hidden);
     EXPECT_EQ(d.Focus(), IdOf(FormMainForm, FormMainForm.StartFocus));
     for (const FormDescription* form : Forms)
         for (const ControlDescription& c : form->Controls) {
@@ -66,7 +67,8 @@ TEST_F(WindowTable, TheWindowsStartAsDesigned) {
                     EXPECT_FALSE(d.PanelRaised(c.Id, panel));
                 }
                 break;
-            case ControlKind::Image: break;
+            case ControlKind::Image:
+            case ControlKind::PaintBox: break;
             }
         }
 }
@@ -616,6 +618,45 @@ INSTANTIATE_TEST_SUITE_P(Keys, AfterRemove,
                                          AfterRemoveCase{"DownAtTheEnd", 3, Key::Down, "d", "d"}),
                          [](const auto& test) { return std::string(test.param.name); });
 
+// The timeline window, opened from the run's menu, draws a bar for each walker of each crossing as
+// the run goes, steps back and finishes; it has the run's menu too. Closed, it goes out of sight
+// alone, and the run goes on.
+TEST_F(WindowTable, TheTimelineFollowsTheRunAndClosesAlone) {
+    AddTimes({"1", "2", "5", "10"});
+    d.Click(ControlId::ButtonGo);
+    Choose('P');
+    Choose('S');  // Zobrazit časovou osu
+    EXPECT_TRUE(d.Visible(FormOsaForm));
+    EXPECT_TRUE(d.Visible(FormReseniForm));
+    EXPECT_FALSE(d.Visible(FormPrubehForm));
+    EXPECT_EQ(d.Focus(), ControlId::PaintBoxOsa);
+    EXPECT_EQ(d.BarsDrawn(ControlId::PaintBoxOsa), 0);
+    // Planning, boarding, the crossing of two, arriving; the return's planning, boarding, the
+    // return of one, arriving.
+    std::vector<int> bars;
+    for (int step = 0; step < 8; ++step) {
+        d.ChooseFromMenu(ControlId::PaintBoxOsa, MenuOpening::RightClick, 'D');  // Další krok, from the timeline
+        bars.push_back(d.BarsDrawn(ControlId::PaintBoxOsa));
+    }
+    EXPECT_EQ(bars, (std::vector<int>{0, 0, 2, 2, 2, 2, 3, 3}));
+    Choose('E');  // Předchozí krok, twice: back before the return
+    Choose('E');
+    EXPECT_EQ(d.BarsDrawn(ControlId::PaintBoxOsa), 2);
+    Choose('O');  // Dokončit
+    EXPECT_EQ(d.TakeBox().Text, "Úkol splněn v čase 17 minut.");
+    EXPECT_EQ(d.BarsDrawn(ControlId::PaintBoxOsa), 2 + 1 + 2 + 1 + 2);
+
+    d.Close(FormOsaForm);
+    EXPECT_FALSE(d.Visible(FormOsaForm));
+    EXPECT_TRUE(d.Visible(FormReseniForm));
+    EXPECT_TRUE(d.Visible(FormMainForm));
+    d.Click(ControlId::ButtonGo);
+    EXPECT_FALSE(d.Visible(FormOsaForm)) << "a new run leaves it closed";
+    Choose('S');
+    EXPECT_TRUE(d.Visible(FormOsaForm));
+    EXPECT_EQ(d.BarsDrawn(ControlId::PaintBoxOsa), 0) << "the new run has crossed nothing yet";
+}
+
 // The log window is the one that the user sizes: its list keeps its margins on every side.
 TEST_F(WindowTable, TheResizedLogWindowsListKeepsItsMargins) {
     d.Click(ControlId::ButtonGoFast);
@@ -626,6 +667,20 @@ TEST_F(WindowTable, TheResizedLogWindowsListKeepsItsMargins) {
         d.ResizeClient(FormPrubehForm, width, height);
         EXPECT_EQ(d.Bounds(ControlId::ListBoxPrubeh),
                   BoundsIn(FormPrubehForm, Control(ControlId::ListBoxPrubeh), width, height));
+    }
+}
+
+// The timeline window is sized too: its picture fills it and draws the run at any size.
+TEST_F(WindowTable, TheResizedTimelineFillsItsWindow) {
+    AddTimes({"3", "4"});
+    d.Click(ControlId::ButtonGoFast);
+    d.TakeBox();
+    Choose('S');
+    for (const auto& [width, height] : {std::pair{640, 420}, std::pair{240, 160}}) {
+        SCOPED_TRACE(width);
+        d.ResizeClient(FormOsaForm, width, height);
+        EXPECT_EQ(d.Bounds(ControlId::PaintBoxOsa), BoundsIn(FormOsaForm, Control(ControlId::PaintBoxOsa), width, height));
+        EXPECT_EQ(d.BarsDrawn(ControlId::PaintBoxOsa), 2) << "the one crossing of the two";
     }
 }
 
@@ -774,6 +829,7 @@ TEST_F(WindowTable, ControlsAreNamedByTheirLabelsOrTheirOwnNames) {
     d.Click(ControlId::ButtonGoFast);  // every window on screen
     d.TakeBox();
     Choose('Z');
+    Choose('S');
     for (const FormDescription* form : Forms)
         for (const ControlDescription& c : form->Controls)
             if ((!c.LabelledBy.empty() && Control(*form, c.LabelledBy).Kind == ControlKind::Label) ||

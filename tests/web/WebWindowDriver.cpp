@@ -156,6 +156,7 @@ public:
     std::string AccessibleName(ControlId control) override {
         return Read<std::string>("accessibleName", {Named(control)});
     }
+    int BarsDrawn(ControlId picture) override { return Read<int>("barsDrawn", {Named(picture)}); }
     std::string Clipboard() override { return Read<std::string>("clipboard"); }
 
     void CloseBoxesWith(Key key) override { browser->Call("closeBoxesWith", {key == Key::Escape ? "escape" : "enter"}); }

@@ -59,6 +59,7 @@ const read = {
   openBoxes: () => page.$$eval("dialog.box[open]", (d) => d.map((b) => b.querySelector("p").textContent)),
   focus: () => page.evaluate(() => (document.activeElement && document.activeElement.dataset.control) || ""),
   clipboard: () => page.evaluate(() => navigator.clipboard.readText()),
+  barsDrawn: (name) => page.evaluate((name) => zurPage.barsDrawn(name), name),
   errors: async () => errors,
 };
 

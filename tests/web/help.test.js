@@ -37,7 +37,7 @@ test("the help tells how to play, the run's menu and how to open it, and the key
   const english = await page.$eval("#help [lang=en]", (e) => e.textContent.replace(/\s+/g, " "));
   for (const text of [czech, english]) {
     for (const item of ["Pozastavit", "Pokračovat", "Další krok", "Předchozí krok", "Dokončit", "Kopírovat průběh",
-                        "Kopírovat odkaz na úlohu", "Zobrazit průběh", "Průběh řešení", "Shift+F10", "Tab", "Shift+Tab", "Ctrl", "Shift", "Enter", "Esc",
+                         "Kopírovat odkaz na úlohu", "Zobrazit průběh", "Průběh řešení", "Zobrazit časovou osu", "Časová osa", "Shift+F10", "Tab", "Shift+Tab", "Ctrl", "Shift", "Enter", "Esc",
                         "F1", "Přidat", "Vyřešit úlohu rychle..."])
       expect(text).toContain(item);
   }

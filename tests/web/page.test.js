@@ -304,6 +304,18 @@ test("a long list scrolls to any row, and the planned pair comes into view", asy
   }
 });
 
+// Persons p1 to pN of 1 to N minutes, added in the page at once.
+async function addNumbered(page, count) {
+  await page.evaluate((count) => {
+    const name = document.querySelector("#c-EditOsobaJmeno"), time = document.querySelector("#c-Edit");
+    for (let i = 1; i <= count; ++i) {
+      name.value = "p" + i;
+      time.value = String(i);
+      document.querySelector("#c-ButtonAdd").click();
+    }
+  }, count);
+}
+
 // The core's descriptions, from a module of its own in the page.
 async function descriptions(page) {
   return page.evaluate(async () => (await ZurModule()).descriptions());
@@ -315,7 +327,9 @@ test("every control stands at its rectangle, one design pixel to one CSS pixel",
   await page.click("#c-ButtonGoFast");
   await closeBox(page);
   await page.click("#c-ListBox1", { button: "right" });
-  await page.keyboard.press("z");  // Zobrazit průběh: every window on screen
+  await page.keyboard.press("z");  // Zobrazit průběh
+  await page.click("#c-ListBox1", { button: "right" });
+  await page.keyboard.press("s");  // Zobrazit časovou osu: every window on screen
   const model = await descriptions(page);
   for (const form of model.forms) {
     const client = await page.locator(`section[data-form=${form.name}] .client`).boundingBox();
@@ -328,6 +342,32 @@ test("every control stands at its rectangle, one design pixel to one CSS pixel",
       else expect(at, c.name).toEqual(designed);
     }
   }
+});
+
+test("the timeline is a picture named and told by its crossings, scrolls with many persons, and axe finds no fault", async ({ page }) => {
+  await open(page);
+  await addNumbered(page, 40);
+  await page.click("#c-ButtonGoFast");
+  await closeBox(page);
+  await page.click("#c-ListBox1", { button: "right" });
+  await page.keyboard.press("s");  // Zobrazit časovou osu
+  const picture = page.locator("#c-PaintBoxOsa");
+  await expect(picture).toBeFocused();
+  await expect(picture).toHaveAttribute("role", "img");
+  await expect(picture).toHaveAccessibleName("Časová osa běhu");
+  // 40 persons take 39 crossings forward and 38 back, told line by line, the total after them.
+  const told = (await page.locator("#c-PaintBoxOsa-text").textContent()).split("\n").filter((line) => line);
+  expect(told.filter((line) => line.startsWith("Tam: ")).length).toBe(39);
+  expect(told.filter((line) => line.startsWith("Zpět: ")).length).toBe(38);
+  expect(told.at(-1)).toMatch(/^Nejkratší možný čas: \d+ min\./);
+  // Taller than its window, it scrolls; what it draws follows the view.
+  const view = () => picture.evaluate((e) => [e.scrollHeight > e.clientHeight, e.scrollTop, e.querySelector("canvas").offsetTop]);
+  expect((await view())[0]).toBe(true);
+  await picture.evaluate((e) => { e.scrollTop = e.scrollHeight; });
+  await expect.poll(async () => { const [, top, canvas] = await view(); return top > 0 && canvas === top; }).toBe(true);
+  await page.addScriptTag({ path: require.resolve("axe-core") });
+  expect(await page.evaluate(async () =>
+    (await axe.run(document)).violations.map((v) => v.id + ": " + v.nodes.map((n) => n.target).join(" ")))).toEqual([]);
 });
 
 test("the lists select as on the desktop: click, Ctrl and Shift with a click or an arrow, and Space", async ({ page }) => {
@@ -370,14 +410,7 @@ test("the status bar is named and speaks through the page's live region, and the
 // the log; the user sizes it by its corner, and its list fills it less the margin of its design.
 test("the log window shows its newest line and sizes with its corner", async ({ page }) => {
   await open(page);
-  await page.evaluate(() => {
-    const name = document.querySelector("#c-EditOsobaJmeno"), time = document.querySelector("#c-Edit");
-    for (let i = 1; i <= 40; ++i) {
-      name.value = "p" + i;
-      time.value = String(i);
-      document.querySelector("#c-ButtonAdd").click();
-    }
-  });
+  await addNumbered(page, 40);
   await page.click("#c-ButtonGo");
   await page.click("#c-ListBox1", { button: "right" });
   await page.keyboard.press("o");  // Dokončit: the whole log at once, while the window is closed

@@ -39,5 +39,23 @@ const { chromium } = require("playwright");
   await page.fill("#c-Edit", "x");
   await page.click("#c-ButtonAdd");
   await shot("dialog.box", "error");
+  await page.keyboard.press("Enter");
+  // A run in which the user sends the slowest with the fastest first: the timeline shows the
+  // shortest run under it.
+  const menu = async (key) => {
+    await page.click("#c-ListBox1", { button: "right", position: { x: 5, y: 5 } });
+    await page.keyboard.press(key);
+  };
+  await page.click("#c-ButtonGo");
+  await menu("p");  // Pozastavit
+  await menu("d");  // Další krok: the planning
+  await page.click("#c-ListBox1 [data-row='0']");  // Anna
+  await page.click("#c-ListBox1 [data-row='3']", { modifiers: ["Control"] });  // and Karel
+  await menu("o");  // Dokončit
+  await page.waitForSelector("dialog.box");
+  await page.keyboard.press("Enter");
+  await menu("s");  // Zobrazit časovou osu
+  await page.waitForTimeout(300);
+  await shot("section[data-form=TFormOsa]", "timeline");
   await browser.close();
 })();

@@ -115,10 +115,11 @@ Program::Program(const std::wstring& executable, const std::wstring& arguments) 
         main_ = TopLevel(process_.dwProcessId, L"TFormMain", true);
         reseni_ = TopLevel(process_.dwProcessId, L"TFormReseni");
         prubeh_ = TopLevel(process_.dwProcessId, L"TFormPrubeh");
+        osa_ = TopLevel(process_.dwProcessId, L"TFormOsa");
         application_ = TopLevel(process_.dwProcessId, L"TApplication");
-        return main_ && reseni_ && prubeh_ && application_;
+        return main_ && reseni_ && prubeh_ && osa_ && application_;
     }, 30000);
-    if (!main_ || !reseni_ || !prubeh_ || !application_) {
+    if (!main_ || !reseni_ || !prubeh_ || !osa_ || !application_) {
         // No destructor ends a program whose start failed, and one left running would hold the
         // test's output open.
         TerminateProcess(process_.hProcess, 99);
@@ -147,6 +148,7 @@ HWND Program::Form(const zur::FormDescription& form) const {
     case zur::FormId::Main: return main_;
     case zur::FormId::Reseni: return reseni_;
     case zur::FormId::Prubeh: return prubeh_;
+    case zur::FormId::Osa: return osa_;
     }
     return nullptr;
 }

@@ -27,6 +27,7 @@ public:
     HWND Main() const { return main_; }
     HWND Reseni() const { return reseni_; }
     HWND Prubeh() const { return prubeh_; }
+    HWND Osa() const { return osa_; }
     // The window built from that description.
     HWND Form(const zur::FormDescription& form) const;
     HWND Application() const { return application_; }
@@ -56,7 +57,7 @@ public:
 
 private:
     PROCESS_INFORMATION process_{};
-    HWND main_ = nullptr, reseni_ = nullptr, prubeh_ = nullptr, application_ = nullptr;
+    HWND main_ = nullptr, reseni_ = nullptr, prubeh_ = nullptr, osa_ = nullptr, application_ = nullptr;
     mutable std::array<HWND, zur::ControlCount> controls_{};  // as found
     bool ended_ = false;
 };

@@ -12,6 +12,7 @@
 #include "../ui/WindowDriver.h"
 #include "Driver.h"
 #include "win32/Text.h"
+#include "win32/TimelineView.h"
 
 namespace zur::test {
 namespace {
@@ -209,6 +210,13 @@ public:
     // A control with a name of its own gives it through its accessible object. Any other is named
     // by the label that stands right before it in its window's stacking order, without its closing
     // colon, as the system's accessibility layer does.
+    int BarsDrawn(ControlId picture) override {
+        // The picture draws what it shows when asked, and answers with its bars.
+        static const UINT message = RegisterWindowMessageW(TimelineView::BarsDrawnMessageName);
+        DWORD_PTR bars = 0;
+        SendMessageTimeoutW(Handle(picture), message, 0, 0, SMTO_ABORTIFHUNG, 10000, &bars);
+        return int(bars);
+    }
     std::string AccessibleName(ControlId control) override {
         if (!zur::Control(control).AccessibleName.empty()) return ToUtf8(driver::AccessibleName(Handle(control)));
         const HWND before = GetWindow(Handle(control), GW_HWNDPREV);

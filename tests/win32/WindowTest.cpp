@@ -290,7 +290,7 @@ TEST_F(WindowTest, RandomInputNeverBreaksTheProgram) {
         case 5: Click(program, Control(rand() % 2 ? ControlId::ButtonGoFast : ControlId::ButtonGo)); break;
         case 6:
             program.Deliver(rand() % 2 ? program.Reseni() : program.Prubeh(), WM_COMMAND,
-                            1000 + rand() % (int(zur::RunCommand::CopyTaskLink) + 1));
+                            1000 + rand() % (int(zur::LastRunCommand) + 1));
             break;
         case 7:
             if (rand() % 2)
