@@ -34,9 +34,14 @@ QPoint CentredFrameTopLeft(QSize box, QMargins frame, QRect available) {
 
 QMessageBox* MakeBox(const zur::BoxDescription& description) {
     const QMessageBox::Icon icon = description.Icon == zur::BoxIcon::Error ? QMessageBox::Critical : QMessageBox::Information;
-    QWidget* active = QApplication::activeWindow();
+    // Owned by the window that minimises the program, or by the box open over it, the box goes with
+    // the program and comes back with it.
+    QWidget* owner = QApplication::activeModalWidget();
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* form = qobject_cast<Form*>(window); !owner && form && form->Description().OnMinimise != zur::Minimising::Alone)
+            owner = form->isVisible() ? form : nullptr;
     auto* box = new QMessageBox(icon, QString::fromStdString(description.Title), QString::fromStdString(description.Text),
-                                QMessageBox::Ok, active && active->isVisible() ? active : nullptr);
+                                QMessageBox::Ok, owner);
     box->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     box->setTextFormat(Qt::PlainText);
     box->setWindowModality(Qt::ApplicationModal);
@@ -56,7 +61,12 @@ void ShowCentred(QMessageBox& box) {
                                             owner->frameGeometry().bottom() - owner->geometry().bottom())
                                  : QMargins();
     box.show();  // lays the box out, so that its size is known
-    if (const QScreen* screen = box.screen()) box.move(CentredFrameTopLeft(box.size(), frame, screen->availableGeometry()));
+    // Placed by its client area: the toolkit would put the client where the frame is to stand
+    // while the window manager has not yet told it the box's frame.
+    if (const QScreen* screen = box.screen())
+        box.setGeometry(QRect(CentredFrameTopLeft(box.size(), frame, screen->availableGeometry()) +
+                                  QPoint(frame.left(), frame.top()),
+                              box.size()));
     box.activateWindow();  // the newest box takes the input
 }
 

@@ -248,6 +248,19 @@ private slots:
         QCOMPARE(Panel(2).left(11), QString("Pozastaveno"));
     }
 
+    // A box closes the menu first: what the menu offered no longer holds once the run has ended.
+    void aBoxClosesAnOpenMenuFirst() {
+        Roster({1, 2});
+        Controller().Program.StartRun(true);
+        Show();
+        Controller().ContextMenuAt(zur::FormId::Reseni, {100, 50});
+        QVERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+        for (int tick = 0; tick < 10 && Controller().BoxesOpen() == 0; ++tick) Controller().TimerFired();
+        QCOMPARE(Controller().BoxesOpen(), 1);
+        QVERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(TakeOpenBox(Qt::Key_Return).text, QString("Úkol splněn v čase 2 minut."));
+    }
+
     // The backdrop lies lowest, the labels over it, the lists, the frame and the status bar over
     // both: a time grown wide runs under the far list and never covers its rows.
     void aWideTimeRunsUnderTheFarList_data() {
