@@ -9,6 +9,7 @@
 
 #include "core/FormTable.h"
 #include "core/Pixels.h"
+#include "qt/DesignFont.h"
 #include "qt/Picture.h"
 
 // Rows as the list has them, each caption read when the view paints it; flags as selections.
@@ -50,7 +51,12 @@ public:
     void SelectionChanged(int i) override { SelectionsChanged(i, i); }
     void SelectionsChanged(int first, int last) override {
         QItemSelection selected, deselected;
-        for (int i = first; i <= last; ++i) (entries_.IsSelected(i) ? selected : deselected).select(index(i), index(i));
+        for (int i = first; i <= last;) {  // each stretch of equal flags as one range
+            int end = i;
+            while (end < last && entries_.IsSelected(end + 1) == entries_.IsSelected(i)) ++end;
+            (entries_.IsSelected(i) ? selected : deselected).select(index(i), index(end));
+            i = end + 1;
+        }
         view_->selectionModel()->select(deselected, QItemSelectionModel::Deselect);
         view_->selectionModel()->select(selected, QItemSelectionModel::Select);
     }
@@ -79,9 +85,8 @@ BareSolutionWindow::BareSolutionWindow(zur::TRun& run) : run_(run) {
     const zur::FormDescription& form = zur::FormReseniForm;
     setWindowTitle(Text(form.Caption));
     setFixedSize(form.ClientWidth, form.ClientHeight);
-    QFont font = this->font();
-    font.setPixelSize(form.FontHeight);
-    setFont(font);
+    // The program's face, whose text costs what the program's does.
+    setFont(DesignFont(form.FontHeight));
 
     auto* backdrop = Place(new QLabel(this), ControlId::Image1);
     backdrop->setPixmap(QPixmap::fromImage(ToQImage(zur::BackdropImage())));
@@ -89,10 +94,7 @@ BareSolutionWindow::BareSolutionWindow(zur::TRun& run) : run_(run) {
         Place(new QLabel(Text(zur::Control(id).Text), this), id)->setAutoFillBackground(true);
     labelTime_ = Place(new QLabel(Text(zur::Control(ControlId::LabelTime).Text), this), ControlId::LabelTime);
     labelTime_->setAutoFillBackground(true);
-    QFont large = font;
-    large.setPixelSize(zur::Control(ControlId::LabelTime).FontHeight);
-    large.setBold(true);
-    labelTime_->setFont(large);
+    labelTime_->setFont(DesignFont(zur::Control(ControlId::LabelTime).FontHeight, true));
     labelTime_->adjustSize();
 
     QListView* views[3];

@@ -30,10 +30,14 @@ using Clock = std::chrono::steady_clock;
 
 double Since(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
 
+// The work and every event that it causes, up to the last: a list lays out its rows on a timer
+// of no delay, and paints afterwards, which one pass of the event loop would leave to the next.
+void ProcessAllEvents() { QApplication::processEvents(QEventLoop::AllEvents, 60'000); }
+
 double Timed(const std::function<void()>& work) {
     const Clock::time_point t = Clock::now();
     work();
-    QApplication::processEvents();
+    ProcessAllEvents();
     return Since(t);
 }
 
@@ -61,7 +65,7 @@ struct Program {
     explicit Program(const std::vector<std::int32_t>& times) {
         bench::FillRoster(program.Task.Roster, times);
         forms.Window(zur::FormId::Reseni).SetWindow(zur::WindowCommand::Show);
-        QApplication::processEvents();
+        ProcessAllEvents();
     }
 };
 
@@ -74,7 +78,7 @@ struct Bare {
     explicit Bare(const std::vector<std::int32_t>& times) {
         bench::FillRoster(roster, times);
         window.show();
-        QApplication::processEvents();
+        ProcessAllEvents();
     }
 };
 
@@ -82,14 +86,20 @@ int Ticks(const std::vector<std::int32_t>& times) {
     Program program(times);
     Bare bare(times);
     std::vector<double> programTicks, bareTicks;
-    const double programStart = Timed([&] { program.program.StartRun(true); });
-    program.forms.Shell->SetTimerEnabled(false);  // the ticks come from here
+    const double programStart = Timed([&] {
+        program.program.StartRun(true);
+        program.forms.Shell->SetTimerEnabled(false);  // the ticks come from here
+    });
     const double bareStart = Timed([&] { bare.run.StartRun(bare.roster.RosterHead(), true); });
-    while (program.program.Run.Phase() != zur::phDone || bare.run.Phase() != zur::phDone) {
-        if (program.program.Run.Phase() != zur::phDone)
-            programTicks.push_back(Timed([&] { program.program.Run.MoveWithGroup(); }));
-        if (bare.run.Phase() != zur::phDone) bareTicks.push_back(Timed([&] { bare.run.MoveWithGroup(); }));
-    }
+    // Which of the two goes first changes every tick, so that neither always finds the other's
+    // work in the caches.
+    for (bool programFirst = true; program.program.Run.Phase() != zur::phDone || bare.run.Phase() != zur::phDone;
+         programFirst = !programFirst)
+        for (const bool programNow : {programFirst, !programFirst}) {
+            if (programNow && program.program.Run.Phase() != zur::phDone)
+                programTicks.push_back(Timed([&] { program.program.Run.MoveWithGroup(); }));
+            if (!programNow && bare.run.Phase() != zur::phDone) bareTicks.push_back(Timed([&] { bare.run.MoveWithGroup(); }));
+        }
     std::printf("persons %zu\n", times.size());
     PrintTicks("program", programStart, programTicks);
     PrintTicks("bare", bareStart, bareTicks);
@@ -106,7 +116,7 @@ int Finish(const std::vector<std::int32_t>& times) {
         program.program.StartRun(false);
         program.forms.Shell->SetTimerEnabled(false);
         for (int i = 0; i <= zur::TicksPerPhase; ++i) program.program.Run.MoveWithGroup();
-        QApplication::processEvents();
+        ProcessAllEvents();
         const double ms = Timed([&] { program.program.Run.Execute(zur::RunCommand::Finish); });
         std::printf("program Finish ms %.1f\n", ms);
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->done(0);
@@ -115,7 +125,7 @@ int Finish(const std::vector<std::int32_t>& times) {
         Bare bare(times);
         bare.run.StartRun(bare.roster.RosterHead(), false);
         for (int i = 0; i <= zur::TicksPerPhase; ++i) bare.run.MoveWithGroup();
-        QApplication::processEvents();
+        ProcessAllEvents();
         std::printf("bare Finish ms %.1f\n", Timed([&] { bare.run.Execute(zur::RunCommand::Finish); }));
     }
     zur::TRoster roster;
