@@ -82,4 +82,13 @@ Point PlaceOnScreen(const FormDescription& form, Rect workArea) {
             std::max(workArea.Top, std::min(form.Top, workArea.Bottom() - height))};
 }
 
+std::vector<const ControlDescription*> StackingOrder(const FormDescription& form) {
+    const auto layer = [](ControlKind kind) { return kind == ControlKind::Image ? 0 : kind == ControlKind::Label ? 1 : 2; };
+    std::vector<const ControlDescription*> order;
+    for (int each = 0; each <= 2; ++each)
+        for (const ControlDescription& c : form.Controls)
+            if (layer(c.Kind) == each) order.push_back(&c);
+    return order;
+}
+
 }  // namespace zur

@@ -208,6 +208,11 @@ std::vector<const ControlDescription*> FocusChain(const FormDescription& form);
 // label.
 std::vector<const ControlDescription*> ReadingOrder(const FormDescription& form);
 
+// Every control from the lowest to the highest on screen: the backdrop, then the labels over it,
+// then the rest (lists, fields, buttons, frames, the status bar) over both, each layer in the
+// description's order; so a label grown wide runs under a list and never covers its rows.
+std::vector<const ControlDescription*> StackingOrder(const FormDescription& form);
+
 struct Point {
     int X = 0, Y = 0;
     friend constexpr bool operator==(const Point&, const Point&) = default;

@@ -7,7 +7,10 @@
 #include <QPixmap>
 #include <QScreen>
 
+#include <algorithm>
 #include <exception>
+#include <optional>
+#include <vector>
 
 #include "core/Pixels.h"
 #include "core/TitleAndError.h"
@@ -31,9 +34,14 @@ QPoint CentredFrameTopLeft(QSize box, QMargins frame, QRect available) {
 
 QMessageBox* MakeBox(const zur::BoxDescription& description) {
     const QMessageBox::Icon icon = description.Icon == zur::BoxIcon::Error ? QMessageBox::Critical : QMessageBox::Information;
-    QWidget* active = QApplication::activeWindow();
+    // Owned by the window that minimises the program, or by the box open over it, the box goes with
+    // the program and comes back with it.
+    QWidget* owner = QApplication::activeModalWidget();
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* form = qobject_cast<Form*>(window); !owner && form && form->Description().OnMinimise != zur::Minimising::Alone)
+            owner = form->isVisible() ? form : nullptr;
     auto* box = new QMessageBox(icon, QString::fromStdString(description.Title), QString::fromStdString(description.Text),
-                                QMessageBox::Ok, active && active->isVisible() ? active : nullptr);
+                                QMessageBox::Ok, owner);
     box->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     box->setTextFormat(Qt::PlainText);
     box->setWindowModality(Qt::ApplicationModal);
@@ -53,7 +61,12 @@ void ShowCentred(QMessageBox& box) {
                                             owner->frameGeometry().bottom() - owner->geometry().bottom())
                                  : QMargins();
     box.show();  // lays the box out, so that its size is known
-    if (const QScreen* screen = box.screen()) box.move(CentredFrameTopLeft(box.size(), frame, screen->availableGeometry()));
+    // Placed by its client area: the toolkit would put the client where the frame is to stand
+    // while the window manager has not yet told it the box's frame.
+    if (const QScreen* screen = box.screen())
+        box.setGeometry(QRect(CentredFrameTopLeft(box.size(), frame, screen->availableGeometry()) +
+                                  QPoint(frame.left(), frame.top()),
+                              box.size()));
     box.activateWindow();  // the newest box takes the input
 }
 
@@ -69,11 +82,46 @@ namespace {
 int toolkitArgc = 1;
 char* toolkitArgv[] = {nullptr, nullptr};
 
+// A window as assistive technology reads it: its controls in the reading order, whatever order
+// they are stacked in.
+class FormAccessible : public QAccessibleWidget {
+public:
+    explicit FormAccessible(Form* form) : QAccessibleWidget(form, QAccessible::Window) {}
+
+    int childCount() const override { return int(Children().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const std::vector<QAccessibleInterface*> children = Children();
+        return index >= 0 && index < int(children.size()) ? children[std::size_t(index)] : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const std::vector<QAccessibleInterface*> children = Children();
+        const auto at = std::find(children.begin(), children.end(), child);
+        return at == children.end() ? -1 : int(at - children.begin());
+    }
+
+private:
+    // The children as the toolkit lists them, the window's controls among them in the reading order.
+    std::vector<QAccessibleInterface*> Children() const {
+        const auto* form = static_cast<const Form*>(widget());
+        std::vector<QAccessibleInterface*> children;
+        for (int i = 0; i < QAccessibleWidget::childCount(); ++i) children.push_back(QAccessibleWidget::child(i));
+        const std::vector<const zur::ControlDescription*> order = zur::ReadingOrder(form->Description());
+        const auto place = [&](QAccessibleInterface* child) {
+            const auto* control = qobject_cast<const QWidget*>(child ? child->object() : nullptr);
+            const std::optional<zur::ControlId> id = form->IdOf(control);
+            const auto at = std::find_if(order.begin(), order.end(), [&](auto* c) { return id && c->Id == *id; });
+            return at - order.begin();  // a widget of the toolkit's own after the controls
+        };
+        std::stable_sort(children.begin(), children.end(), [&](auto* a, auto* b) { return place(a) < place(b); });
+        return children;
+    }
+};
+
 // The program's windows are windows to assistive technology too, so that a switch is announced.
 QAccessibleInterface* WindowAccessible(const QString& className, QObject* object) {
-    auto* widget = qobject_cast<QWidget*>(object);
-    if (className != QLatin1String(Form::staticMetaObject.className()) || !widget || !widget->isWindow()) return nullptr;
-    return new QAccessibleWidget(widget, QAccessible::Window);
+    auto* form = qobject_cast<Form*>(object);
+    if (className != QLatin1String(Form::staticMetaObject.className()) || !form || !form->isWindow()) return nullptr;
+    return new FormAccessible(form);
 }
 
 }  // namespace

@@ -17,7 +17,8 @@
 // Answers from the entry list itself: a caption is converted when the view asks for it, which it
 // does for the rows that it paints, so that a sort that changes thousands of rows costs only the
 // rows in view. The model keeps the count of rows as the view has been told it, and, for a list
-// that scrolls sideways, each caption's width in the view's font.
+// that scrolls sideways, each caption's width in the view's font, measured only when the view lays
+// its rows out: a hidden list of a long log measures nothing while its lines come.
 class EntryListModel : public QAbstractListModel {
 public:
     EntryListModel(const zur::EntryList& entries, const QWidget* measuredBy, QObject* parent)
@@ -32,14 +33,20 @@ public:
         return Caption(row);
     }
 
-    // The rows first to last, which the list has just appended.
+    // The rows first to last, which the list has just appended. From the first row on, they are
+    // all that the list holds, as a view that has just been attached hears it: the model takes
+    // them in one reset, whatever rows it had before.
     void Append(int first, int last) {
+        if (first == 0) {
+            beginResetModel();
+            rows_ = last + 1;
+            Unmeasure(0);
+            endResetModel();
+            return;
+        }
         beginInsertRows({}, first, last);
         rows_ = last + 1;
-        if (measuredBy_) {
-            for (int row = first; row <= last; ++row) widths_.push_back(Measure(row));
-            widest_ = std::max(widest_, *std::max_element(widths_.begin() + first, widths_.end()));
-        }
+        Unmeasure(first);
         endInsertRows();
     }
     void Remove(int row) {
@@ -48,7 +55,7 @@ public:
         if (measuredBy_) {
             const int width = widths_[std::size_t(row)];
             widths_.erase(widths_.begin() + row);
-            if (width == widest_) FindWidest();
+            if (width == widest_) stale_ = true;
         }
         endRemoveRows();
     }
@@ -60,37 +67,58 @@ public:
     // The rows first to last hold other entries: one change, which repaints what is in view.
     void Refresh(int first, int last) {
         if (measuredBy_) {
-            for (int row = first; row <= last; ++row) widths_[std::size_t(row)] = Measure(row);
-            FindWidest();
+            std::fill(widths_.begin() + first, widths_.begin() + last + 1, Unmeasured);
+            stale_ = true;
         }
         emit dataChanged(index(first), index(last), {Qt::DisplayRole});
     }
     void Clear() {
         beginResetModel();
         rows_ = 0;
-        widths_.clear();
-        widest_ = 0;
+        Unmeasure(0);
         endResetModel();
     }
-    // The widest caption's width in pixels; 0 for a list that does not measure them.
-    int Widest() const { return widest_; }
+    // The widest caption's width in pixels, measuring the captions not measured yet; 0 for a list
+    // that does not measure them.
+    int Widest() const {
+        if (!stale_) return widest_;
+        widest_ = 0;
+        for (std::size_t row = 0; row < widths_.size(); ++row) {
+            if (widths_[row] == Unmeasured) widths_[row] = Measure(int(row));
+            widest_ = std::max(widest_, widths_[row]);
+        }
+        stale_ = false;
+        return widest_;
+    }
     // The view's font changed: every caption is measured again.
     void Remeasure() {
         if (!measuredBy_) return;
-        for (int row = 0; row < rows_; ++row) widths_[std::size_t(row)] = Measure(row);
-        FindWidest();
+        std::fill(widths_.begin(), widths_.end(), Unmeasured);
+        stale_ = true;
     }
 
 private:
+    static constexpr int Unmeasured = -1;
+
+    // The rows from first on are new, to be measured when a width is asked for.
+    void Unmeasure(int first) {
+        if (!measuredBy_) return;
+        widths_.resize(std::size_t(first));
+        widths_.resize(std::size_t(rows_), Unmeasured);
+        if (first == 0) widest_ = 0;
+        stale_ = true;
+    }
     QString Caption(int row) const { return QString::fromStdString(entries_.CaptionAt(row)); }
-    int Measure(int row) const { return measuredBy_->fontMetrics().horizontalAdvance(Caption(row)); }
-    void FindWidest() { widest_ = widths_.empty() ? 0 : *std::max_element(widths_.begin(), widths_.end()); }
+    int Measure(int row) const {
+        return row < entries_.Count() ? measuredBy_->fontMetrics().horizontalAdvance(Caption(row)) : 0;
+    }
 
     const zur::EntryList& entries_;
     int rows_ = 0;
     const QWidget* measuredBy_;  // none: the captions are not measured
-    std::vector<int> widths_;
-    int widest_ = 0;
+    mutable std::vector<int> widths_;
+    mutable int widest_ = 0;
+    mutable bool stale_ = false;  // a width is unmeasured, or the widest may have gone
 };
 
 namespace {
@@ -147,6 +175,12 @@ void EntryListBox::SetCurrentRow(int row) {
 }
 
 void EntryListBox::ScrollIntoView(int first, int last) {
+    // A hidden list scrolls when it is shown: scrolling lays out all its rows.
+    if (!isVisible()) {
+        pendingScroll_ = {first, last};
+        return;
+    }
+    pendingScroll_.reset();
     const int rows = model_->rowCount({});
     if (first < 0 || first >= rows) return;
     scrollTo(model_->index(std::min(last, rows - 1)));
@@ -225,10 +259,9 @@ void EntryListBox::changeEvent(QEvent* event) {
     QListView::changeEvent(event);
 }
 
-// A sort can change the widest caption without changing the rows, after which the view lays out
-// its rows afresh to their new width; rows appended or removed lay them out anyway.
-void EntryListBox::FollowWidestRow(int widestBefore) {
-    if (model_->Widest() != widestBefore) scheduleDelayedItemsLayout();
+void EntryListBox::showEvent(QShowEvent* event) {
+    QListView::showEvent(event);
+    if (const std::optional<std::pair<int, int>> rows = pendingScroll_) ScrollIntoView(rows->first, rows->second);
 }
 
 void EntryListBox::EntryAppended(int index) { EntriesAppended(index, index); }
@@ -250,9 +283,10 @@ void EntryListBox::EntryDeleted(int index) {
 void EntryListBox::EntriesExchanged(int i, int j) { model_->Swap(i, j); }
 
 void EntryListBox::EntriesChanged(int first, int last) {
-    const int widest = model_->Widest();
     model_->Refresh(first, last);
-    FollowWidestRow(widest);
+    // A sort can change the widest caption without changing the rows, after which the view lays
+    // out its rows afresh to their new width; rows appended or removed lay them out anyway.
+    if (scrollsSideways_) scheduleDelayedItemsLayout();
 }
 
 void EntryListBox::SelectionsChanged(int first, int last) { MirrorFlags(first, last); }

@@ -145,7 +145,12 @@ void Form::ScrollIntoView(zur::ControlId list, int first, int last) {
     static_cast<EntryListBox*>(Control(list))->ScrollIntoView(first, last);
 }
 
-void Form::SetFocus(zur::ControlId control) { Control(control)->setFocus(Qt::OtherFocusReason); }
+void Form::SetFocus(zur::ControlId control) {
+    Control(control)->setFocus(Qt::OtherFocusReason);
+    // The controller gives the focus in the window that it holds active: after a box, the window
+    // manager would otherwise activate the box's owner, whichever window was active before.
+    if (!isActiveWindow() && isVisible() && !isMinimized() && !QApplication::activeModalWidget()) activateWindow();
+}
 
 void Form::SetWindow(zur::WindowCommand command) {
     switch (command) {
@@ -153,7 +158,13 @@ void Form::SetWindow(zur::WindowCommand command) {
         if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
         show();
         raise();
-        activateWindow();
+        // An open box keeps the input; the window is active again once the box is closed.
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            box->raise();
+            box->activateWindow();
+        } else {
+            activateWindow();
+        }
         return;
     case zur::WindowCommand::ShowInactive:
         if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);

@@ -91,17 +91,12 @@ FormControls BuildForm(QWidget* window, const zur::FormDescription& form, const 
         window->setAutoFillBackground(true);
     }
 
-    // Assistive technology reads a window's widgets in the order they were made, which is also
-    // the order they are stacked in: so the backdrop comes first, under everything, and the rest
-    // in the reading order.
-    std::vector<const zur::ControlDescription*> order;
-    for (const zur::ControlDescription& c : form.Controls)
-        if (c.Kind == zur::ControlKind::Image) order.push_back(&c);
-    for (const zur::ControlDescription* c : zur::ReadingOrder(form))
-        if (c->Kind != zur::ControlKind::Image) order.push_back(c);
-
+    // Assistive technology reads a frame's widgets in the order they were made, which is also
+    // the order they are stacked in: so they are made in the reading order, frames before their
+    // controls, and the window's own then stacked as the description has them (Form reads them
+    // out in the reading order all the same).
     FormControls controls{};
-    for (const zur::ControlDescription* described : order) {
+    for (const zur::ControlDescription* described : zur::ReadingOrder(form)) {
         const zur::ControlDescription& c = *described;
         QWidget* parent = c.Parent.empty() ? window : controls[std::size_t(zur::IdOf(form, c.Parent))];
         QWidget* control = MakeControl(c, form, parent, lists);
@@ -118,6 +113,9 @@ FormControls BuildForm(QWidget* window, const zur::FormDescription& form, const 
         control->setEnabled(c.Enabled);
         controls[std::size_t(c.Id)] = control;
     }
+
+    for (const zur::ControlDescription* c : zur::StackingOrder(form))
+        if (c->Parent.empty()) controls[std::size_t(c->Id)]->raise();
 
     // Each control is named for assistive technology as a sighted user reads it beside or on it.
     for (const zur::ControlDescription& c : form.Controls) {

@@ -62,7 +62,7 @@ private slots:
     }
 
     // Each new line comes into view while the window is open, and the newest one is in view when it
-    // opens on a log that grew while it was closed.
+    // opens on a log that grew while it was closed (a closed window's list scrolls only then).
     void theNewestLineStaysInView() {
         Roster(60);
         Controller().Program.StartRun(true);
@@ -71,7 +71,7 @@ private slots:
         int checked = 0;
         for (int step = 0; !QApplication::activeModalWidget() && step < 10000; ++step) {  // up to its box
             Controller().Program.Run.Execute(zur::RunCommand::StepForward);
-            if (step % 7 == 0 && List()->model()->rowCount() > 30) {
+            if (step % 7 == 0 && List()->model()->rowCount() > 30 && prubeh->isVisible()) {
                 QVERIFY2(NewestShown(), qPrintable(QString("step %1").arg(step)));
                 ++checked;
             }
@@ -82,6 +82,37 @@ private slots:
         QVERIFY(!prubeh->isVisible());
         ShowLog();
         QVERIFY(NewestShown());
+    }
+
+    // A list box detached from its list while the window is away, and attached again, shows the
+    // list as it stands then, however many rows it showed before, its rows as wide as its widest.
+    void aListAttachedAfreshShowsWhatItHolds() {
+        Roster(40);  // long lines of ratings
+        Controller().Program.StartRun(true);
+        Controller().Program.Run.Execute(zur::RunCommand::PauseOrResume);
+        ShowLog();
+        for (int step = 0; step < 20; ++step) Controller().Program.Run.Execute(zur::RunCommand::StepForward);
+        QCOMPARE(List()->model()->rowCount(), Controller().Program.Run.LogList().Count());
+        prubeh->close();
+        Controller().SetListView(ControlId::ListBoxPrubeh, nullptr);
+        zur::TRoster& roster = Controller().Program.Task.Roster;
+        while (const std::shared_ptr<zur::TOsoba> newest = roster.RosterHead()) roster.RemovePerson(newest.get());
+        Roster(3);  // short ones
+        Controller().Program.StartRun(true);
+        Controller().Program.Run.Execute(zur::RunCommand::PauseOrResume);
+        for (int step = 0; step < 6; ++step) Controller().Program.Run.Execute(zur::RunCommand::StepForward);
+        Controller().SetListView(ControlId::ListBoxPrubeh, List());
+        ShowLog();
+        const zur::EntryList& log = Controller().Program.Run.LogList();
+        QStringList lines;
+        int widest = 0;
+        for (int i = 0; i < log.Count(); ++i) {
+            lines << QString::fromStdString(log.CaptionAt(i));
+            widest = std::max(widest, List()->fontMetrics().horizontalAdvance(lines.back()));
+        }
+        QCOMPARE(zur::test::Rows(List()), lines);
+        const int row = List()->sizeHintForIndex(List()->model()->index(0, 0)).width();
+        QVERIFY2(row >= widest && row <= widest + 10, qPrintable(QString("rows %1 wide for %2").arg(row).arg(widest)));
     }
 };
 

@@ -249,6 +249,57 @@ private slots:
         QCOMPARE(Panel(2).left(11), QString("Pozastaveno"));
     }
 
+    // A box closes the menu first: what the menu offered no longer holds once the run has ended.
+    void aBoxClosesAnOpenMenuFirst() {
+        Roster({1, 2});
+        Controller().Program.StartRun(true);
+        Show();
+        Controller().ContextMenuAt(zur::FormId::Reseni, {100, 50});
+        QVERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+        for (int tick = 0; tick < 10 && Controller().BoxesOpen() == 0; ++tick) Controller().TimerFired();
+        QCOMPARE(Controller().BoxesOpen(), 1);
+        QVERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(TakeOpenBox(Qt::Key_Return).text, QString("Úkol splněn v čase 2 minut."));
+    }
+
+    // The backdrop lies lowest, the labels over it, the lists, the frame and the status bar over
+    // both: a time grown wide runs under the far list and never covers its rows.
+    void aWideTimeRunsUnderTheFarList_data() {
+        QTest::addColumn<int>("time");
+        QTest::addColumn<QString>("text");
+        // In this program's font the label of a run of 2,000 persons ends short of the list.
+        QTest::newRow("a run of 2,000 persons") << 0 << "501321 min.";
+        QTest::newRow("two persons of the longest time") << 2147483647 << "2147483647 min.";
+        QTest::newRow("a total beyond 32 bits") << 0 << "10737418235 min.";
+    }
+    void aWideTimeRunsUnderTheFarList() {
+        QFETCH(int, time);
+        QFETCH(QString, text);
+        // Persons behind the tunnel, in the far list's rows: the two of the run, or eight of a run
+        // that has made its first crossing.
+        for (int i = 0; i < (time ? 2 : 8); ++i) Controller().Program.Task.Roster.AddPerson("p" + std::to_string(i), time ? time : 1);
+        StartPausedRun(true);
+        Show();
+        Steps(time ? 5 : 4);
+        if (time)
+            TakeOpenBox(Qt::Key_Return);
+        else
+            window->SetText(ControlId::LabelTime, text.toStdString());
+        auto* label = Control<QLabel>(ControlId::LabelTime);
+        auto* far = Control(ControlId::ListBox2);
+        QCOMPARE(label->text(), text);
+        const QRect under = label->geometry() & far->geometry();
+        QCoreApplication::processEvents();
+        const QImage shot = window->grab().toImage();
+        const QRgb maroon = qRgb(128, 0, 0);
+        QCOMPARE(shot.pixel(label->x() + 2, label->y() + 2), maroon);
+        // What does not reach the list shows whole, to its right edge.
+        if (under.isEmpty()) QCOMPARE(shot.pixel(label->geometry().right() - 1, label->y() + 2), maroon);
+        for (int y = under.top(); y <= under.bottom(); ++y)
+            for (int x = under.left(); x <= under.right(); ++x)
+                if (shot.pixel(x, y) == maroon) QFAIL(qPrintable(QString("the label shows at %1,%2 over the list").arg(x).arg(y)));
+    }
+
     // The boxes mirror every change of the run's lists, selection included, and nothing more.
     void boxesFollowTheirListsRowByRow() {
         StartPausedRun(false);  // of nobody: the lists are the test's
