@@ -31,6 +31,7 @@ public:
     void ShowCompletion(const std::string&) override {}
     void SetClipboardText(const std::string&) override {}
     void ShowLog() override {}
+    void ShowTimeline() override {}
 
 private:
     zur::TRun& run_;
