@@ -212,6 +212,7 @@ void TController::Start() {
 }
 
 int TController::CurrentRow(ControlId list) const { return lists_[ListIndex(list)]->current; }
+int TController::AnchorRow(ControlId list) const { return lists_[ListIndex(list)]->anchor; }
 
 void TController::AddPersons(const std::vector<std::pair<std::string, std::string>>& persons) {
     struct Call {

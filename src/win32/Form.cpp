@@ -98,6 +98,20 @@ HFONT DesignFont(int height, int lineHeight, bool bold) {
 
 HWND Root(HWND window) { return GetAncestor(window, GA_ROOT); }
 
+// The keys of a list that the controller has rules for, by their virtual keys.
+std::optional<zur::Key> ListKeyOf(WPARAM virtualKey) {
+    switch (virtualKey) {
+    case VK_UP: return zur::Key::Up;
+    case VK_DOWN: return zur::Key::Down;
+    case VK_PRIOR: return zur::Key::PageUp;
+    case VK_NEXT: return zur::Key::PageDown;
+    case VK_HOME: return zur::Key::Home;
+    case VK_END: return zur::Key::End;
+    case VK_SPACE: return zur::Key::Space;
+    default: return std::nullopt;
+    }
+}
+
 // A framed container: it draws the etched frame with its caption set into the line, 8 pixels in,
 // and passes its controls' events on to the window.
 LRESULT CALLBACK GroupBoxProc(HWND group, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
@@ -489,9 +503,21 @@ bool TForm::TakeKey(const MSG& message) {
     const zur::Modifiers held{.Shift = GetKeyState(VK_SHIFT) < 0, .Control = GetKeyState(VK_CONTROL) < 0,
                               .Alt = GetKeyState(VK_MENU) < 0};
     if (message.wParam == 'C') return held.Control && controller_.KeyDown(form_.Id, zur::Key::C, held);
+    const std::optional<zur::ControlId> focus = ControlOf(GetFocus());
+    if ((held.Control || message.wParam == VK_SPACE) && !held.Shift && !held.Alt && focus &&
+        zur::Control(*focus).Kind == ControlKind::ListBox)
+        if (const std::optional<zur::Key> key = ListKeyOf(message.wParam)) {
+            // The system's box selects the row that Ctrl+arrow goes to, Ctrl+Space selects, and
+            // Space selects that row alone; the controller moves only the keyboard, turns the
+            // row's flag over, and adds the row. The box then runs a Shift range from where the
+            // controller has its anchor.
+            const bool taken = controller_.KeyDown(form_.Id, *key, held);
+            if (const int anchor = controller_.AnchorRow(*focus); taken && anchor >= 0)
+                SendMessageW(Child(*focus), LB_SETANCHORINDEX, WPARAM(anchor), 0);
+            return taken;
+        }
     // A button presses itself on Enter and Space alone, as the controller would; with Shift or
     // Ctrl held the controller's answer holds, where the system's button would take them too.
-    const std::optional<zur::ControlId> focus = ControlOf(GetFocus());
     if ((message.wParam == VK_SPACE || message.wParam == VK_RETURN) && (held.Shift || held.Control) && focus &&
         zur::Control(*focus).Kind == ControlKind::Button)
         return controller_.KeyDown(form_.Id, message.wParam == VK_SPACE ? zur::Key::Space : zur::Key::Enter, held);

@@ -58,6 +58,8 @@ public:
                                 : key == Key::Up                       ? VK_UP
                                 : key == Key::Home                     ? VK_HOME
                                 : key == Key::End                      ? VK_END
+                                : key == Key::PageDown                 ? VK_NEXT
+                                : key == Key::PageUp                   ? VK_PRIOR
                                                                        : VK_DOWN;
         const bool shift = key == Key::BackTab || modifier == Modifier::Shift;
         ToTheFront();
@@ -158,6 +160,8 @@ public:
         return rows;
     }
     std::vector<int> Selection(ControlId list) override { return driver::SelectedRows(Handle(list)); }
+    int CurrentRow(ControlId list) override { return int(SendMessageW(Handle(list), LB_GETCARETINDEX, 0, 0)); }
+    int FirstRowInView(ControlId list) override { return int(SendMessageW(Handle(list), LB_GETTOPINDEX, 0, 0)); }
     bool RowsShownWhole(ControlId list) override { return driver::RowsShownWhole(program_, Handle(list)); }
     bool Enabled(ControlId control) override { return IsWindowEnabled(Handle(control)); }
     std::string PanelText(ControlId bar, int panel) override {
