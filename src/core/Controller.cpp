@@ -480,6 +480,12 @@ void TController::Restored(FormId form) {
                                                                     : WindowCommand::ShowInactive);
         }
         window.state = WindowState::Shown;
+        if (BoxesOpen() > 0) {
+            // A box went with the program and comes back with it, in front and taking the input:
+            // the window comes back under it, and is active again once the box is closed.
+            if (window.port) window.port->SetWindow(WindowCommand::ShowInactive);
+            return;
+        }
         Activate(form);
     });
 }

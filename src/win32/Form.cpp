@@ -576,6 +576,7 @@ void TForm::SetWindow(zur::WindowCommand command) {
         SetForegroundWindow(window_);
         break;
     case zur::WindowCommand::ShowInactive:
+        if (entry) app::RestoreEntry();
         ShowWindow(window_, IsIconic(window_) ? SW_SHOWNOACTIVATE : SW_SHOWNA);
         break;
     case zur::WindowCommand::ShowMinimised:

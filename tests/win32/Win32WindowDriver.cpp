@@ -118,8 +118,13 @@ public:
         ToTheFront();
         driver::PressKeys(program_, {VK_MENU}, VK_F4);
     }
+    // Under a box, the window manager still minimises the window that stands for the program, as
+    // it minimises the program's task-bar window with it.
     void Minimise(const FormDescription& window) override {
-        if (IsWindowEnabled(Form(window))) program_.Deliver(Form(window), WM_SYSCOMMAND, SC_MINIMIZE);
+        if (IsWindowEnabled(Form(window)))
+            program_.Deliver(Form(window), WM_SYSCOMMAND, SC_MINIMIZE);
+        else if (window.OnMinimise == Minimising::WholeProgram)
+            program_.Deliver(program_.Application(), WM_SYSCOMMAND, SC_MINIMIZE);
     }
     // The program's task-bar entry restores the window that minimises the program; a window that
     // minimises alone is restored from its own icon, which it shows while it is on screen.
