@@ -43,7 +43,11 @@ LRESULT CALLBACK ApplicationProc(HWND window, UINT message, WPARAM wParam, LPARA
     if (controller) switch (message) {
         case WM_TIMER:
             if (wParam != TimerId) break;
+            // Under wine, a list box draws its themed scroll bar anew at every change of its rows:
+            // a tick's changes to a list are drawn once.
+            for (TForm* form : forms) form->BeginListBatch();
             controller->TimerFired();
+            for (TForm* form : forms) form->EndListBatch();
             return 0;
         case WM_SYSCOMMAND:
             // A window manager may minimise the task-bar entry itself, together with the main window

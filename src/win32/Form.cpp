@@ -524,6 +524,16 @@ bool TForm::TakeKey(const MSG& message) {
     return false;
 }
 
+void TForm::BeginListBatch() {
+    for (auto& list : lists_)
+        if (list) list->BeginBatch();
+}
+
+void TForm::EndListBatch() {
+    for (auto& list : lists_)
+        if (list) list->EndBatch();
+}
+
 void TForm::SetText(zur::ControlId control, const std::string& text) { SetWideText(control, Wide(zur::CrLfLines(text))); }
 
 std::string TForm::Text(zur::ControlId control) const { return zur::LfLines(ToUtf8(WideText(control))); }

@@ -40,6 +40,10 @@ public:
     // not (Ctrl+C); true when the controller took it, and the system is not to handle it as well.
     bool TakeKey(const MSG& message);
 
+    // The lists' changes from the one to the other (a tick's) are drawn once, at the end.
+    void BeginListBatch();
+    void EndListBatch();
+
     // Design pixels on this screen, and back.
     int Scaled(int pixels) const { return MulDiv(pixels, dpi_, 96); }
     int Unscaled(int pixels) const { return MulDiv(pixels, 96, dpi_); }
