@@ -454,6 +454,16 @@ LRESULT TForm::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     }
     case WM_SIZE: ReportSize(wParam); break;
+    case WM_APP: {
+        WINDOWPLACEMENT placement{sizeof placement};
+        GetWindowPlacement(window_, &placement);
+        if (!IsIconic(window_) && !IsRectEmpty(&stood_) && !EqualRect(&placement.rcNormalPosition, &stood_)) {
+            placement.rcNormalPosition = stood_;
+            placement.showCmd = SW_SHOWNA;
+            SetWindowPlacement(window_, &placement);
+        }
+        return 0;
+    }
     case WM_CONTEXTMENU:
         if (GET_X_LPARAM(lParam) == -1 && GET_Y_LPARAM(lParam) == -1) {
             // The menu key, or Shift+F10, which the system turns into this message.
@@ -481,12 +491,19 @@ void TForm::ReportSize(WPARAM kind) {
     if (kind == SIZE_MINIMIZED) {
         if (!iconic_) {
             iconic_ = true;
+            WINDOWPLACEMENT placement{sizeof placement};
+            GetWindowPlacement(window_, &placement);
+            stood_ = placement.rcNormalPosition;
             controller_.Minimised(form_.Id);
         }
         return;
     }
     if (iconic_) {
         iconic_ = false;
+        // A window hidden while minimised, with the program, is mapped anew when it is shown
+        // minimised again, and an X window manager then places it where it finds room: once wine
+        // has heard where that is, the window goes back where it stood.
+        PostMessageW(window_, WM_APP, 0, 0);
         controller_.Restored(form_.Id);
         // Restored while active, the window hears of no activation that would bring its focus back.
         if (GetActiveWindow() == window_) controller_.Activated(form_.Id);

@@ -89,4 +89,5 @@ private:
     std::vector<std::pair<std::wstring, zur::PanelBevel>> panels_;  // the status bar's, from the left
     bool attached_ = false;  // the controller drives the window, and hears of it
     bool iconic_ = false;    // minimised, as the last WM_SIZE said: a restore is told from a resize by it
+    RECT stood_{};           // where the window stood when it was last minimised
 };
