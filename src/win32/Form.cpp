@@ -360,8 +360,12 @@ void TForm::SetWideText(zur::ControlId control, const std::wstring& text) {
     DrawTextW(dc, text.c_str(), int(text.size()), &size, DT_CALCRECT | DT_LEFT | DT_NOPREFIX);
     SelectObject(dc, old);
     ReleaseDC(handle, dc);
-    SetWindowPos(handle, nullptr, 0, 0, size.right, size.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    InvalidateRect(handle, nullptr, TRUE);
+    // The label draws its new text itself; only a new size is worth a move, which under wine
+    // goes out to the X server.
+    RECT now;
+    GetClientRect(handle, &now);
+    if (now.right != size.right || now.bottom != size.bottom)
+        SetWindowPos(handle, nullptr, 0, 0, size.right, size.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 LRESULT TForm::ControlColour(HDC dc, HWND child) {
