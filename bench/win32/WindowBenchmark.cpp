@@ -87,7 +87,17 @@ int main(int argc, char** argv) {
         ProcessMessages();
         // The ticks come from here: the program port goes, and with it the timer that the run
         // turned on and the completion box, which would wait for the user.
-        figures = bench::TimeFastRun(program, ProcessMessages, [&] { app::Connect(nullptr); }, most);
+        // Each tick's list changes drawn once, as the program's timer has them.
+        window.BeginListBatch();
+        figures = bench::TimeFastRun(
+            program,
+            [&] {
+                window.EndListBatch();
+                ProcessMessages();
+                window.BeginListBatch();
+            },
+            [&] { app::Connect(nullptr); }, most);
+        window.EndListBatch();
     }
     DestroyWindow(app::Handle());
     bench::PrintFigures(persons, figures);

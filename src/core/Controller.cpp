@@ -264,6 +264,7 @@ void TController::Start() {
 }
 
 int TController::CurrentRow(ControlId list) const { return lists_[ListIndex(list)]->current; }
+int TController::AnchorRow(ControlId list) const { return lists_[ListIndex(list)]->anchor; }
 
 void TController::AddPersons(const std::vector<std::pair<std::string, std::string>>& persons,
                              const std::vector<std::string>& failures) {
@@ -537,6 +538,12 @@ void TController::Restored(FormId form) {
             CatchUp(other->Id);
         }
         window.state = WindowState::Shown;
+        if (BoxesOpen() > 0) {
+            // A box went with the program and comes back with it, in front and taking the input:
+            // the window comes back under it, and is active again once the box is closed.
+            if (window.port) window.port->SetWindow(WindowCommand::ShowInactive);
+            return;
+        }
         Activate(form);
     });
 }

@@ -127,6 +127,8 @@ public:
     std::optional<FormId> ActiveForm() const { return active_; }
     // The row that the keyboard stands on in the list, or -1.
     int CurrentRow(ControlId list) const;
+    // The row from which a Shift range runs in the list, or -1.
+    int AnchorRow(ControlId list) const;
     bool Enabled(ControlId control) const { return enabled_[std::size_t(control)]; }
     // Where the control stands now in its parent, in pixels of the design.
     Rect Bounds(ControlId control) const { return bounds_[std::size_t(control)]; }

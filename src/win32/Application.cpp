@@ -43,7 +43,11 @@ LRESULT CALLBACK ApplicationProc(HWND window, UINT message, WPARAM wParam, LPARA
     if (controller) switch (message) {
         case WM_TIMER:
             if (wParam != TimerId) break;
+            // Under wine, a list box draws its themed scroll bar anew at every change of its rows:
+            // a tick's changes to a list are drawn once.
+            for (TForm* form : forms) form->BeginListBatch();
             controller->TimerFired();
+            for (TForm* form : forms) form->EndListBatch();
             return 0;
         case WM_SYSCOMMAND:
             // A window manager may minimise the task-bar entry itself, together with the main window
@@ -84,6 +88,11 @@ LRESULT CALLBACK CentreBox(int code, WPARAM wParam, LPARAM lParam) noexcept {
         const int left = area.left + (area.right - area.left - (frame.right - frame.left)) / 2;
         const int top = area.top + (area.bottom - area.top - (frame.bottom - frame.top)) / 2;
         SetWindowPos(box, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        // The box disabled the task-bar window that owns it. That window takes no input of its own
+        // (it has no size), but wine tells a disabled window nothing of the window manager
+        // minimising or restoring it: enabled, it hears that the user minimised the program, box
+        // and all, from the window manager, and restored it again.
+        EnableWindow(handle, TRUE);
         UnhookWindowsHookEx(centringHook);
         centringHook = nullptr;
         return 0;
@@ -247,6 +256,8 @@ void MinimiseEntry() { ShowWindow(handle, SW_MINIMIZE); }
 
 void RestoreEntry() {
     if (IsIconic(handle)) ShowWindow(handle, SW_RESTORE);
+    // A box that went with the program came back with it, and takes the input again.
+    if (!boxes.empty()) SetForegroundWindow(boxes.back());
 }
 
 int Run() {

@@ -38,7 +38,7 @@ HICON Icon(bool big);
 void ShowProgramBox(const std::wstring& text, const std::wstring& title, UINT icon);
 
 // The task-bar entry goes to its minimised state and comes back from it, as the main window that
-// it stands for is minimised (hidden meanwhile) and shown again.
+// it stands for is minimised (hidden meanwhile) and shown again; a box open comes back in front.
 void MinimiseEntry();
 void RestoreEntry();
 

@@ -99,6 +99,20 @@ HFONT DesignFont(int height, int lineHeight, bool bold) {
 
 HWND Root(HWND window) { return GetAncestor(window, GA_ROOT); }
 
+// The keys of a list that the controller has rules for, by their virtual keys.
+std::optional<zur::Key> ListKeyOf(WPARAM virtualKey) {
+    switch (virtualKey) {
+    case VK_UP: return zur::Key::Up;
+    case VK_DOWN: return zur::Key::Down;
+    case VK_PRIOR: return zur::Key::PageUp;
+    case VK_NEXT: return zur::Key::PageDown;
+    case VK_HOME: return zur::Key::Home;
+    case VK_END: return zur::Key::End;
+    case VK_SPACE: return zur::Key::Space;
+    default: return std::nullopt;
+    }
+}
+
 // A framed container: it draws the etched frame with its caption set into the line, 8 pixels in,
 // and passes its controls' events on to the window.
 LRESULT CALLBACK GroupBoxProc(HWND group, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
@@ -369,8 +383,12 @@ void TForm::SetWideText(zur::ControlId control, const std::wstring& text) {
     DrawTextW(dc, text.c_str(), int(text.size()), &size, DT_CALCRECT | DT_LEFT | DT_NOPREFIX);
     SelectObject(dc, old);
     ReleaseDC(handle, dc);
-    SetWindowPos(handle, nullptr, 0, 0, size.right, size.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    InvalidateRect(handle, nullptr, TRUE);
+    // The label draws its new text itself; only a new size is worth a move, which under wine
+    // goes out to the X server.
+    RECT now;
+    GetClientRect(handle, &now);
+    if (now.right != size.right || now.bottom != size.bottom)
+        SetWindowPos(handle, nullptr, 0, 0, size.right, size.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 LRESULT TForm::ControlColour(HDC dc, HWND child) {
@@ -465,6 +483,16 @@ LRESULT TForm::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     }
     case WM_SIZE: ReportSize(wParam); break;
+    case WM_APP: {
+        WINDOWPLACEMENT placement{sizeof placement};
+        GetWindowPlacement(window_, &placement);
+        if (!IsIconic(window_) && !IsRectEmpty(&stood_) && !EqualRect(&placement.rcNormalPosition, &stood_)) {
+            placement.rcNormalPosition = stood_;
+            placement.showCmd = SW_SHOWNA;
+            SetWindowPlacement(window_, &placement);
+        }
+        return 0;
+    }
     case WM_CONTEXTMENU:
         if (GET_X_LPARAM(lParam) == -1 && GET_Y_LPARAM(lParam) == -1) {
             // The menu key, or Shift+F10, which the system turns into this message.
@@ -492,12 +520,19 @@ void TForm::ReportSize(WPARAM kind) {
     if (kind == SIZE_MINIMIZED) {
         if (!iconic_) {
             iconic_ = true;
+            WINDOWPLACEMENT placement{sizeof placement};
+            GetWindowPlacement(window_, &placement);
+            stood_ = placement.rcNormalPosition;
             controller_.Minimised(form_.Id);
         }
         return;
     }
     if (iconic_) {
         iconic_ = false;
+        // A window hidden while minimised, with the program, is mapped anew when it is shown
+        // minimised again, and an X window manager then places it where it finds room: once wine
+        // has heard where that is, the window goes back where it stood.
+        PostMessageW(window_, WM_APP, 0, 0);
         controller_.Restored(form_.Id);
         // Restored while active, the window hears of no activation that would bring its focus back.
         if (GetActiveWindow() == window_) controller_.Activated(form_.Id);
@@ -515,13 +550,35 @@ bool TForm::TakeKey(const MSG& message) {
                               .Alt = GetKeyState(VK_MENU) < 0};
     if (message.wParam == 'C') return held.Control && controller_.KeyDown(form_.Id, zur::Key::C, held);
     if (message.wParam == VK_F6) return controller_.KeyDown(form_.Id, zur::Key::F6, held);
+    const std::optional<zur::ControlId> focus = ControlOf(GetFocus());
+    if ((held.Control || message.wParam == VK_SPACE) && !held.Shift && !held.Alt && focus &&
+        zur::Control(*focus).Kind == ControlKind::ListBox)
+        if (const std::optional<zur::Key> key = ListKeyOf(message.wParam)) {
+            // The system's box selects the row that Ctrl+arrow goes to, Ctrl+Space selects, and
+            // Space selects that row alone; the controller moves only the keyboard, turns the
+            // row's flag over, and adds the row. The box then runs a Shift range from where the
+            // controller has its anchor.
+            const bool taken = controller_.KeyDown(form_.Id, *key, held);
+            if (const int anchor = controller_.AnchorRow(*focus); taken && anchor >= 0)
+                SendMessageW(Child(*focus), LB_SETANCHORINDEX, WPARAM(anchor), 0);
+            return taken;
+        }
     // A button presses itself on Enter and Space alone, as the controller would; with Shift or
     // Ctrl held the controller's answer holds, where the system's button would take them too.
-    const std::optional<zur::ControlId> focus = ControlOf(GetFocus());
     if ((message.wParam == VK_SPACE || message.wParam == VK_RETURN) && (held.Shift || held.Control) && focus &&
         zur::Control(*focus).Kind == ControlKind::Button)
         return controller_.KeyDown(form_.Id, message.wParam == VK_SPACE ? zur::Key::Space : zur::Key::Enter, held);
     return false;
+}
+
+void TForm::BeginListBatch() {
+    for (auto& list : lists_)
+        if (list) list->BeginBatch();
+}
+
+void TForm::EndListBatch() {
+    for (auto& list : lists_)
+        if (list) list->EndBatch();
 }
 
 void TForm::SetText(zur::ControlId control, const std::string& text) { SetWideText(control, Wide(zur::CrLfLines(text))); }
@@ -580,6 +637,7 @@ void TForm::SetWindow(zur::WindowCommand command) {
         SetForegroundWindow(window_);
         break;
     case zur::WindowCommand::ShowInactive:
+        if (entry) app::RestoreEntry();
         ShowWindow(window_, IsIconic(window_) ? SW_SHOWNOACTIVATE : SW_SHOWNA);
         break;
     case zur::WindowCommand::ShowMinimised:

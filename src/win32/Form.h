@@ -41,6 +41,10 @@ public:
     // not (Ctrl+C); true when the controller took it, and the system is not to handle it as well.
     bool TakeKey(const MSG& message);
 
+    // The lists' changes from the one to the other (a tick's) are drawn once, at the end.
+    void BeginListBatch();
+    void EndListBatch();
+
     // Design pixels on this screen, and back.
     int Scaled(int pixels) const { return MulDiv(pixels, dpi_, 96); }
     int Unscaled(int pixels) const { return MulDiv(pixels, 96, dpi_); }
@@ -89,4 +93,5 @@ private:
     std::vector<std::pair<std::wstring, zur::PanelBevel>> panels_;  // the status bar's, from the left
     bool attached_ = false;  // the controller drives the window, and hears of it
     bool iconic_ = false;    // minimised, as the last WM_SIZE said: a restore is told from a resize by it
+    RECT stood_{};           // where the window stood when it was last minimised
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "win32/Text.h"
@@ -36,6 +37,27 @@ std::vector<bool> LongestRise(const std::vector<int>& rows) {
 
 ListBoxView::ListBoxView(HWND box, const zur::EntryList& entries, const zur::ControlDescription& description)
     : box_(box), entries_(entries), scrollsSideways_(description.ScrollsSideways) {}
+
+void ListBoxView::Freeze() {
+    if (batching_ && !batchFrozen_) {
+        batchFrozen_ = true;
+        Freeze();
+    }
+    if (frozen_++ == 0) SendMessageW(box_, WM_SETREDRAW, FALSE, 0);
+}
+
+void ListBoxView::Thaw() {
+    if (--frozen_ > 0) return;
+    SendMessageW(box_, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(box_, nullptr, TRUE);
+}
+
+void ListBoxView::BeginBatch() { batching_ = true; }
+
+void ListBoxView::EndBatch() {
+    batching_ = false;
+    if (std::exchange(batchFrozen_, false)) Thaw();
+}
 
 bool ListBoxView::Multi() const { return entries_.SelectionKind() == zur::EntryList::Selection::Multi; }
 
@@ -135,33 +157,37 @@ void ListBoxView::EntryAppended(int index) { EntriesAppended(index, index); }
 
 void ListBoxView::EntriesAppended(int first, int last) {
     // One repaint for all of them, and room for all made at once.
-    SendMessageW(box_, WM_SETREDRAW, FALSE, 0);
+    Freeze();
     SendMessageW(box_, LB_INITSTORAGE, WPARAM(last - first + 1), LPARAM(32 * (last - first + 1)));
     for (int row = first; row <= last; ++row) Insert(row);
     Follow(first, last);
     Measure(first, last);
     SetExtent();
-    SendMessageW(box_, WM_SETREDRAW, TRUE, 0);
-    InvalidateRect(box_, nullptr, TRUE);
+    Thaw();
 }
 
 void ListBoxView::EntryDeleted(int index) {
     // The rows behind move up with their flags, and the caret stays at the row's place, as the
     // entries and the keyboard do.
+    Freeze();
     SendMessageW(box_, LB_DELETESTRING, WPARAM(index), 0);
     persons_.erase(persons_.begin() + index);
-    if (!scrollsSideways_) return;
-    widths_.erase(widths_.begin() + index);
-    SetExtent();
+    if (scrollsSideways_) {
+        widths_.erase(widths_.begin() + index);
+        SetExtent();
+    }
+    Thaw();
 }
 
 void ListBoxView::EntriesExchanged(int i, int j) {
     // Both rows end unselected, as the list's entries do; the list reports any flag that changes.
+    Freeze();
     for (int row : {i, j}) {
         SendMessageW(box_, LB_DELETESTRING, WPARAM(row), 0);
         Insert(row);
     }
     std::swap(persons_[std::size_t(i)], persons_[std::size_t(j)]);
+    Thaw();
 }
 
 void ListBoxView::EntriesChanged(int first, int last) {
@@ -194,7 +220,7 @@ void ListBoxView::EntriesChanged(int first, int last) {
     const bool fromFirstOn =
         !known || 2 * std::int64_t(out.size()) + moved / RowsMovedPerMessage >= 2 * std::int64_t(count - first);
     // The caret, the anchor and the scrolling stay as they were; one repaint shows it all.
-    SendMessageW(box_, WM_SETREDRAW, FALSE, 0);
+    Freeze();
     const LRESULT top = SendMessageW(box_, LB_GETTOPINDEX, 0, 0);
     const LRESULT caret = SendMessageW(box_, LB_GETCARETINDEX, 0, 0);
     const LRESULT anchor = Multi() ? SendMessageW(box_, LB_GETANCHORINDEX, 0, 0) : LB_ERR;
@@ -225,15 +251,16 @@ void ListBoxView::EntriesChanged(int first, int last) {
     SendMessageW(box_, LB_SETTOPINDEX, WPARAM(top), 0);
     Measure(first, last);
     SetExtent();
-    SendMessageW(box_, WM_SETREDRAW, TRUE, 0);
-    InvalidateRect(box_, nullptr, TRUE);
+    Thaw();
 }
 
 void ListBoxView::EntriesCleared() {
+    Freeze();
     SendMessageW(box_, LB_RESETCONTENT, 0, 0);
     persons_.clear();
     widths_.clear();
     SetExtent();
+    Thaw();
 }
 
 void ListBoxView::SelectionChanged(int index) { Mirror(index, index); }
@@ -245,14 +272,17 @@ void ListBoxView::Mirror(int first, int last) {
         // Selecting moves the caret to the row and scrolls to it; the row is the current one then.
         const int current = entries_.CurrentIndex();
         if (SendMessageW(box_, LB_GETCURSEL, 0, 0) == current) return;
+        Freeze();
         SendMessageW(box_, LB_SETCURSEL, WPARAM(current), 0);
         if (SendMessageW(box_, LB_GETTOPINDEX, 0, 0) != top) SendMessageW(box_, LB_SETTOPINDEX, WPARAM(top), 0);
+        Thaw();
         return;
     }
     const LRESULT caret = SendMessageW(box_, LB_GETCARETINDEX, 0, 0);
     const LRESULT anchor = SendMessageW(box_, LB_GETANCHORINDEX, 0, 0);
     // Each run of rows whose flag is to change the same way at once, by the messages that leave
     // the caret, the anchor and the scrolling alone where the system's box does so.
+    bool changed = false;
     for (int row = first; row <= last;) {
         const bool flag = entries_.IsSelected(row);
         if ((SendMessageW(box_, LB_GETSEL, WPARAM(row), 0) > 0) == flag) {
@@ -263,6 +293,7 @@ void ListBoxView::Mirror(int first, int last) {
         while (end < last && entries_.IsSelected(end + 1) == flag &&
                (SendMessageW(box_, LB_GETSEL, WPARAM(end + 1), 0) > 0) != flag)
             ++end;
+        if (!std::exchange(changed, true)) Freeze();
         if (flag)
             SendMessageW(box_, LB_SELITEMRANGEEX, WPARAM(row), LPARAM(end));
         else if (row < end)
@@ -274,4 +305,5 @@ void ListBoxView::Mirror(int first, int last) {
     if (SendMessageW(box_, LB_GETANCHORINDEX, 0, 0) != anchor) SendMessageW(box_, LB_SETANCHORINDEX, WPARAM(anchor), 0);
     if (SendMessageW(box_, LB_GETCARETINDEX, 0, 0) != caret) SendMessageW(box_, LB_SETCARETINDEX, WPARAM(caret), TRUE);
     if (SendMessageW(box_, LB_GETTOPINDEX, 0, 0) != top) SendMessageW(box_, LB_SETTOPINDEX, WPARAM(top), 0);
+    if (changed) Thaw();
 }

@@ -30,6 +30,10 @@ public:
     void ScrollIntoView(int first, int last);
     // After the box's font changed: the rows are measured again in it.
     void FontChanged();
+    // The changes from BeginBatch to EndBatch (a tick's) come as one: the box draws nothing
+    // meanwhile, and once at the end, its scroll bar included, if anything changed.
+    void BeginBatch();
+    void EndBatch();
 
 private:
     void EntryAppended(int index) override;
@@ -40,6 +44,10 @@ private:
     void EntriesChanged(int first, int last) override;
     void SelectionChanged(int index) override;
     void SelectionsChanged(int first, int last) override;
+
+    // Each change is drawn once it is complete, or at the end of the batch it belongs to.
+    void Freeze();
+    void Thaw();
 
     bool Multi() const;
     void Insert(int index);
@@ -53,4 +61,7 @@ private:
     bool scrollsSideways_;
     std::vector<int> widths_;  // of each row's caption in the box's font, for a box that scrolls sideways
     std::vector<const zur::TOsoba*> persons_;  // the person whose entry each row shows
+    int frozen_ = 0;            // the changes under way, the batch's among them
+    bool batching_ = false;
+    bool batchFrozen_ = false;  // the batch holds the box's drawing until it ends
 };

@@ -139,6 +139,34 @@ TEST_F(ControllerTest, AFailureIsShownInOneBoxWhichHoldsUpTheWindows) {
     EXPECT_EQ(main.calls, std::vector<std::string>{"ButtonAdd: focus"});
 }
 
+// Minimising the main window under a box takes the whole program along, the box with it. Restored,
+// the windows come back under the box, which keeps the input: none is activated nor focused until
+// the box is closed, and then the focus comes back where it was.
+TEST_F(ControllerTest, TheProgramMinimisedUnderABoxComesBackUnderIt) {
+    Type("Anna", "1");
+    controller.ButtonPressed(ControlId::ButtonAdd);
+    controller.ButtonPressed(ControlId::ButtonGo);
+    controller.FocusChanged(ControlId::ButtonAdd);
+    Type("Bedřich", "x");
+    controller.ButtonPressed(ControlId::ButtonAdd);
+    ASSERT_EQ(controller.BoxesOpen(), 1);
+    controller.Minimised(FormId::Main);
+    EXPECT_EQ(controller.State(FormId::Main), WindowState::Minimised);
+    EXPECT_EQ(controller.State(FormId::Reseni), WindowState::Hidden);
+    main.calls.clear();
+    solution.calls.clear();
+    controller.Restored(FormId::Main);
+    EXPECT_EQ(controller.State(FormId::Main), WindowState::Shown);
+    EXPECT_EQ(controller.State(FormId::Reseni), WindowState::Shown);
+    EXPECT_EQ(main.calls, std::vector<std::string>{"other"}) << "shown under the box, not activated";
+    EXPECT_EQ(solution.calls, std::vector<std::string>{"other"});
+    EXPECT_EQ(controller.ActiveForm(), std::nullopt);
+    main.calls.clear();
+    controller.BoxClosed();
+    EXPECT_EQ(main.calls, std::vector<std::string>{"ButtonAdd: focus"});
+    EXPECT_EQ(controller.ActiveForm(), FormId::Main);
+}
+
 // A task from outside the windows adds every person that it can; the boxes of the refused ones
 // stack so that the first of them is on top.
 TEST_F(ControllerTest, ATaskFromOutsideAddsWhatItCanAndShowsTheRefusedInOrder) {

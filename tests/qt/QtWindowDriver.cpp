@@ -54,6 +54,8 @@ Qt::Key QtKey(Key key) {
     case Key::Space: return Qt::Key_Space;
     case Key::Down: return Qt::Key_Down;
     case Key::Up: return Qt::Key_Up;
+    case Key::PageDown: return Qt::Key_PageDown;
+    case Key::PageUp: return Qt::Key_PageUp;
     case Key::Home: return Qt::Key_Home;
     case Key::End: return Qt::Key_End;
     case Key::C: return Qt::Key_C;
@@ -214,6 +216,12 @@ public:
         const QList<int> rows = SelectedRows(Widget<EntryListBox>(list));
         return {rows.begin(), rows.end()};
     }
+    // The row where the view draws its focus frame, which it has only while it has the focus.
+    int CurrentRow(ControlId list) override {
+        const QModelIndex current = Widget<EntryListBox>(list)->currentIndex();
+        return current.isValid() ? current.row() : -1;
+    }
+    int FirstRowInView(ControlId list) override { return Widget<EntryListBox>(list)->indexAt(QPoint(1, 1)).row(); }
     // A row's text, with the margins that the style draws either side of it, stands whole in the
     // row (the view would shorten it otherwise), and the row within the width that the horizontal
     // scroll bar, where the list has one, takes the user through.
@@ -340,7 +348,11 @@ private:
     // As the window manager brings a window to the front that the user clicks into or goes to.
     void ToTheFront(FormId id) {
         ::Form& form = Window(id);
-        if (QApplication::activeModalWidget() || QApplication::activeWindow() == &form) return;
+        // After a menu, the offscreen platform leaves no window with the focus, though the window
+        // under it is still the active one: a click there gives it the focus again.
+        if (QApplication::activeModalWidget() ||
+            (QApplication::activeWindow() == &form && QGuiApplication::focusWindow() == form.windowHandle()))
+            return;
         form.raise();
         form.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&form, 2000));

@@ -47,6 +47,12 @@ private:
     const EntryList& list_;
 };
 
+constexpr std::array<int, ControlCount> FilledWith(int value) {
+    std::array<int, ControlCount> values{};
+    values.fill(value);
+    return values;
+}
+
 // A window as a toolkit would hold it: what the controller set, and what the user typed.
 class RecordingWindow final : public WindowPort {
 public:
@@ -61,7 +67,8 @@ public:
     std::array<bool, ControlCount> enabled{};
     std::array<Rect, ControlCount> bounds{};
     std::array<std::array<std::pair<std::string, bool>, 3>, ControlCount> panels;
-    std::array<int, ControlCount> currentRow;
+    std::array<int, ControlCount> currentRow = FilledWith(-1);
+    std::array<int, ControlCount> firstRowInView{};
     std::optional<ControlId> focus;
     WindowState state = WindowState::Hidden;
     std::vector<RunMenuItem> menu;  // the menu open, if any
@@ -79,7 +86,17 @@ public:
     }
     void Announce(ControlId) override {}
     void SetCurrentRow(ControlId list, int row) override { currentRow[std::size_t(list)] = row; }
-    void ScrollIntoView(ControlId, int, int) override {}
+    // As a list box scrolls: as little as brings the rows into view, the first at least, in the
+    // rows that its frame shows whole.
+    void ScrollIntoView(ControlId list, int first, int last) override {
+        constexpr int frame = 4;
+        const int shown = std::max(1, (bounds[std::size_t(list)].Height - frame) / Control(list).RowHeight);
+        int& top = firstRowInView[std::size_t(list)];
+        if (first < top)
+            top = first;
+        else if (last >= top + shown)
+            top = std::min(first, last - shown + 1);
+    }
     void SetFocus(ControlId control) override { focus = control; }
     void SetWindow(WindowCommand command) override {
         switch (command) {
@@ -210,6 +227,8 @@ public:
             if (flags[i]) rows.push_back(int(i));
         return rows;
     }
+    int CurrentRow(ControlId list) override { return Window(list).currentRow[std::size_t(list)]; }
+    int FirstRowInView(ControlId list) override { return Window(list).firstRowInView[std::size_t(list)]; }
     bool RowsShownWhole(ControlId list) override { return Control(list).ScrollsSideways; }
     bool Enabled(ControlId control) override { return Window(control).enabled[std::size_t(control)]; }
     std::string PanelText(ControlId bar, int panel) override {
@@ -321,6 +340,8 @@ private:
         case Key::Space: return zur::Key::Space;
         case Key::Down: return zur::Key::Down;
         case Key::Up: return zur::Key::Up;
+        case Key::PageDown: return zur::Key::PageDown;
+        case Key::PageUp: return zur::Key::PageUp;
         case Key::Home: return zur::Key::Home;
         case Key::End: return zur::Key::End;
         case Key::C: return zur::Key::C;

@@ -29,7 +29,7 @@ inline void PrintTo(WindowState state, std::ostream* os) {
 namespace zur::test {
 
 // C is the letter, for Ctrl+C; F6 goes between the program's windows.
-enum class Key { Tab, BackTab, Enter, Escape, Space, Down, Up, Home, End, C, F6 };
+enum class Key { Tab, BackTab, Enter, Escape, Space, Down, Up, PageDown, PageUp, Home, End, C, F6 };
 enum class Modifier { None, Control, Shift };
 // How the user opens the run's context menu: by a right-click on a control, or from the keyboard,
 // at the control that has the focus.
@@ -89,6 +89,11 @@ public:
     virtual std::string Text(ControlId control) = 0;
     virtual std::vector<std::string> Rows(ControlId list) = 0;
     virtual std::vector<int> Selection(ControlId list) = 0;  // the selected rows, or the current one
+    // The row that the keyboard stands on, where a list with more than one selected row draws its
+    // focus frame; -1 when none is.
+    virtual int CurrentRow(ControlId list) = 0;
+    // The first row that the list shows whole at its top.
+    virtual int FirstRowInView(ControlId list) = 0;
     // Whether the user can bring every row's text into view whole, scrolling the list sideways
     // where a row is wider than the list: no row cut at the list's edge, nor shortened.
     virtual bool RowsShownWhole(ControlId list) = 0;

@@ -353,6 +353,93 @@ TEST_F(WindowTable, TheUsersSelectionBetweenPlanningAndBoardingDecidesWhoCrosses
     EXPECT_EQ(d.Rows(ControlId::ListBoxSkupina), (Rows{"1 (1 minut)", "10 (10 minut)"}));
 }
 
+// The user's mouse and keys in a list that selects more than one row: the start list of a paused
+// run of ten persons, one row clicked first. What each input leaves: the selected rows, the row that
+// the keyboard stands on, the first row in view (seven show whole, a page is six) and the anchor,
+// from which a Shift+click on row 6 then selects.
+struct ListInput {
+    enum { Click, Press } kind;
+    Modifier modifier;
+    int row = 0;
+    Key key = Key::Space;
+};
+ListInput ClickOn(int row, Modifier modifier = Modifier::None) { return {ListInput::Click, modifier, row}; }
+ListInput Pressed(Key key, Modifier modifier = Modifier::None) { return {ListInput::Press, modifier, 0, key}; }
+
+struct SelectionCase {
+    const char* name;
+    std::vector<ListInput> inputs;
+    Flags selected;
+    int current, firstInView, anchor;
+};
+
+void PrintTo(const SelectionCase& c, std::ostream* os) { *os << c.name; }
+
+class SelectionTable : public WindowTable, public testing::WithParamInterface<SelectionCase> {};
+
+TEST_P(SelectionTable, FollowsTheMouseAndTheKeys) {
+    const SelectionCase& c = GetParam();
+    AddTimes({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"});
+    d.Click(ControlId::ButtonGo);
+    Choose('P');  // the run waits, its start list as it stands
+    d.ClickRow(ControlId::ListBox1, 2);
+    for (const ListInput& input : c.inputs) {
+        if (input.kind == ListInput::Click)
+            d.ClickRow(ControlId::ListBox1, input.row, input.modifier);
+        else
+            d.Press(input.key, input.modifier);
+    }
+    EXPECT_EQ(d.Selection(ControlId::ListBox1), c.selected);
+    EXPECT_EQ(d.CurrentRow(ControlId::ListBox1), c.current);
+    EXPECT_EQ(d.FirstRowInView(ControlId::ListBox1), c.firstInView);
+    EXPECT_EQ(d.Focus(), ControlId::ListBox1);
+    if (c.firstInView > 0) return;  // row 6 is out of view
+    d.ClickRow(ControlId::ListBox1, 6, Modifier::Shift);
+    Flags range;
+    for (int row = std::min(c.anchor, 6); row <= std::max(c.anchor, 6); ++row) range.push_back(row);
+    EXPECT_EQ(d.Selection(ControlId::ListBox1), range) << "from the anchor";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, SelectionTable,
+    testing::Values(
+        SelectionCase{"Click", {ClickOn(5)}, {5}, 5, 0, 5},
+        SelectionCase{"CtrlClickAdds", {ClickOn(5, Modifier::Control)}, {2, 5}, 5, 0, 5},
+        SelectionCase{"CtrlClickTakesAway", {ClickOn(5, Modifier::Control), ClickOn(2, Modifier::Control)}, {5}, 2, 0, 2},
+        SelectionCase{"ShiftClickRunsFromTheAnchor", {ClickOn(4, Modifier::Shift), ClickOn(0, Modifier::Shift)},
+                      {0, 1, 2}, 0, 0, 2},
+        SelectionCase{"Down", {Pressed(Key::Down)}, {3}, 3, 0, 3},
+        SelectionCase{"Up", {Pressed(Key::Up)}, {1}, 1, 0, 1},
+        SelectionCase{"CtrlDownMovesOnlyTheKeyboard", {Pressed(Key::Down, Modifier::Control)}, {2}, 3, 0, 2},
+        SelectionCase{"CtrlUpMovesOnlyTheKeyboard", {Pressed(Key::Up, Modifier::Control)}, {2}, 1, 0, 2},
+        SelectionCase{"CtrlSpaceAdds",
+                      {Pressed(Key::Down, Modifier::Control), Pressed(Key::Down, Modifier::Control),
+                       Pressed(Key::Space, Modifier::Control)},
+                      {2, 4}, 4, 0, 4},
+        SelectionCase{"CtrlSpaceTakesAway", {Pressed(Key::Space, Modifier::Control)}, {}, 2, 0, 2},
+        SelectionCase{"SpaceAdds", {Pressed(Key::Up, Modifier::Control), Pressed(Key::Space)}, {1, 2}, 1, 0, 1},
+        SelectionCase{"SpaceKeepsASelectedRow", {Pressed(Key::Space)}, {2}, 2, 0, 2},
+        SelectionCase{"ShiftDown", {Pressed(Key::Down, Modifier::Shift), Pressed(Key::Down, Modifier::Shift)},
+                      {2, 3, 4}, 4, 0, 2},
+        SelectionCase{"ShiftUp", {Pressed(Key::Up, Modifier::Shift)}, {1, 2}, 1, 0, 2},
+        SelectionCase{"ShiftAfterCtrlDown", {Pressed(Key::Down, Modifier::Control), Pressed(Key::Down, Modifier::Shift)},
+                      {2, 3, 4}, 4, 0, 2},
+        SelectionCase{"Home", {Pressed(Key::Home)}, {0}, 0, 0, 0},
+        SelectionCase{"End", {Pressed(Key::End)}, {9}, 9, 3, 9},
+        SelectionCase{"ShiftHome", {Pressed(Key::Home, Modifier::Shift)}, {0, 1, 2}, 0, 0, 2},
+        SelectionCase{"ShiftEnd", {Pressed(Key::End, Modifier::Shift)}, {2, 3, 4, 5, 6, 7, 8, 9}, 9, 3, 2},
+        SelectionCase{"CtrlHome", {Pressed(Key::Home, Modifier::Control)}, {2}, 0, 0, 2},
+        SelectionCase{"CtrlEnd", {Pressed(Key::End, Modifier::Control)}, {2}, 9, 3, 2},
+        SelectionCase{"PageDown", {Pressed(Key::PageDown)}, {8}, 8, 2, 8},
+        SelectionCase{"PageDownTwiceStopsAtTheEnd", {Pressed(Key::PageDown), Pressed(Key::PageDown)}, {9}, 9, 3, 9},
+        SelectionCase{"PageUp", {Pressed(Key::End), Pressed(Key::PageUp)}, {3}, 3, 3, 3},
+        SelectionCase{"PageUpStopsAtTheStart", {Pressed(Key::PageUp)}, {0}, 0, 0, 0},
+        SelectionCase{"ShiftPageDown", {Pressed(Key::PageDown, Modifier::Shift)}, {2, 3, 4, 5, 6, 7, 8}, 8, 2, 2},
+        SelectionCase{"CtrlPageDown", {Pressed(Key::PageDown, Modifier::Control)}, {2}, 8, 2, 2},
+        SelectionCase{"CtrlPageUp", {Pressed(Key::End, Modifier::Control), Pressed(Key::PageUp, Modifier::Control)},
+                      {2}, 3, 3, 2}),
+    [](const auto& test) { return std::string(test.param.name); });
+
 TEST_F(WindowTable, AClosedSolutionWindowRunsOnToItsBox) {
     Add("A", "1");
     d.Click(ControlId::ButtonGo);

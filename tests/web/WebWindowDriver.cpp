@@ -113,7 +113,8 @@ public:
         static const std::map<Key, const char*> names = {
             {Key::Tab, "tab"},     {Key::BackTab, "backTab"}, {Key::Enter, "enter"}, {Key::Escape, "escape"},
             {Key::Space, "space"}, {Key::Down, "down"},       {Key::Up, "up"},       {Key::Home, "home"},
-            {Key::End, "end"},     {Key::C, "c"},         {Key::F6, "f6"}};
+            {Key::End, "end"},     {Key::PageDown, "pageDown"}, {Key::PageUp, "pageUp"}, {Key::C, "c"},
+            {Key::F6, "f6"}};
         browser->Call("press", {names.at(key), ModifierName(modifier)});
     }
     void ChooseFromMenu(ControlId control, MenuOpening opening, char accessKey) override {
@@ -137,6 +138,8 @@ public:
     std::string Text(ControlId control) override { return Read<std::string>("text", {Named(control)}); }
     std::vector<std::string> Rows(ControlId list) override { return Read<std::vector<std::string>>("rows", {Named(list)}); }
     std::vector<int> Selection(ControlId list) override { return Read<std::vector<int>>("selection", {Named(list)}); }
+    int CurrentRow(ControlId list) override { return Read<int>("currentRow", {Named(list)}); }
+    int FirstRowInView(ControlId list) override { return Read<int>("firstRowInView", {Named(list)}); }
     bool RowsShownWhole(ControlId list) override { return Read<bool>("rowsShownWhole", {Named(list)}); }
     bool Enabled(ControlId control) override { return Read<bool>("enabled", {Named(control)}); }
     std::string PanelText(ControlId bar, int panel) override { return Read<std::string>("panelText", {Named(bar), panel}); }

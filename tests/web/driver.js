@@ -30,6 +30,13 @@ const read = {
                   : e.tagName === "FIELDSET" ? e.querySelector("legend").textContent : e.textContent),
   rows: async (name) => (await shownRows(name)).map((r) => r.text),
   selection: async (name) => (await shownRows(name)).flatMap((r, i) => r.selected ? [i] : []),
+  currentRow: (name) => page.$eval(sel(name), (list) => {
+    const row = list.querySelector("[role=option].current");
+    return row ? Number(row.dataset.row) : -1;
+  }),
+  // The list scrolls by pixels: the first row that stands whole at its top.
+  firstRowInView: (name) => page.$eval(sel(name), (list) => Math.min(...[...list.querySelectorAll("[role=option]")]
+    .filter((row) => row.offsetTop >= list.scrollTop - 0.5).map((row) => Number(row.dataset.row)))),
   // No row's text overflows its row, and no row reaches past what the list lets the user scroll to.
   rowsShownWhole: async (name) => {
     await shownRows(name);
@@ -88,7 +95,7 @@ async function accessibleName(name) {
 }
 
 const keys = { tab: "Tab", backTab: "Shift+Tab", enter: "Enter", escape: "Escape", space: " ", down: "ArrowDown",
-               up: "ArrowUp", home: "Home", end: "End", c: "c", f4: "F4", f6: "F6" };
+               up: "ArrowUp", pageDown: "PageDown", pageUp: "PageUp", home: "Home", end: "End", c: "c", f4: "F4", f6: "F6" };
 const modifiers = { none: [], control: ["Control"], shift: ["Shift"], controlShift: ["Control", "Shift"] };
 
 // Where another window covers the point of the control that the user means to click, the user

@@ -61,6 +61,8 @@ public:
                                 : key == Key::Home                     ? VK_HOME
                                 : key == Key::End                      ? VK_END
                                 : key == Key::F6                       ? VK_F6
+                                : key == Key::PageDown                 ? VK_NEXT
+                                : key == Key::PageUp                   ? VK_PRIOR
                                                                        : VK_DOWN;
         const bool shift = key == Key::BackTab || modifier == Modifier::Shift;
         ToTheFront();
@@ -119,8 +121,13 @@ public:
         ToTheFront();
         driver::PressKeys(program_, {VK_MENU}, VK_F4);
     }
+    // Under a box, the window manager still minimises the window that stands for the program, as
+    // it minimises the program's task-bar window with it.
     void Minimise(const FormDescription& window) override {
-        if (IsWindowEnabled(Form(window))) program_.Deliver(Form(window), WM_SYSCOMMAND, SC_MINIMIZE);
+        if (IsWindowEnabled(Form(window)))
+            program_.Deliver(Form(window), WM_SYSCOMMAND, SC_MINIMIZE);
+        else if (window.OnMinimise == Minimising::WholeProgram)
+            program_.Deliver(program_.Application(), WM_SYSCOMMAND, SC_MINIMIZE);
     }
     // The program's task-bar entry restores the window that minimises the program; a window that
     // minimises alone is restored from its own icon, which it shows while it is on screen.
@@ -168,6 +175,8 @@ public:
         return rows;
     }
     std::vector<int> Selection(ControlId list) override { return driver::SelectedRows(Handle(list)); }
+    int CurrentRow(ControlId list) override { return int(SendMessageW(Handle(list), LB_GETCARETINDEX, 0, 0)); }
+    int FirstRowInView(ControlId list) override { return int(SendMessageW(Handle(list), LB_GETTOPINDEX, 0, 0)); }
     bool RowsShownWhole(ControlId list) override { return driver::RowsShownWhole(program_, Handle(list)); }
     bool Enabled(ControlId control) override { return IsWindowEnabled(Handle(control)); }
     std::string PanelText(ControlId bar, int panel) override {
