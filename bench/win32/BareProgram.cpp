@@ -195,6 +195,8 @@ public:
         ShowWindow(window_, command == zur::WindowCommand::Hide ? SW_HIDE : SW_SHOW);
     }
     void OpenMenu(zur::Point, std::span<const zur::RunMenuItem>) override {}
+    void Announce(zur::ControlId) override {}
+    void PictureChanged(zur::ControlId, int) override {}
 
 private:
     HWND Child(zur::ControlId control) const { return controls_[std::size_t(control)]; }
