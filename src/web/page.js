@@ -168,13 +168,16 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
   }
 
   function buildList(c, e) {
+    const style = getComputedStyle(e);
     const list = { id: c.id, name: c.name, element: e, spacer: element("div", { className: "rows" }, e),
                    captions: [], selected: [], current: -1, shown: new Map(), rowHeight: c.rowHeight,
-                   pending: false, scrollTo: null, widths: c.scrollsSideways ? [] : null, widest: 0, stale: null };
+                   pending: false, scrollTo: null, widths: c.scrollsSideways ? [] : null, widest: 0, unmeasured: Infinity, stale: null,
+                   viewTop: 0, viewHeight: 0, designHeight: c.bounds.height, height: -1, shownWidest: -1, active: "",
+                   font: `${style.fontStyle} ${style.fontWeight} ${style.fontSize} ${style.fontFamily}` };
     lists[c.id] = list;
-    e.addEventListener("scroll", () => render(list), { passive: true });
+    e.addEventListener("scroll", () => { noteView(list); render(list); }, { passive: true });
     // A list that the user sizes, or that comes out of a hidden window, shows the rows of its new size.
-    new ResizeObserver(() => render(list)).observe(e);
+    new ResizeObserver(() => { noteView(list); render(list); }).observe(e);
     e.addEventListener("mousedown", (event) => {
       if (event.button !== 0) return;
       event.preventDefault();  // the core gives the list the focus
@@ -307,27 +310,61 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
     else if (to === b) list.stale = [a, from - 1];
   }
 
-  // Scrolls as little as brings the rows first to last into view, the first at least.
-  function scrollRows(list, first, last) {
-    const e = list.element, top = first * list.rowHeight;
-    const bottom = Math.min((last + 1) * list.rowHeight, top + e.clientHeight);
-    if (top < e.scrollTop) e.scrollTop = top;
-    else if (bottom > e.scrollTop + e.clientHeight) e.scrollTop = bottom - e.clientHeight;
+  // The list's view as the browser last laid it out: its scroll position and height, noted when
+  // the user scrolls and when the list's size changes, so that showing the core's changes reads no
+  // layout. A hidden list has no height, and shows its rows once it has one.
+  function noteView(list) {
+    list.viewTop = list.element.scrollTop;
+    list.viewHeight = list.element.clientHeight;
   }
 
-  // Shows the rows in and around the view, each at its place in the whole list's height.
+  // Scrolls as little as brings the rows first to last into view, the first at least.
+  function scrollRows(list, first, last) {
+    const top = first * list.rowHeight;
+    const bottom = Math.min((last + 1) * list.rowHeight, top + list.viewHeight);
+    let to = list.viewTop;
+    if (top < to) to = top;
+    else if (bottom > to + list.viewHeight) to = bottom - list.viewHeight;
+    to = Math.max(0, Math.min(to, list.captions.length * list.rowHeight - list.viewHeight));
+    if (to === list.viewTop) return;
+    list.viewTop = to;
+    list.element.scrollTop = to;
+  }
+
+  // A row's element, its place and number in the list.
+  function placeRow(list, option, row) {
+    option.id = list.name + "-row-" + row;
+    option.dataset.row = String(row);
+    option.setAttribute("aria-posinset", String(row + 1));
+    option.style.top = row * list.rowHeight + "px";
+  }
+
+  // Shows the rows in and around the view, each at its place in the whole list's height. What a
+  // row shows is kept beside its element, so that only what changed is written, and nothing read.
   function render(list) {
-    const count = list.captions.length, e = list.element;
-    list.spacer.style.height = count * list.rowHeight + "px";
+    const count = list.captions.length;
+    if (list.height !== count * list.rowHeight) {
+      list.height = count * list.rowHeight;
+      list.spacer.style.height = list.height + "px";
+    }
+    if (list.unmeasured < count && list.viewHeight > 0) {
+      measureRows(list, list.unmeasured, count - 1);
+      list.unmeasured = Infinity;
+    }
     // Every row as wide as the widest, which the list scrolls sideways to; the rows' padding too.
-    if (list.widths) list.spacer.style.minWidth = list.widest ? list.widest + RowPadding + "px" : "";
+    if (list.widths && list.shownWidest !== list.widest) {
+      list.shownWidest = list.widest;
+      list.spacer.style.minWidth = list.widest ? list.widest + RowPadding + "px" : "";
+    }
     // The rows that the core brings into view, once the list is seen.
-    if (list.scrollTo && e.clientHeight > 0) {
+    if (list.scrollTo && list.viewHeight > 0) {
       scrollRows(list, ...list.scrollTo);
       list.scrollTo = null;
     }
-    const first = Math.max(0, Math.floor(e.scrollTop / list.rowHeight) - Overscan);
-    const last = Math.min(count, first + Math.ceil(e.clientHeight / list.rowHeight) + 2 * Overscan + 1);
+    const first = Math.max(0, Math.floor(list.viewTop / list.rowHeight) - Overscan);
+    // A hidden list shows the rows that its designed height would, ready for when it is shown.
+    const height = list.viewHeight || list.designHeight;
+    const last = Math.min(count, Math.floor(list.viewTop / list.rowHeight) + Math.ceil(height / list.rowHeight) + Overscan + 1);
     if (list.stale) readChanged(list, first, last - 1);
     for (const [row, option] of list.shown) {
       if (row < first || row >= last) { option.remove(); list.shown.delete(row); }
@@ -337,24 +374,24 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
       if (!option) {
         option = document.createElement("div");
         option.setAttribute("role", "option");
-        option.setAttribute("aria-posinset", String(row + 1));
-        option.id = list.name + "-row-" + row;
-        option.dataset.row = String(row);
-        option.style.top = row * list.rowHeight + "px";
         option.style.height = list.rowHeight + "px";
+        placeRow(list, option, row);
+        option.shows = { caption: null, selected: null, count: -1, current: false };
         list.spacer.appendChild(option);
         list.shown.set(row, option);
       }
-      if (option.textContent !== list.captions[row]) option.textContent = list.captions[row];
-      const selected = String(list.selected[row]);
-      if (option.getAttribute("aria-selected") !== selected) option.setAttribute("aria-selected", selected);
-      if (option.getAttribute("aria-setsize") !== String(count)) option.setAttribute("aria-setsize", String(count));
-      option.classList.toggle("current", row === list.current);
+      const shows = option.shows, caption = list.captions[row], selected = list.selected[row];
+      if (shows.caption !== caption) option.textContent = shows.caption = caption;
+      if (shows.selected !== selected) option.setAttribute("aria-selected", String(shows.selected = selected));
+      if (shows.count !== count) option.setAttribute("aria-setsize", String(shows.count = count));
+      if (shows.current !== (row === list.current)) option.classList.toggle("current", shows.current = !shows.current);
     }
-    if (list.current >= 0 && list.shown.has(list.current))
-      e.setAttribute("aria-activedescendant", list.shown.get(list.current).id);
-    else
-      e.removeAttribute("aria-activedescendant");
+    const active = list.current >= 0 && list.shown.has(list.current) ? list.shown.get(list.current).id : "";
+    if (list.active !== active) {
+      list.active = active;
+      if (active) list.element.setAttribute("aria-activedescendant", active);
+      else list.element.removeAttribute("aria-activedescendant");
+    }
   }
 
   // The core's changes come in bursts: the list shows them once the burst is over.
@@ -381,12 +418,15 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
       l.captions.push(caption);
       l.selected.push(false);
     }
-    measureRows(l, l.captions.length - captions.length, l.captions.length - 1);
+    const first = l.captions.length - captions.length;
+    if (l.viewHeight > 0) measureRows(l, first, l.captions.length - 1);
+    else if (l.widths) l.unmeasured = Math.min(l.unmeasured, first);
     changed(l);
   }
   // EntryListView::EntriesAppended(int first, int last), the captions as one text, a line each
   function appendLines(id, text) { appendRows(id, text.slice(0, -1).split("\n")); }
-  // EntryListView::EntryDeleted(int index)
+  // EntryListView::EntryDeleted(int index): the rows behind the removed one move up a place, each
+  // keeping its element.
   function deleteRow(id, index) {
     const l = lists[id];
     l.captions.splice(index, 1);
@@ -398,10 +438,22 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
       l.stale = a <= b ? [a, b] : null;
     }
     if (l.widths && l.widths.splice(index, 1)[0] === l.widest) findWidest(l);
-    forgetShown(l);
+    if (index < l.unmeasured) --l.unmeasured;
+    const removed = l.shown.get(index);
+    if (removed) removed.remove();
+    const moved = new Map();
+    for (const [row, option] of l.shown) {
+      if (row < index) moved.set(row, option);
+      else if (row > index) {
+        placeRow(l, option, row - 1);
+        moved.set(row - 1, option);
+      }
+    }
+    l.shown = moved;
     changed(l);
   }
-  // EntryListView::EntriesCleared()
+  // EntryListView::EntriesCleared(): also where a view comes back to a list, which then tells it
+  // every row it holds
   function clearRows(id) {
     const l = lists[id];
     l.captions = [];
@@ -409,6 +461,7 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
     l.stale = null;
     if (l.widths) l.widths = [];
     l.widest = 0;
+    l.unmeasured = Infinity;
     forgetShown(l);
     changed(l);
   }
