@@ -39,8 +39,8 @@ enum class WindowState : std::uint8_t { Hidden, Shown, Minimised };
 
 // The ways of the keyboard that a desktop leaves to its window manager, and that the page has
 // none for: F6 and Shift+F6 go to the next and the previous shown window (to the control that last
-// had the focus there), and Ctrl+Shift+F4, or Esc in a window that only hides, closes a window as
-// its close button does.
+// had the focus there; a window minimised by itself comes back on the way), and Ctrl+Shift+F4, or
+// Esc in a window that only hides, closes a window as its close button does.
 enum class WindowKeys : std::uint8_t { WindowManager, Own };
 
 class TController {
@@ -173,6 +173,7 @@ private:
     std::vector<std::unique_ptr<ListRelay>> lists_;
     std::vector<std::optional<ControlId>> boxFocus_;  // for each open box, the focus before it
     std::vector<RunMenuItem> menu_;                   // the menu last opened
+    std::optional<FormId> menuForm_;                  // its window, until a choice or a box
     bool timerEnabled_ = false;
     bool programMinimised_ = false;
     std::unique_ptr<TaskEntryPort> taskEntry_;

@@ -56,6 +56,8 @@ public:
     // Opens the run's menu at a point of the window's client area; the user's choice comes back as
     // TController::MenuChosen, a menu closed without one as nothing.
     virtual void OpenMenu(Point at, std::span<const RunMenuItem> items) = 0;
+    // Closes the run's menu if it is still open, without a choice.
+    virtual void CloseMenu() = 0;
 
 protected:
     ~WindowPort() = default;

@@ -169,6 +169,10 @@ void Form::OpenMenu(zur::Point at, std::span<const zur::RunMenuItem> items) {
     menu->popup(mapToGlobal(QPoint(at.X, at.Y)));
 }
 
+void Form::CloseMenu() {
+    for (QMenu* menu : findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) menu->close();
+}
+
 // ----- the events -----
 
 bool Form::KeyDown(const QKeyEvent& key) {

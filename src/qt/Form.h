@@ -36,6 +36,7 @@ public:
     void SetFocus(zur::ControlId control) override;
     void SetWindow(zur::WindowCommand command) override;
     void OpenMenu(zur::Point at, std::span<const zur::RunMenuItem> items) override;
+    void CloseMenu() override;
 
 protected:
     bool event(QEvent* event) override;

@@ -158,6 +158,7 @@ public:
     void OpenMenu(zur::Point at, std::span<const zur::RunMenuItem> items) override {
         Page().call<void>("openMenu", form_, at.X, at.Y, zur::web::Menu(items));
     }
+    void CloseMenu() override { Page().call<void>("closeMenu"); }
 
 private:
     int form_;

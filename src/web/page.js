@@ -664,6 +664,7 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
   // go to the core, which closes it (closeBox); its OK button closes it.
   function showBox(title, kind, message) {
     quietAnnouncer();  // the box is read as it opens, with nothing said over it
+    closeMenu();  // whoever shows a box: the menu's focus is not to come back over it
     // The first box of all has the plain ids; one over it, ids of its own.
     const id = openBoxes.length ? "-" + ++boxSerial : "";
     const dialog = element("dialog", { className: "box", role: "alertdialog", "aria-modal": "true", tabindex: "-1",
@@ -912,7 +913,7 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
     load, taskChanged,
     // the window port
     setText, text, setEnabled, setBounds, setPanelText, setPanelBevel, setCurrentRow, scrollIntoView, setFocus,
-    setWindow, openMenu: openMenuAt,
+    setWindow, openMenu: openMenuAt, closeMenu,
     // the program's port
     setTimerEnabled, showBox, closeBox, setClipboardText, endProgram, fittingPrefix,
     // the lists' views

@@ -55,6 +55,7 @@ public:
     void SetFocus(zur::ControlId control) override;
     void SetWindow(zur::WindowCommand command) override;
     void OpenMenu(zur::Point at, std::span<const zur::RunMenuItem> items) override;
+    void CloseMenu() override;
 
 private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;

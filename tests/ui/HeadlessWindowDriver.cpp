@@ -91,6 +91,7 @@ public:
         shownActive = command == WindowCommand::Show;
     }
     void OpenMenu(Point, std::span<const RunMenuItem> items) override { menu.assign(items.begin(), items.end()); }
+    void CloseMenu() override { menu.clear(); }
 };
 
 class HeadlessDriver final : public WindowDriver, private ProgramPort {
