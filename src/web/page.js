@@ -93,6 +93,13 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
       const parent = c.parent ? controls[byName.get(c.parent).id].element : client;
       buildControl(form, c, parent, fieldOf.get(name));
     }
+    // Whatever the reading order, the controls stack as the window's toolkit stacks them: those
+    // drawn on the window itself (the picture, the labels) under every control of its own, each
+    // kind in the order of creation. So a label grown wide runs under a list.
+    form.controls.forEach((c, order) => {
+      const drawnOnWindow = c.kind === "image" || c.kind === "label";
+      controls[c.id].element.style.zIndex = String((drawnOnWindow ? 0 : form.controls.length) + order + 1);
+    });
     listen(entry);
   }
 
@@ -213,6 +220,13 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
       raise(entry);
       if (!win.contains(document.activeElement)) core.activated(form.id);
     }, true);
+    // A part of the window that takes no focus (its title bar, the backdrop, a label, a frame's
+    // caption, the status bar) leaves the focus with the control that has it, as a desktop window
+    // does; the browser would give it to the page.
+    win.addEventListener("mousedown", (event) => {
+      if (event.target.closest("input:not(:disabled), button:not(:disabled), [tabindex='0']") || onGrip(event)) return;
+      event.preventDefault();
+    });
     win.addEventListener("focusin", (event) => {
       raise(entry);
       if (idOf.has(event.target)) core.focusChanged(idOf.get(event.target));
@@ -226,9 +240,11 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
     if (form.runMenu) {
       client.addEventListener("contextmenu", (event) => {
         event.preventDefault();
+        if (performance.now() - touchMenuAt < LongTouch) return;  // the long touch has opened it
         const at = clientPoint(entry, event.clientX, event.clientY);
         core.contextMenuAt(form.id, at.x, at.y);
       });
+      longTouch(entry);
     }
     if (form.resizable) {
       // The browser's own grip in the corner; a hidden window has no size to tell.
@@ -239,6 +255,54 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
         if (!win.hidden) core.resized(form.id, client.clientWidth, client.clientHeight);
       }).observe(client);
     }
+  }
+
+  // The browser's grip in the corner of a window that the user sizes, which a press there drags.
+  const GripSize = 16;  // CSS pixels, at least what chromium draws
+  function onGrip(event) {
+    const client = event.target;
+    if (!client.classList.contains("client") || client.style.resize !== "both") return false;
+    const r = client.getBoundingClientRect();
+    return event.clientX > r.right - GripSize && event.clientY > r.bottom - GripSize;
+  }
+
+  // A finger held still on the window opens the run's menu there, as a right click does; the
+  // click that its lifting would make goes nowhere.
+  const LongTouch = 500;    // milliseconds
+  const TouchSlop = 10;     // CSS pixels a finger may wander meanwhile
+  let touchMenuAt = -Infinity;
+  let swallowClickUntil = -Infinity;
+  document.addEventListener("click", (click) => {
+    if (performance.now() > swallowClickUntil) return;
+    swallowClickUntil = -Infinity;
+    click.preventDefault();
+    click.stopPropagation();
+  }, true);
+  function longTouch(entry) {
+    const client = entry.client;
+    let held = null, opened = false;
+    const release = () => {
+      if (held) clearTimeout(held.timer);
+      held = null;
+      if (opened) swallowClickUntil = performance.now() + LongTouch;  // the click of the lifted finger
+      opened = false;
+    };
+    client.addEventListener("pointerdown", (event) => {
+      if (event.pointerType !== "touch" || !event.isPrimary) return;
+      release();
+      const x = event.clientX, y = event.clientY;
+      held = { x, y, timer: setTimeout(() => {
+        held = null;
+        opened = true;
+        touchMenuAt = performance.now();
+        const at = clientPoint(entry, x, y);
+        core.contextMenuAt(entry.description.id, at.x, at.y);
+      }, LongTouch) };
+    });
+    client.addEventListener("pointermove", (event) => {
+      if (held && Math.hypot(event.clientX - held.x, event.clientY - held.y) > TouchSlop) release();
+    });
+    for (const type of ["pointerup", "pointercancel"]) client.addEventListener(type, release);
   }
 
   // The window's minimise button does what a window manager does: the window goes to its entry in
@@ -266,27 +330,29 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
 
   // The window's scale on a narrow screen (fitToScreen), and a point of its client area in pixels
   // of the design for one on the screen, and back.
-  function zoomOf(entry) { return Number(entry.element.style.zoom || 1); }
+  function zoomOf(entry) { return Number(entry.client.style.zoom || 1); }
+  // A client that pans on a narrow screen counts from its own left edge, wherever it is panned to.
   function clientPoint(entry, x, y) {
-    const r = entry.client.getBoundingClientRect(), scale = zoomOf(entry);
-    return { x: Math.round((x - r.left) / scale), y: Math.round((y - r.top) / scale) };
+    const c = entry.client, r = c.getBoundingClientRect(), scale = zoomOf(entry);
+    return { x: Math.round((x - r.left) / scale + c.scrollLeft), y: Math.round((y - r.top) / scale + c.scrollTop) };
   }
   function screenPoint(entry, x, y) {
-    const r = entry.client.getBoundingClientRect(), scale = zoomOf(entry);
-    return { x: r.left + x * scale, y: r.top + y * scale };
+    const c = entry.client, r = c.getBoundingClientRect(), scale = zoomOf(entry);
+    return { x: r.left + (x - c.scrollLeft) * scale, y: r.top + (y - c.scrollTop) * scale };
   }
 
   // ----- the lists: their rows in view -----
 
-  const Overscan = 50;  // rows shown beyond each end of the view
+  const Overscan = 3;  // rows shown beyond each end of the view, for a smooth scroll
   const RowPadding = 5;  // a row's padding either side in page.css, and a pixel that rounding may take
 
-  // A list that scrolls sideways measures each caption once, as it comes, in the list's font.
+  // A list that scrolls sideways measures each caption once, in the list's font (read once, as the
+  // list is built: a tick reads no style): as it comes, or, in a hidden window, from its first
+  // unmeasured row on once it is shown (list.unmeasured), so that a hidden log costs no measuring.
   const measurer = document.createElement("canvas").getContext("2d");
   function measureRows(list, first, last) {
     if (!list.widths) return;
-    const style = getComputedStyle(list.element);
-    measurer.font = `${style.fontStyle} ${style.fontWeight} ${style.fontSize} ${style.fontFamily}`;
+    measurer.font = list.font;
     for (let row = first; row <= last; ++row) {
       list.widths[row] = Math.ceil(measurer.measureText(list.captions[row]).width);
       list.widest = Math.max(list.widest, list.widths[row]);
@@ -680,6 +746,12 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
     const ok = element("button", { type: "button", className: "control", text: "OK" }, buttons);
     ok.addEventListener("click", closeBox);
     dialog.addEventListener("keydown", (event) => {
+      // The box's one button keeps the focus: Tab and Shift+Tab go round to it.
+      if (event.key === "Tab") {
+        event.preventDefault();
+        ok.focus();
+        return;
+      }
       if (event.key !== "Enter" && event.key !== "Escape") return;
       event.preventDefault();
       core.boxKey(event.key);
@@ -774,22 +846,26 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
     for (const entry of forms) fitToScreen(entry);
   }
 
-  // Stacked on a screen narrower than a window, the window is scaled down to the screen's width,
-  // so that nothing scrolls sideways and all of it is seen; elsewhere it keeps one design pixel to
-  // one CSS pixel. The scale is the window's zoom, so that its place in the page shrinks with it
-  // and its content keeps its design coordinates; two fingers still zoom the page.
+  // Stacked on a screen narrower than the design, a window keeps at least its designed size and
+  // its client pans sideways under its title bar where it is wider than the screen; the
+  // page scrolls down. Where a finger is the pointer, the window is scaled up so that its
+  // smallest row (and with it every button and its text) is a finger's height. The scale is the
+  // zoom of the window's client and title bar, so that its content keeps its design coordinates; two
+  // fingers still zoom the page.
+  const FingerHeight = 24;  // CSS pixels
+  const WindowFrame = 6;    // a window's border and padding either side, in page.css
+  const StackedMargin = 8;  // a stacked window's margin either side, in page.css
   function fitToScreen(entry) {
-    const win = entry.element;
-    let scale = 1;
-    if (document.body.classList.contains("stacked")) {
-      const style = getComputedStyle(win);
-      // Its outer width at design (or as the user has sized it), margins included, even while hidden.
-      const outer = ["marginLeft", "marginRight", "borderLeftWidth", "borderRightWidth", "paddingLeft", "paddingRight"]
-        .reduce((sum, side) => sum + parseFloat(style[side]), parseFloat(entry.client.style.width));
-      scale = Math.min(1, document.documentElement.clientWidth / outer);
+    const client = entry.client, bar = entry.element.querySelector(".titlebar");
+    if (!document.body.classList.contains("stacked")) {
+      client.style.zoom = bar.style.zoom = client.style.maxWidth = "";
+      return;
     }
-    win.style.zoom = scale < 1 ? String(scale) : "";
-    win.classList.toggle("scaled", scale < 1);
+    const rows = model.forms.flatMap(f => f.controls).filter(c => c.rowHeight > 0).map(c => c.rowHeight);
+    const scale = matchMedia("(pointer: coarse)").matches ? Math.max(1, FingerHeight / Math.min(...rows)) : 1;
+    // The client, which pans, and the title bar scale alike; the frame between them keeps its pixels.
+    client.style.zoom = bar.style.zoom = scale > 1 ? String(scale) : "";
+    client.style.maxWidth = (document.documentElement.clientWidth - 2 * (StackedMargin + WindowFrame)) / scale + "px";
   }
 
   function load(factory) {
