@@ -817,7 +817,8 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
     closeMenu();
     quietAnnouncer();
     core.end();
-    keepTask("");  // the ended program's roster is gone, as a new start has none
+    // The address keeps the task, so that a reload or "Spustit znovu" after a close by mistake
+    // brings it back.
     for (const f of forms) {
       f.element.remove();
       if (f.barEntry) f.barEntry.remove();
@@ -879,6 +880,7 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
       document.getElementById("restart").addEventListener("click", begin);
       layoutForScreen();
       window.addEventListener("resize", layoutForScreen);
+      window.addEventListener("hashchange", addressChanged);
       begin();
       document.body.dataset.ready = "true";
       keepForOffline();
@@ -921,6 +923,14 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
       taskPending = false;
       if (forms.length && !ending) keepTask(core.taskFragment());  // unless the program has ended meanwhile
     });
+  }
+
+  // A new task in the address of the same tab (a link followed, the address edited) takes the
+  // roster's place, as opening it in a new tab would; the page's own writes of the address
+  // (keepTask) come as no change.
+  function addressChanged() {
+    if (!forms.length || ending || location.hash === core.taskFragment()) return;
+    core.replaceTask(location.hash);
   }
 
   function keepTask(fragment) {

@@ -207,7 +207,9 @@ test("the solution window comes to the front, moves by its title bar, and closes
   await expect(page.locator("#box-text")).toHaveText("Úkol splněn v čase 1 minut.", { timeout: 10000 });
 });
 
-test("closing the main window ends the program, which starts again afresh", async ({ page }) => {
+// The address keeps the task after the close, so that a close by mistake loses nothing: a reload
+// and "Spustit znovu" start with it, and nothing else of the ended program.
+test("closing the main window ends the program, which starts again with the task of its address", async ({ page }) => {
   await open(page);
   await add(page, "A", "1");
   await page.click("#c-ButtonGo");
@@ -216,10 +218,14 @@ test("closing the main window ends the program, which starts again afresh", asyn
   await expect(page.locator("#ended")).toBeVisible();
   await page.waitForTimeout(300);
   await expect(page.locator("dialog.box")).toHaveCount(0);  // the run ended with the program
+  expect(new URL(page.url()).hash).toBe("#osoby=A:1");
   await page.click("#restart");
-  expect(await rows(page, "ListBox")).toEqual([]);
+  expect(await rows(page, "ListBox")).toEqual(["A (1 minut)"]);
   await expect(page.locator("#c-EditOsobaJmeno")).toHaveValue("osoba1");
   await expect(page.locator("section[data-form=TFormReseni]")).toBeHidden();
+  await page.reload();
+  await page.waitForSelector("body[data-ready=true]");
+  expect(await rows(page, "ListBox")).toEqual(["A (1 minut)"]);
 });
 
 test("bad input loses nobody and breaks nothing", async ({ page, baseURL }) => {
