@@ -179,7 +179,7 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
     const list = { id: c.id, name: c.name, element: e, spacer: element("div", { className: "rows" }, e),
                    captions: [], selected: [], current: -1, shown: new Map(), rowHeight: c.rowHeight,
                    pending: false, scrollTo: null, widths: c.scrollsSideways ? [] : null, widest: 0, unmeasured: Infinity, stale: null,
-                   viewTop: 0, viewHeight: 0, designHeight: c.bounds.height, height: -1, shownWidest: -1, active: "",
+                   viewTop: 0, viewHeight: 0, scrolling: false, designHeight: c.bounds.height, height: -1, shownWidest: -1, active: "",
                    font: `${style.fontStyle} ${style.fontWeight} ${style.fontSize} ${style.fontFamily}` };
     lists[c.id] = list;
     e.addEventListener("scroll", () => { noteView(list); render(list); }, { passive: true });
@@ -380,11 +380,14 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
   // the user scrolls and when the list's size changes, so that showing the core's changes reads no
   // layout. A hidden list has no height, and shows its rows once it has one.
   function noteView(list) {
-    list.viewTop = list.element.scrollTop;
+    if (!list.scrolling) list.viewTop = list.element.scrollTop;  // unless a scroll is on its way
     list.viewHeight = list.element.clientHeight;
   }
 
-  // Scrolls as little as brings the rows first to last into view, the first at least.
+  // Scrolls as little as brings the rows first to last into view, the first at least. The rows
+  // are shown at once where the list will stand; the list itself scrolls before the next frame,
+  // where the browser lays out the page anyway, since a scroll now would have it laid out within
+  // the tick.
   function scrollRows(list, first, last) {
     const top = first * list.rowHeight;
     const bottom = Math.min((last + 1) * list.rowHeight, top + list.viewHeight);
@@ -394,7 +397,12 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
     to = Math.max(0, Math.min(to, list.captions.length * list.rowHeight - list.viewHeight));
     if (to === list.viewTop) return;
     list.viewTop = to;
-    list.element.scrollTop = to;
+    if (list.scrolling) return;
+    list.scrolling = true;
+    requestAnimationFrame(() => {
+      list.scrolling = false;
+      list.element.scrollTop = list.viewTop;
+    });
   }
 
   // A row's element, its place and number in the list.

@@ -1,6 +1,7 @@
 // A list's every row as the page shows it, read in the page: the page shows only the rows around
 // the view, so a longer list is scrolled through as a user would scroll it, and put back where it
-// stood. Each row: its number, text, whether it is selected, and the list's count that it states.
+// stood, once a scroll that the page has on its way is done. Each row: its number, text, whether it
+// is selected, and the list's count that it states.
 "use strict";
 
 async function listRows(list) {
@@ -11,6 +12,7 @@ async function listRows(list) {
                                          count: Number(r.getAttribute("aria-setsize")) });
   };
   const frames = () => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)));
+  await frames();
   note();
   const count = seen.size ? seen.values().next().value.count : 0;
   if (seen.size < count && list.clientHeight > 0) {

@@ -275,11 +275,11 @@ test("a long list scrolls to any row, and the planned pair comes into view", asy
   }, [list, row]);
   await page.click("#c-ListBox [role=option] >> nth=0");
   await page.keyboard.press("End");
-  expect(await inView("ListBox", 299)).toBe(true);
+  await expect.poll(() => inView("ListBox", 299)).toBe(true);
   await expect(page.locator("#ListBox-row-299")).toHaveText("p300 (300 minut)");
   await expect(page.locator("#c-EditOsobaJmeno")).toHaveValue("p300");
   await page.keyboard.press("Home");
-  expect(await inView("ListBox", 0)).toBe(true);
+  await expect.poll(() => inView("ListBox", 0)).toBe(true);
 
   // The second crossing takes the two slowest, at the end of the sorted start list.
   await page.click("#c-ButtonGo");
@@ -291,7 +291,7 @@ test("a long list scrolls to any row, and the planned pair comes into view", asy
   }
   const selected = await page.$$eval("#c-ListBox1 [role=option][aria-selected=true]", (r) => r.map((e) => Number(e.dataset.row)));
   expect(selected).toEqual([297, 298]);  // 299 wait before the tunnel: 1 came back
-  for (const row of selected) expect(await inView("ListBox1", row)).toBe(true);
+  for (const row of selected) await expect.poll(() => inView("ListBox1", row)).toBe(true);
 
   // 1 came back to the top, and every row above it moved down one: wherever the list is
   // scrolled, it shows them so, the rows read from the core as they come into view.
