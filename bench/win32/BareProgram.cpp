@@ -197,6 +197,7 @@ public:
     void OpenMenu(zur::Point, std::span<const zur::RunMenuItem>) override {}
     void Announce(zur::ControlId) override {}
     void PictureChanged(zur::ControlId, int) override {}
+    void CloseMenu() override {}
 
 private:
     HWND Child(zur::ControlId control) const { return controls_[std::size_t(control)]; }

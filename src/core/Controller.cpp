@@ -374,11 +374,14 @@ bool TController::TakeKey(FormId form, Key key, Modifiers modifiers) {
         return true;
     }
     if (key == Key::F6 && (none || shift)) {
-        // The shown windows in their fixed order, from this one on: the one way of the keyboard to
+        // The shown windows in their fixed order, from this one on, and those minimised by
+        // themselves, which come back as the keyboard reaches them: the one way of the keyboard to
         // the program's other windows, which keep no task-bar entry of their own.
         for (int step = 1; step < FormCount; ++step) {
             const int k = (int(form) + (shift ? FormCount - step : step)) % FormCount;
-            if (State(FormId(k)) == WindowState::Shown) {
+            const WindowState state = State(FormId(k));
+            if (state == WindowState::Shown ||
+                (state == WindowState::Minimised && Form(FormId(k)).OnMinimise == Minimising::Alone)) {
                 Activate(FormId(k));
                 break;
             }
@@ -566,12 +569,14 @@ void TController::ContextMenuAt(FormId form, Point at) {
         Window& window = WindowOf(form);
         if (!window.port) return;
         menu_ = Program.Run.MenuItems();
+        menuForm_ = form;
         window.port->OpenMenu(at, menu_);
     });
 }
 
 void TController::MenuChosen(RunCommand command) {
     if (BoxesOpen() > 0) return;
+    menuForm_.reset();
     Guarded([&] {
         if (command != RunCommand::CopyTaskLink)
             Program.Run.Execute(command);
@@ -694,6 +699,10 @@ void TController::Activate(FormId form) {
 
 void TController::ShowBox(const BoxDescription& box) {
     announcePending_ = false;  // the box is read as it opens, with nothing said over it
+    // A menu still open would offer what the box has made out of date, under keys that no longer
+    // reach it: it closes first.
+    if (const std::optional<FormId> form = std::exchange(menuForm_, std::nullopt); form && WindowOf(*form).port)
+        WindowOf(*form).port->CloseMenu();
     boxFocus_.push_back(Focus());
     if (program_) program_->ShowBox({box.Title, box.Icon, FitBoxText(box.Text, *program_)});
 }

@@ -42,7 +42,7 @@ enum class WindowState : std::uint8_t { Hidden, Shown, Minimised };
 // The ways of the keyboard that a desktop leaves to its window manager, and that the page has
 // none for: Ctrl+Shift+F4, or Esc in a window that only hides, closes a window as its close button
 // does. F6 and Shift+F6 go to the next and the previous shown window (to the control that last had
-// the focus there) on every program.
+// the focus there; a window minimised by itself comes back on the way) on every program.
 enum class WindowKeys : std::uint8_t { WindowManager, Own };
 
 class TController {
@@ -198,6 +198,7 @@ private:
     std::vector<std::unique_ptr<ListRelay>> lists_;
     std::vector<std::optional<ControlId>> boxFocus_;  // for each open box, the focus before it
     std::vector<RunMenuItem> menu_;                   // the menu last opened
+    std::optional<FormId> menuForm_;                  // its window, until a choice or a box
     bool timerEnabled_ = false;
     // The status bar is announced at most once in this many ticks: a second.
     static constexpr int AnnouncePeriod = 1000 / TimerInterval;

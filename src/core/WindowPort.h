@@ -63,6 +63,8 @@ public:
     // What a picture shows has changed, and it is height pixels high now: the control scrolls up and
     // down where it is lower, and draws what it shows again by TController::DrawPicture.
     virtual void PictureChanged(ControlId picture, int height) = 0;
+    // Closes the run's menu if it is still open, without a choice.
+    virtual void CloseMenu() = 0;
 
 protected:
     ~WindowPort() = default;

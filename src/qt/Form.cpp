@@ -193,6 +193,10 @@ void Form::PictureChanged(zur::ControlId picture, int height) {
     static_cast<TimelineView*>(Control(picture))->PictureChanged(height);
 }
 
+void Form::CloseMenu() {
+    for (QMenu* menu : findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) menu->close();
+}
+
 // ----- the events -----
 
 bool Form::KeyDown(const QKeyEvent& key) {

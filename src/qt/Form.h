@@ -38,6 +38,7 @@ public:
     void SetWindow(zur::WindowCommand command) override;
     void OpenMenu(zur::Point at, std::span<const zur::RunMenuItem> items) override;
     void PictureChanged(zur::ControlId picture, int height) override;
+    void CloseMenu() override;
 
 protected:
     bool event(QEvent* event) override;

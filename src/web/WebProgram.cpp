@@ -163,6 +163,7 @@ public:
     void PictureChanged(ControlId picture, int height) override {
         Page().call<void>("pictureChanged", int(picture), height);
     }
+    void CloseMenu() override { Page().call<void>("closeMenu"); }
 
 private:
     int form_;
@@ -288,6 +289,19 @@ void OpenTask(const std::string& fragment) {
     program->HoldLists(true);
     program->controller.AddPersons(zur::TaskOfFragment(fragment));
     program->HoldLists(false);
+}
+
+// A new task in the address of the same tab: its persons take the place of the roster's, as a new
+// tab opened at the address would show them. The persons leave from the last, as Odebrat removes
+// them; a run going on keeps its own.
+void ReplaceTask(const std::string& fragment) {
+    if (!program) return;
+    zur::TTaskEntry& task = program->controller.Program.Task;
+    for (int last = task.Entries.Count() - 1; last >= 0; --last) {
+        task.Entries.SetSelected(last, true);
+        task.RemoveCurrentPerson();
+    }
+    OpenTask(fragment);
 }
 
 // The captions of a list's rows first to last, which the page reads for the rows that it shows
@@ -429,6 +443,7 @@ EMSCRIPTEN_BINDINGS(zur) {
     emscripten::function("end", &End);
     emscripten::function("descriptions", &Descriptions);
     emscripten::function("openTask", &OpenTask);
+    emscripten::function("replaceTask", &ReplaceTask);
     emscripten::function("taskFragment", &TaskFragment);
     emscripten::function("setPageAddress", &SetPageAddress);
     emscripten::function("captions", &Captions);

@@ -93,6 +93,13 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
       const parent = c.parent ? controls[byName.get(c.parent).id].element : client;
       buildControl(form, c, parent, fieldOf.get(name));
     }
+    // Whatever the reading order, the controls stack as the window's toolkit stacks them: those
+    // drawn on the window itself (the picture, the labels) under every control of its own, each
+    // kind in the order of creation. So a label grown wide runs under a list.
+    form.controls.forEach((c, order) => {
+      const drawnOnWindow = c.kind === "image" || c.kind === "label";
+      controls[c.id].element.style.zIndex = String((drawnOnWindow ? 0 : form.controls.length) + order + 1);
+    });
     listen(entry);
   }
 
@@ -172,13 +179,16 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
   }
 
   function buildList(c, e) {
+    const style = getComputedStyle(e);
     const list = { id: c.id, name: c.name, element: e, spacer: element("div", { className: "rows" }, e),
                    captions: [], selected: [], current: -1, shown: new Map(), rowHeight: c.rowHeight,
-                   pending: false, scrollTo: null, widths: c.scrollsSideways ? [] : null, widest: 0, stale: null };
+                   pending: false, scrollTo: null, widths: c.scrollsSideways ? [] : null, widest: 0, unmeasured: Infinity, stale: null,
+                   viewTop: 0, viewHeight: 0, scrolling: false, designHeight: c.bounds.height, height: -1, shownWidest: -1, active: "",
+                   font: `${style.fontStyle} ${style.fontWeight} ${style.fontSize} ${style.fontFamily}` };
     lists[c.id] = list;
-    e.addEventListener("scroll", () => render(list), { passive: true });
+    e.addEventListener("scroll", () => { noteView(list); render(list); }, { passive: true });
     // A list that the user sizes, or that comes out of a hidden window, shows the rows of its new size.
-    new ResizeObserver(() => render(list)).observe(e);
+    new ResizeObserver(() => { noteView(list); render(list); }).observe(e);
     e.addEventListener("mousedown", (event) => {
       if (event.button !== 0) return;
       event.preventDefault();  // the core gives the list the focus
@@ -214,6 +224,13 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
       raise(entry);
       if (!win.contains(document.activeElement)) core.activated(form.id);
     }, true);
+    // A part of the window that takes no focus (its title bar, the backdrop, a label, a frame's
+    // caption, the status bar) leaves the focus with the control that has it, as a desktop window
+    // does; the browser would give it to the page.
+    win.addEventListener("mousedown", (event) => {
+      if (event.target.closest("input:not(:disabled), button:not(:disabled), [tabindex='0']") || onGrip(event)) return;
+      event.preventDefault();
+    });
     win.addEventListener("focusin", (event) => {
       raise(entry);
       if (idOf.has(event.target)) core.focusChanged(idOf.get(event.target));
@@ -227,9 +244,11 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
     if (form.runMenu) {
       client.addEventListener("contextmenu", (event) => {
         event.preventDefault();
+        if (performance.now() - touchMenuAt < LongTouch) return;  // the long touch has opened it
         const at = clientPoint(entry, event.clientX, event.clientY);
         core.contextMenuAt(form.id, at.x, at.y);
       });
+      longTouch(entry);
     }
     if (form.resizable) {
       // The browser's own grip in the corner; a hidden window has no size to tell.
@@ -240,6 +259,54 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
         if (!win.hidden) core.resized(form.id, client.clientWidth, client.clientHeight);
       }).observe(client);
     }
+  }
+
+  // The browser's grip in the corner of a window that the user sizes, which a press there drags.
+  const GripSize = 16;  // CSS pixels, at least what chromium draws
+  function onGrip(event) {
+    const client = event.target;
+    if (!client.classList.contains("client") || client.style.resize !== "both") return false;
+    const r = client.getBoundingClientRect();
+    return event.clientX > r.right - GripSize && event.clientY > r.bottom - GripSize;
+  }
+
+  // A finger held still on the window opens the run's menu there, as a right click does; the
+  // click that its lifting would make goes nowhere.
+  const LongTouch = 500;    // milliseconds
+  const TouchSlop = 10;     // CSS pixels a finger may wander meanwhile
+  let touchMenuAt = -Infinity;
+  let swallowClickUntil = -Infinity;
+  document.addEventListener("click", (click) => {
+    if (performance.now() > swallowClickUntil) return;
+    swallowClickUntil = -Infinity;
+    click.preventDefault();
+    click.stopPropagation();
+  }, true);
+  function longTouch(entry) {
+    const client = entry.client;
+    let held = null, opened = false;
+    const release = () => {
+      if (held) clearTimeout(held.timer);
+      held = null;
+      if (opened) swallowClickUntil = performance.now() + LongTouch;  // the click of the lifted finger
+      opened = false;
+    };
+    client.addEventListener("pointerdown", (event) => {
+      if (event.pointerType !== "touch" || !event.isPrimary) return;
+      release();
+      const x = event.clientX, y = event.clientY;
+      held = { x, y, timer: setTimeout(() => {
+        held = null;
+        opened = true;
+        touchMenuAt = performance.now();
+        const at = clientPoint(entry, x, y);
+        core.contextMenuAt(entry.description.id, at.x, at.y);
+      }, LongTouch) };
+    });
+    client.addEventListener("pointermove", (event) => {
+      if (held && Math.hypot(event.clientX - held.x, event.clientY - held.y) > TouchSlop) release();
+    });
+    for (const type of ["pointerup", "pointercancel"]) client.addEventListener(type, release);
   }
 
   // The window's minimise button does what a window manager does: the window goes to its entry in
@@ -267,27 +334,29 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
 
   // The window's scale on a narrow screen (fitToScreen), and a point of its client area in pixels
   // of the design for one on the screen, and back.
-  function zoomOf(entry) { return Number(entry.element.style.zoom || 1); }
+  function zoomOf(entry) { return Number(entry.client.style.zoom || 1); }
+  // A client that pans on a narrow screen counts from its own left edge, wherever it is panned to.
   function clientPoint(entry, x, y) {
-    const r = entry.client.getBoundingClientRect(), scale = zoomOf(entry);
-    return { x: Math.round((x - r.left) / scale), y: Math.round((y - r.top) / scale) };
+    const c = entry.client, r = c.getBoundingClientRect(), scale = zoomOf(entry);
+    return { x: Math.round((x - r.left) / scale + c.scrollLeft), y: Math.round((y - r.top) / scale + c.scrollTop) };
   }
   function screenPoint(entry, x, y) {
-    const r = entry.client.getBoundingClientRect(), scale = zoomOf(entry);
-    return { x: r.left + x * scale, y: r.top + y * scale };
+    const c = entry.client, r = c.getBoundingClientRect(), scale = zoomOf(entry);
+    return { x: r.left + (x - c.scrollLeft) * scale, y: r.top + (y - c.scrollTop) * scale };
   }
 
   // ----- the lists: their rows in view -----
 
-  const Overscan = 50;  // rows shown beyond each end of the view
+  const Overscan = 3;  // rows shown beyond each end of the view, for a smooth scroll
   const RowPadding = 5;  // a row's padding either side in page.css, and a pixel that rounding may take
 
-  // A list that scrolls sideways measures each caption once, as it comes, in the list's font.
+  // A list that scrolls sideways measures each caption once, in the list's font (read once, as the
+  // list is built: a tick reads no style): as it comes, or, in a hidden window, from its first
+  // unmeasured row on once it is shown (list.unmeasured), so that a hidden log costs no measuring.
   const measurer = document.createElement("canvas").getContext("2d");
   function measureRows(list, first, last) {
     if (!list.widths) return;
-    const style = getComputedStyle(list.element);
-    measurer.font = `${style.fontStyle} ${style.fontWeight} ${style.fontSize} ${style.fontFamily}`;
+    measurer.font = list.font;
     for (let row = first; row <= last; ++row) {
       list.widths[row] = Math.ceil(measurer.measureText(list.captions[row]).width);
       list.widest = Math.max(list.widest, list.widths[row]);
@@ -311,27 +380,69 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
     else if (to === b) list.stale = [a, from - 1];
   }
 
-  // Scrolls as little as brings the rows first to last into view, the first at least.
-  function scrollRows(list, first, last) {
-    const e = list.element, top = first * list.rowHeight;
-    const bottom = Math.min((last + 1) * list.rowHeight, top + e.clientHeight);
-    if (top < e.scrollTop) e.scrollTop = top;
-    else if (bottom > e.scrollTop + e.clientHeight) e.scrollTop = bottom - e.clientHeight;
+  // The list's view as the browser last laid it out: its scroll position and height, noted when
+  // the user scrolls and when the list's size changes, so that showing the core's changes reads no
+  // layout. A hidden list has no height, and shows its rows once it has one.
+  function noteView(list) {
+    if (!list.scrolling) list.viewTop = list.element.scrollTop;  // unless a scroll is on its way
+    list.viewHeight = list.element.clientHeight;
   }
 
-  // Shows the rows in and around the view, each at its place in the whole list's height.
+  // Scrolls as little as brings the rows first to last into view, the first at least. The rows
+  // are shown at once where the list will stand; the list itself scrolls before the next frame,
+  // where the browser lays out the page anyway, since a scroll now would have it laid out within
+  // the tick.
+  function scrollRows(list, first, last) {
+    const top = first * list.rowHeight;
+    const bottom = Math.min((last + 1) * list.rowHeight, top + list.viewHeight);
+    let to = list.viewTop;
+    if (top < to) to = top;
+    else if (bottom > to + list.viewHeight) to = bottom - list.viewHeight;
+    to = Math.max(0, Math.min(to, list.captions.length * list.rowHeight - list.viewHeight));
+    if (to === list.viewTop) return;
+    list.viewTop = to;
+    if (list.scrolling) return;
+    list.scrolling = true;
+    requestAnimationFrame(() => {
+      list.scrolling = false;
+      list.element.scrollTop = list.viewTop;
+    });
+  }
+
+  // A row's element, its place and number in the list.
+  function placeRow(list, option, row) {
+    option.id = list.name + "-row-" + row;
+    option.dataset.row = String(row);
+    option.setAttribute("aria-posinset", String(row + 1));
+    option.style.top = row * list.rowHeight + "px";
+  }
+
+  // Shows the rows in and around the view, each at its place in the whole list's height. What a
+  // row shows is kept beside its element, so that only what changed is written, and nothing read.
   function render(list) {
-    const count = list.captions.length, e = list.element;
-    list.spacer.style.height = count * list.rowHeight + "px";
+    const count = list.captions.length;
+    if (list.height !== count * list.rowHeight) {
+      list.height = count * list.rowHeight;
+      list.spacer.style.height = list.height + "px";
+    }
+    if (list.unmeasured < count && list.viewHeight > 0) {
+      measureRows(list, list.unmeasured, count - 1);
+      list.unmeasured = Infinity;
+    }
     // Every row as wide as the widest, which the list scrolls sideways to; the rows' padding too.
-    if (list.widths) list.spacer.style.minWidth = list.widest ? list.widest + RowPadding + "px" : "";
+    if (list.widths && list.shownWidest !== list.widest) {
+      list.shownWidest = list.widest;
+      list.spacer.style.minWidth = list.widest ? list.widest + RowPadding + "px" : "";
+    }
     // The rows that the core brings into view, once the list is seen.
-    if (list.scrollTo && e.clientHeight > 0) {
+    if (list.scrollTo && list.viewHeight > 0) {
       scrollRows(list, ...list.scrollTo);
       list.scrollTo = null;
     }
-    const first = Math.max(0, Math.floor(e.scrollTop / list.rowHeight) - Overscan);
-    const last = Math.min(count, first + Math.ceil(e.clientHeight / list.rowHeight) + 2 * Overscan + 1);
+    const first = Math.max(0, Math.floor(list.viewTop / list.rowHeight) - Overscan);
+    // A hidden list shows the rows that its designed height would, ready for when it is shown.
+    const height = list.viewHeight || list.designHeight;
+    const last = Math.min(count, Math.floor(list.viewTop / list.rowHeight) + Math.ceil(height / list.rowHeight) + Overscan + 1);
     if (list.stale) readChanged(list, first, last - 1);
     for (const [row, option] of list.shown) {
       if (row < first || row >= last) { option.remove(); list.shown.delete(row); }
@@ -341,24 +452,24 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
       if (!option) {
         option = document.createElement("div");
         option.setAttribute("role", "option");
-        option.setAttribute("aria-posinset", String(row + 1));
-        option.id = list.name + "-row-" + row;
-        option.dataset.row = String(row);
-        option.style.top = row * list.rowHeight + "px";
         option.style.height = list.rowHeight + "px";
+        placeRow(list, option, row);
+        option.shows = { caption: null, selected: null, count: -1, current: false };
         list.spacer.appendChild(option);
         list.shown.set(row, option);
       }
-      if (option.textContent !== list.captions[row]) option.textContent = list.captions[row];
-      const selected = String(list.selected[row]);
-      if (option.getAttribute("aria-selected") !== selected) option.setAttribute("aria-selected", selected);
-      if (option.getAttribute("aria-setsize") !== String(count)) option.setAttribute("aria-setsize", String(count));
-      option.classList.toggle("current", row === list.current);
+      const shows = option.shows, caption = list.captions[row], selected = list.selected[row];
+      if (shows.caption !== caption) option.textContent = shows.caption = caption;
+      if (shows.selected !== selected) option.setAttribute("aria-selected", String(shows.selected = selected));
+      if (shows.count !== count) option.setAttribute("aria-setsize", String(shows.count = count));
+      if (shows.current !== (row === list.current)) option.classList.toggle("current", shows.current = !shows.current);
     }
-    if (list.current >= 0 && list.shown.has(list.current))
-      e.setAttribute("aria-activedescendant", list.shown.get(list.current).id);
-    else
-      e.removeAttribute("aria-activedescendant");
+    const active = list.current >= 0 && list.shown.has(list.current) ? list.shown.get(list.current).id : "";
+    if (list.active !== active) {
+      list.active = active;
+      if (active) list.element.setAttribute("aria-activedescendant", active);
+      else list.element.removeAttribute("aria-activedescendant");
+    }
   }
 
   // The core's changes come in bursts: the list shows them once the burst is over.
@@ -385,12 +496,15 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
       l.captions.push(caption);
       l.selected.push(false);
     }
-    measureRows(l, l.captions.length - captions.length, l.captions.length - 1);
+    const first = l.captions.length - captions.length;
+    if (l.viewHeight > 0) measureRows(l, first, l.captions.length - 1);
+    else if (l.widths) l.unmeasured = Math.min(l.unmeasured, first);
     changed(l);
   }
   // EntryListView::EntriesAppended(int first, int last), the captions as one text, a line each
   function appendLines(id, text) { appendRows(id, text.slice(0, -1).split("\n")); }
-  // EntryListView::EntryDeleted(int index)
+  // EntryListView::EntryDeleted(int index): the rows behind the removed one move up a place, each
+  // keeping its element.
   function deleteRow(id, index) {
     const l = lists[id];
     l.captions.splice(index, 1);
@@ -402,10 +516,22 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
       l.stale = a <= b ? [a, b] : null;
     }
     if (l.widths && l.widths.splice(index, 1)[0] === l.widest) findWidest(l);
-    forgetShown(l);
+    if (index < l.unmeasured) --l.unmeasured;
+    const removed = l.shown.get(index);
+    if (removed) removed.remove();
+    const moved = new Map();
+    for (const [row, option] of l.shown) {
+      if (row < index) moved.set(row, option);
+      else if (row > index) {
+        placeRow(l, option, row - 1);
+        moved.set(row - 1, option);
+      }
+    }
+    l.shown = moved;
     changed(l);
   }
-  // EntryListView::EntriesCleared()
+  // EntryListView::EntriesCleared(): also where a view comes back to a list, which then tells it
+  // every row it holds
   function clearRows(id) {
     const l = lists[id];
     l.captions = [];
@@ -413,6 +539,7 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
     l.stale = null;
     if (l.widths) l.widths = [];
     l.widest = 0;
+    l.unmeasured = Infinity;
     forgetShown(l);
     changed(l);
   }
@@ -715,6 +842,7 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
   // opens at once, over any box already open, and takes the input. Its OK button closes it, and so
   // do Enter and Esc anywhere in it; the core then hears of it (boxClosed).
   function showBox(title, kind, message) {
+    closeMenu();  // whoever shows a box: the menu's focus is not to come back over it
     // The first box of all has the plain ids; one over it, ids of its own.
     const id = openBoxes.length ? "-" + ++boxSerial : "";
     const dialog = element("dialog", { className: "box", role: "alertdialog", "aria-modal": "true", tabindex: "-1",
@@ -730,6 +858,12 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
     const ok = element("button", { type: "button", className: "control", text: "OK" }, buttons);
     ok.addEventListener("click", closeBox);
     dialog.addEventListener("keydown", (event) => {
+      // The box's one button keeps the focus: Tab and Shift+Tab go round to it.
+      if (event.key === "Tab") {
+        event.preventDefault();
+        ok.focus();
+        return;
+      }
       if (event.key !== "Enter" && event.key !== "Escape") return;
       event.preventDefault();
       closeBox();
@@ -795,7 +929,8 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
     setTimerEnabled(false);
     closeMenu();
     core.end();
-    keepTask("");  // the ended program's roster is gone, as a new start has none
+    // The address keeps the task, so that a reload or "Spustit znovu" after a close by mistake
+    // brings it back.
     for (const f of forms) {
       f.element.remove();
       if (f.barEntry) f.barEntry.remove();
@@ -825,22 +960,26 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
     for (const entry of forms) fitToScreen(entry);
   }
 
-  // Stacked on a screen narrower than a window, the window is scaled down to the screen's width,
-  // so that nothing scrolls sideways and all of it is seen; elsewhere it keeps one design pixel to
-  // one CSS pixel. The scale is the window's zoom, so that its place in the page shrinks with it
-  // and its content keeps its design coordinates; two fingers still zoom the page.
+  // Stacked on a screen narrower than the design, a window keeps at least its designed size and
+  // its client pans sideways under its title bar where it is wider than the screen; the
+  // page scrolls down. Where a finger is the pointer, the window is scaled up so that its
+  // smallest row (and with it every button and its text) is a finger's height. The scale is the
+  // zoom of the window's client and title bar, so that its content keeps its design coordinates; two
+  // fingers still zoom the page.
+  const FingerHeight = 24;  // CSS pixels
+  const WindowFrame = 6;    // a window's border and padding either side, in page.css
+  const StackedMargin = 8;  // a stacked window's margin either side, in page.css
   function fitToScreen(entry) {
-    const win = entry.element;
-    let scale = 1;
-    if (document.body.classList.contains("stacked")) {
-      const style = getComputedStyle(win);
-      // Its outer width at design (or as the user has sized it), margins included, even while hidden.
-      const outer = ["marginLeft", "marginRight", "borderLeftWidth", "borderRightWidth", "paddingLeft", "paddingRight"]
-        .reduce((sum, side) => sum + parseFloat(style[side]), parseFloat(entry.client.style.width));
-      scale = Math.min(1, document.documentElement.clientWidth / outer);
+    const client = entry.client, bar = entry.element.querySelector(".titlebar");
+    if (!document.body.classList.contains("stacked")) {
+      client.style.zoom = bar.style.zoom = client.style.maxWidth = "";
+      return;
     }
-    win.style.zoom = scale < 1 ? String(scale) : "";
-    win.classList.toggle("scaled", scale < 1);
+    const rows = model.forms.flatMap(f => f.controls).filter(c => c.rowHeight > 0).map(c => c.rowHeight);
+    const scale = matchMedia("(pointer: coarse)").matches ? Math.max(1, FingerHeight / Math.min(...rows)) : 1;
+    // The client, which pans, and the title bar scale alike; the frame between them keeps its pixels.
+    client.style.zoom = bar.style.zoom = scale > 1 ? String(scale) : "";
+    client.style.maxWidth = (document.documentElement.clientWidth - 2 * (StackedMargin + WindowFrame)) / scale + "px";
   }
 
   function load(factory) {
@@ -854,6 +993,7 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
       document.getElementById("restart").addEventListener("click", begin);
       layoutForScreen();
       window.addEventListener("resize", layoutForScreen);
+      window.addEventListener("hashchange", addressChanged);
       begin();
       document.body.dataset.ready = "true";
       keepForOffline();
@@ -896,6 +1036,14 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
       taskPending = false;
       if (forms.length && !ending) keepTask(core.taskFragment());  // unless the program has ended meanwhile
     });
+  }
+
+  // A new task in the address of the same tab (a link followed, the address edited) takes the
+  // roster's place, as opening it in a new tab would; the page's own writes of the address
+  // (keepTask) come as no change.
+  function addressChanged() {
+    if (!forms.length || ending || location.hash === core.taskFragment()) return;
+    core.replaceTask(location.hash);
   }
 
   function keepTask(fragment) {
@@ -948,7 +1096,7 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
     load, taskChanged,
     // the window port
     setText, text, setEnabled, setBounds, setPanelText, setPanelBevel, announce, setCurrentRow, scrollIntoView, setFocus,
-    setWindow, openMenu: openMenuAt, pictureChanged,
+    setWindow, openMenu: openMenuAt, closeMenu, pictureChanged,
     // the drawing port, and what a picture drew
     drawFill, drawLine, drawText, textWidth, barsDrawn,
     // the program's port

@@ -671,3 +671,6 @@ void TForm::OpenMenu(zur::Point at, std::span<const zur::RunMenuItem> items) {
     DestroyMenu(menu);
     if (chosen >= FirstRunCommand) controller_.MenuChosen(zur::RunCommand(chosen - FirstRunCommand));
 }
+
+// The menu's own loop, in which a tick may come, returns without a choice once the box is closed.
+void TForm::CloseMenu() { EndMenu(); }

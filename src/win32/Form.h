@@ -62,6 +62,7 @@ public:
     void SetWindow(zur::WindowCommand command) override;
     void OpenMenu(zur::Point at, std::span<const zur::RunMenuItem> items) override;
     void PictureChanged(zur::ControlId picture, int height) override;
+    void CloseMenu() override;
 
 private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;

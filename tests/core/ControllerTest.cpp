@@ -41,6 +41,7 @@ public:
     }
     void OpenMenu(Point, std::span<const RunMenuItem>) override { calls.push_back("menu"); }
     void PictureChanged(ControlId control, int height) override { Note(control, "picture " + std::to_string(height)); }
+    void CloseMenu() override { calls.push_back("close menu"); }
 
 private:
     void Note(ControlId control, const std::string& what) { calls.push_back(std::string(NameOf(control)) + ": " + what); }
@@ -346,6 +347,54 @@ TEST_F(ControllerTest, TheTimelineRedrawsAsTheRunGoes) {
     EXPECT_EQ(controller.State(FormId::Reseni), WindowState::Shown) << "closing it changes nothing else";
     EXPECT_TRUE(controller.Program.Run.Paused());
     controller.Attach(FormId::Osa, nullptr);
+}
+
+// A box that comes while the run's menu is open closes the menu first: the menu would offer what
+// the box made out of date. A menu that was answered is not closed again.
+TEST_F(ControllerTest, ABoxClosesTheOpenMenuFirst) {
+    controller.Program.Task.Roster.AddPerson("A", 1);
+    controller.ButtonPressed(ControlId::ButtonGoFast);
+    controller.ContextMenuAt(FormId::Reseni, {10, 10});
+    ASSERT_EQ(solution.calls.back(), "menu");
+    while (controller.Program.Run.Running()) controller.TimerFired();
+    EXPECT_EQ(solution.calls.back(), "close menu") << "nothing shown after it before the box";
+    EXPECT_EQ(program.calls.back(), "box Information: Úkol splněn v čase 1 minut.");
+    controller.BoxClosed();
+
+    solution.calls.clear();
+    controller.ContextMenuAt(FormId::Reseni, {10, 10});
+    controller.MenuChosen(RunCommand::CopyLog);
+    Type("B", "x");
+    controller.ButtonPressed(ControlId::ButtonAdd);
+    EXPECT_EQ(controller.BoxesOpen(), 1);
+    EXPECT_EQ(std::count(solution.calls.begin(), solution.calls.end(), "close menu"), 0);
+}
+
+// Where the program has the keys between windows, F6 also reaches a window that the user
+// minimised by itself, and brings it back as the active one, its focus where it was.
+TEST(Controller, F6BringsBackAWindowMinimisedByItself) {
+    TController controller{"Zur", WindowKeys::Own};
+    RecordingPort main, solution, log;
+    controller.Attach(FormId::Main, &main);
+    controller.Attach(FormId::Reseni, &solution);
+    controller.Attach(FormId::Prubeh, &log);
+    controller.Start();
+    controller.Program.Task.Roster.AddPerson("A", 5);
+    controller.ButtonPressed(ControlId::ButtonGo);
+    controller.FocusChanged(ControlId::ListBox2);
+    controller.Minimised(FormId::Reseni);
+    ASSERT_EQ(controller.State(FormId::Reseni), WindowState::Minimised);
+    ASSERT_EQ(controller.ActiveForm(), FormId::Main);
+
+    solution.calls.clear();
+    EXPECT_TRUE(controller.KeyDown(FormId::Main, Key::F6, NoModifiers));
+    EXPECT_EQ(controller.State(FormId::Reseni), WindowState::Shown);
+    EXPECT_EQ(controller.ActiveForm(), FormId::Reseni);
+    EXPECT_EQ(solution.calls, (std::vector<std::string>{"show", "ListBox2: focus"}));
+    EXPECT_TRUE(controller.KeyDown(FormId::Reseni, Key::F6, ShiftHeld));
+    EXPECT_EQ(controller.ActiveForm(), FormId::Main);
+    EXPECT_EQ(controller.State(FormId::Prubeh), WindowState::Hidden) << "a hidden window stays hidden";
+    controller.SetProgramPort(nullptr);
 }
 
 // Where a window manager has the keys between windows, the controller leaves them to it.

@@ -110,6 +110,7 @@ public:
     }
     void OpenMenu(Point, std::span<const RunMenuItem> items) override { menu.assign(items.begin(), items.end()); }
     void PictureChanged(ControlId, int) override {}  // the driver draws the picture when it is asked what it shows
+    void CloseMenu() override { menu.clear(); }
 };
 
 class HeadlessDriver final : public WindowDriver, private ProgramPort {

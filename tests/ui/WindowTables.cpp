@@ -909,6 +909,33 @@ TEST_F(WindowTable, EnterClosesABoxAfterAClickInsideIt) {
     EXPECT_TRUE(d.OpenBoxes().empty());
 }
 
+// Tab and Shift+Tab keep the focus in an open box, which Enter then still closes.
+TEST_F(WindowTable, TabStaysInAnOpenBox) {
+    d.CloseBoxesWith(Key::Enter);
+    d.Type(ControlId::Edit, "x");
+    d.Click(ControlId::ButtonAdd);
+    for (const Key key : {Key::Tab, Key::Tab, Key::BackTab}) d.Press(key);
+    EXPECT_EQ(d.TakeBox().Text, "'x' is not a valid integer value.");
+    EXPECT_TRUE(d.OpenBoxes().empty());
+    EXPECT_EQ(d.Focus(), ControlId::ButtonAdd);
+}
+
+// A click on a part of a window that takes no focus (a label, the status bar)
+// makes the window active and gives the keyboard to the control that last had it there.
+TEST_F(WindowTable, AClickWhereNoControlTakesTheFocusGivesItToTheWindowsLast) {
+    AddTimes({"1", "2"});
+    d.Click(ControlId::ButtonGo);
+    d.Press(Key::Tab);
+    ASSERT_EQ(d.Focus(), ControlId::ListBox2);
+    for (const ControlId part : {ControlId::LabelTime, ControlId::LabelPredTunelem, ControlId::StatusBar1}) {
+        SCOPED_TRACE(std::string(NameOf(part)));
+        d.Click(ControlId::LabelZadani);
+        EXPECT_EQ(d.Focus(), ControlId::ButtonGo) << "the main window's last";
+        d.Click(part);
+        EXPECT_EQ(d.Focus(), ControlId::ListBox2);
+    }
+}
+
 // A screen reader announces each control by the label that names it, or by its own name where
 // nothing on screen names it.
 TEST_F(WindowTable, ControlsAreNamedByTheirLabelsOrTheirOwnNames) {

@@ -121,3 +121,23 @@ test("the copied link opens the same roster, in the served page and in the one-f
     await page.goto("about:blank");
   }
 });
+
+// A new task in the address of the same tab (a link followed, the address edited) replaces the
+// roster as a new tab would, and the next Add keeps the new task, not the old one.
+test("a new task in the address of the same tab replaces the roster", async ({ page }) => {
+  await open(page, "index.html#osoby=a:1");
+  expect(await rows(page, "ListBox")).toEqual(["a (1 minut)"]);
+  await page.evaluate(() => { location.hash = "#osoby=x:5,y:6"; });
+  await expect.poll(() => rows(page, "ListBox")).toEqual(["x (5 minut)", "y (6 minut)"]);
+  await add(page, "z", "7");
+  expect(await page.evaluate(() => location.hash)).toBe("#osoby=x:5,y:6,z:7");
+  // One of ten thousand persons replaced by two, and a refused time shown as an Add would show it.
+  await page.evaluate(() => {
+    location.hash = "#osoby=" + Array.from({ length: 10000 }, (_, i) => `p${i}:${i}`).join(",");
+  });
+  await expect.poll(() => page.$eval("#c-ListBox [role=option]", (r) => r.getAttribute("aria-setsize"))).toBe("10000");
+  await page.evaluate(() => { location.hash = "#osoby=b:2,c:x"; });
+  expect(await closeBox(page)).toBe("'x' is not a valid integer value.");
+  expect(await rows(page, "ListBox")).toEqual(["b (2 minut)"]);
+  expect(await page.evaluate(() => location.hash)).toBe("#osoby=b:2");
+});

@@ -2,6 +2,7 @@
 // the fields, a box closed with Enter, and the site's folder.
 "use strict";
 const path = require("path");
+const { listRows } = require("./listRows");
 
 const site = path.resolve(process.env.ZUR_SITE || path.join(__dirname, "../../build/web/site"));
 
@@ -27,8 +28,9 @@ async function closeBox(page, timeout = 15000) {
   return text;
 }
 
+// Every row's text, the list scrolled through where it shows only some (listRows.js).
 async function rows(page, list) {
-  return page.$$eval(`#c-${list} [role=option]`, (r) => r.map((e) => e.textContent));
+  return (await page.$eval(`#c-${list}`, listRows)).rows.map((r) => r.text);
 }
 
 // A fast run of the roster that is in the list, to its completion box, whose text it gives.

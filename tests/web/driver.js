@@ -6,6 +6,7 @@
 const readline = require("readline");
 const { chromium } = require("playwright");
 const { serve } = require("./serve");
+const { listRows } = require("./listRows");
 
 let server, browser, context, page, boxKey = "Enter", errors = [];
 const sel = (name) => "#c-" + name;
@@ -70,15 +71,9 @@ const read = {
   errors: async () => errors,
 };
 
-// A list's rows in their order, each with its text and whether it is selected. The page shows
-// only the rows around the view: the tables' lists are short enough to be shown whole.
+// A list's rows in their order, each with its text and whether it is selected (listRows.js).
 async function shownRows(name) {
-  const { rows, count } = await page.$eval(sel(name), (list) => {
-    const options = [...list.querySelectorAll("[role=option]")].sort((a, b) => a.dataset.row - b.dataset.row);
-    return { rows: options.map((r) => ({ row: Number(r.dataset.row), text: r.textContent,
-                                         selected: r.getAttribute("aria-selected") === "true" })),
-             count: options.length ? Number(options[0].getAttribute("aria-setsize")) : 0 };
-  });
+  const { rows, count } = await page.$eval(sel(name), listRows);
   if (rows.length !== count || (count && rows[0].row !== 0))
     throw new Error(`${name} shows ${rows.length} of its ${count} rows, from row ${rows.length ? rows[0].row : "-"}`);
   return rows;

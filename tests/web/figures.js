@@ -1,8 +1,9 @@
 // The page's figures in Debian's chromium, headless, the site served on 127.0.0.1: what the first
 // visit receives (the page's files and its service worker's), plain and compressed; when its first
 // window shows, bare and with 10,000 persons in its address; a fast run's ticks and StartRun with
-// 10,000 persons, of times from 1 to 1,000 and of times all different; and how long a normal run
-// of 1, 2, 5, 10 takes. Prints one line per figure.
+// 10,000 persons, of times from 1 to 1,000 and of times all different, beside the bare page's
+// ticks (bench/web, built into the site's bench/ folder); "Dokončit" at 100,000 persons; and how
+// long a normal run of 1, 2, 5, 10 takes. Prints one line per figure.
 // Usage: node figures.js SITE-FOLDER
 "use strict";
 const fs = require("fs");
@@ -46,14 +47,17 @@ function readiness() {
 }
 
 (async () => {
-  const server = await serve(site);
+  // Cross-origin isolated, as a server may serve the page, so that the browser's clock reads to
+  // microseconds rather than to a tenth of a millisecond, which is the size of a tick.
+  const server = await serve(site, 0, { "Cross-Origin-Opener-Policy": "same-origin",
+                                        "Cross-Origin-Embedder-Policy": "require-corp" });
   const base = `http://127.0.0.1:${server.address().port}/`;
   const browser = await chromium.launch({ executablePath: process.env.ZUR_CHROMIUM || "/usr/bin/chromium" });
   const timedPage = async (address) => {
     const timed = await browser.newPage();
     await timed.addInitScript(timing);
     await timed.goto(address);
-    await timed.waitForSelector("body[data-ready=true]", { timeout: 60000 });
+    await timed.waitForSelector("body[data-ready=true]", { state: "attached", timeout: 60000 });
     return timed;
   };
 
@@ -101,21 +105,58 @@ function readiness() {
               `median ${median(fromAddress).toFixed(1)} ms of 5 loads`);
 
   // A fast run of 10,000 takes some 80,000 ticks, over 13 minutes at 10 ms: its first 3,000 do,
-  // for a roster of times from 1 to 1,000 and for one whose times are all different.
-  for (const [kind, spread] of [["times 1 to 1000", 1000], ["all times different", 10000]]) {
-    const roster = "#osoby=" + Array.from({ length: 10000 }, (_, i) => `osoba%20${i}:${1 + (i * 7919) % spread}`).join(",");
-    page = await timedPage(base + "index.html" + roster);
-    const start = await page.evaluate(() => {
+  // for a roster of times from 1 to 1,000 and for one whose times are all different, in the page
+  // and in the bare page (bench/web: the same run, every row in view rewritten each tick), the two
+  // taken in turn, ZUR_BENCH_ROUNDS times each (2 unless told), their ticks pooled.
+  const rounds = Number(process.env.ZUR_BENCH_ROUNDS || 2);
+  const firstTicks = async (address) => {
+    const timed = await timedPage(address);
+    const start = await timed.evaluate(() => {
       const go = document.querySelector("#c-ButtonGoFast"), t = performance.now();
-      go.click();
+      if (go) go.click();
       return performance.now() - t;
     });
-    await page.waitForFunction(() => zurFigures.ticks.length >= 3000, null, { timeout: 120000, polling: 500 });
-    const ticks = await page.evaluate(() => zurFigures.ticks.slice(0, 3000));
-    console.log(`StartRun with 10000 persons, ${kind}: ${start.toFixed(1)} ms`);
-    console.log(`fast run with 10000 persons, ${kind}, its first ${ticks.length} ticks: median ${median(ticks).toFixed(3)} ms, ` +
-                `99th percentile ${percentile(ticks, 0.99).toFixed(3)} ms`);
-    await page.close();
+    await timed.waitForFunction(() => zurFigures.ticks.length >= 3000, null, { timeout: 120000, polling: 500 });
+    const ticks = await timed.evaluate(() => zurFigures.ticks.slice(0, 3000));
+    await timed.close();
+    return { start, ticks };
+  };
+  for (const [kind, spread] of [["times 1 to 1000", 1000], ["all times different", 10000]]) {
+    const roster = "#osoby=" + Array.from({ length: 10000 }, (_, i) => `osoba%20${i}:${1 + (i * 7919) % spread}`).join(",");
+    const program = [], bare = [], starts = [];
+    for (let round = 0; round < rounds; ++round) {
+      const run = await firstTicks(base + "index.html" + roster);
+      starts.push(run.start);
+      program.push(...run.ticks);
+      bare.push(...(await firstTicks(base + "bench/index.html" + roster)).ticks);
+    }
+    console.log(`StartRun with 10000 persons, ${kind}: ${median(starts).toFixed(1)} ms`);
+    console.log(`fast run with 10000 persons, ${kind}, its first 3000 ticks, ${rounds} rounds: median ${median(program).toFixed(3)} ms, ` +
+                `99th percentile ${percentile(program, 0.99).toFixed(3)} ms`);
+    console.log(`bare page, the same: median ${median(bare).toFixed(3)} ms, 99th percentile ${percentile(bare, 0.99).toFixed(3)} ms; ` +
+                `ratio ${(median(program) / median(bare)).toFixed(2)} / ${(percentile(program, 0.99) / percentile(bare, 0.99)).toFixed(2)}`);
+  }
+
+  // "Dokončit" in the run's menu right after the start of a fast run of 100,000 persons: from the
+  // click on it to the frame after its completion box came, the lists shown.
+  for (const [kind, spread] of [["times 1 to 1000", 1000], ["all times different", 100000]]) {
+    const roster = "#osoby=" + Array.from({ length: 100000 }, (_, i) => `o${i}:${1 + (i * 7919) % spread}`).join(",");
+    const finishes = [];
+    for (let round = 0; round < rounds; ++round) {
+      page = await timedPage(base + "index.html" + roster);
+      await page.click("#c-ButtonGoFast");
+      await page.click("#c-ListBox1", { button: "right", position: { x: 5, y: 5 } });
+      await page.waitForSelector(".menu");
+      finishes.push(await page.evaluate(async () => {
+        const item = [...document.querySelectorAll(".menu [role=menuitem]")].find((e) => e.textContent === "Dokončit");
+        const t = performance.now();
+        item.click();
+        await new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)));
+        return zurFigures.boxes.length ? performance.now() - t : NaN;
+      }));
+      await page.close();
+    }
+    console.log(`Dokončit at 100000 persons, ${kind}: ${finishes.map((f) => (f / 1000).toFixed(2)).join(", ")} s`);
   }
 
   page = await timedPage(base + "index.html");

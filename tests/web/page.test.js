@@ -207,7 +207,9 @@ test("the solution window comes to the front, moves by its title bar, and closes
   await expect(page.locator("#box-text")).toHaveText("Úkol splněn v čase 1 minut.", { timeout: 10000 });
 });
 
-test("closing the main window ends the program, which starts again afresh", async ({ page }) => {
+// The address keeps the task after the close, so that a close by mistake loses nothing: a reload
+// and "Spustit znovu" start with it, and nothing else of the ended program.
+test("closing the main window ends the program, which starts again with the task of its address", async ({ page }) => {
   await open(page);
   await add(page, "A", "1");
   await page.click("#c-ButtonGo");
@@ -216,10 +218,14 @@ test("closing the main window ends the program, which starts again afresh", asyn
   await expect(page.locator("#ended")).toBeVisible();
   await page.waitForTimeout(300);
   await expect(page.locator("dialog.box")).toHaveCount(0);  // the run ended with the program
+  expect(new URL(page.url()).hash).toBe("#osoby=A:1");
   await page.click("#restart");
-  expect(await rows(page, "ListBox")).toEqual([]);
+  expect(await rows(page, "ListBox")).toEqual(["A (1 minut)"]);
   await expect(page.locator("#c-EditOsobaJmeno")).toHaveValue("osoba1");
   await expect(page.locator("section[data-form=TFormReseni]")).toBeHidden();
+  await page.reload();
+  await page.waitForSelector("body[data-ready=true]");
+  expect(await rows(page, "ListBox")).toEqual(["A (1 minut)"]);
 });
 
 test("bad input loses nobody and breaks nothing", async ({ page, baseURL }) => {
@@ -269,11 +275,11 @@ test("a long list scrolls to any row, and the planned pair comes into view", asy
   }, [list, row]);
   await page.click("#c-ListBox [role=option] >> nth=0");
   await page.keyboard.press("End");
-  expect(await inView("ListBox", 299)).toBe(true);
+  await expect.poll(() => inView("ListBox", 299)).toBe(true);
   await expect(page.locator("#ListBox-row-299")).toHaveText("p300 (300 minut)");
   await expect(page.locator("#c-EditOsobaJmeno")).toHaveValue("p300");
   await page.keyboard.press("Home");
-  expect(await inView("ListBox", 0)).toBe(true);
+  await expect.poll(() => inView("ListBox", 0)).toBe(true);
 
   // The second crossing takes the two slowest, at the end of the sorted start list.
   await page.click("#c-ButtonGo");
@@ -285,7 +291,7 @@ test("a long list scrolls to any row, and the planned pair comes into view", asy
   }
   const selected = await page.$$eval("#c-ListBox1 [role=option][aria-selected=true]", (r) => r.map((e) => Number(e.dataset.row)));
   expect(selected).toEqual([297, 298]);  // 299 wait before the tunnel: 1 came back
-  for (const row of selected) expect(await inView("ListBox1", row)).toBe(true);
+  for (const row of selected) await expect.poll(() => inView("ListBox1", row)).toBe(true);
 
   // 1 came back to the top, and every row above it moved down one: wherever the list is
   // scrolled, it shows them so, the rows read from the core as they come into view.
@@ -513,3 +519,97 @@ for (const [width, length] of [[1280, 400], [360, 400], [360, 30000]]) {
     else expect(read).toBe(whole);
   });
 }
+
+// Whatever the reading order of the page's elements, the controls stack as the design has them:
+// the backdrop lowest, the labels over it, the lists, the group frame and the status bar above.
+// A time label grown wide runs under the far list, which covers its right part.
+test("a time label grown wide runs under the far list", async ({ page }) => {
+  await open(page, "index.html#osoby=a:2147483647,b:2147483647");
+  await page.click("#c-ButtonGoFast");
+  await closeBox(page);
+  const label = await page.locator("#c-LabelTime").boundingBox();
+  const far = await page.locator("#c-ListBox2").boundingBox();
+  expect(label.x + label.width).toBeGreaterThan(far.x + 20);  // it does reach under the list
+  const on = (x, y) => page.evaluate(([x, y]) => {
+    const e = document.elementFromPoint(x, y);
+    return e && (e.closest("[data-control]") || e).dataset.control;
+  }, [x, y]);
+  expect(await on(far.x + 10, label.y + label.height / 2)).toBe("ListBox2");
+  expect(await on(far.x - 10, label.y + label.height / 2)).toBe("LabelTime");
+  // Each label over the backdrop, each list and the frame and the bar over every label.
+  const order = await page.$$eval("section[data-form=TFormReseni] [data-control]",
+                                  (all) => Object.fromEntries(all.map((e) => [e.dataset.control, Number(e.style.zIndex)])));
+  for (const label of ["LabelPredTunelem", "LabelZaTunelem", "LabelTunel", "LabelTime"]) {
+    expect(order[label]).toBeGreaterThan(order.Image1);
+    for (const over of ["ListBox1", "ListBox2", "GroupBoxSkupina", "StatusBar1"]) expect(order[over]).toBeGreaterThan(order[label]);
+  }
+});
+
+// A box closes the run's menu first: the menu would offer what the box made out of date, its keys
+// would go nowhere, and its focus would not come back over the box.
+test("the completion box closes the run's open menu", async ({ page }) => {
+  await open(page);
+  await add(page, "A", "1");
+  await page.click("#c-ButtonGo");
+  await page.click("#c-ListBox1", { button: "right" });
+  await expect(page.locator(".menu")).toBeVisible();
+  await expect(page.locator("dialog.box")).toBeVisible({ timeout: 15000 });
+  await expect(page.locator(".menu")).toHaveCount(0);
+  await expect(page.locator("dialog.box button")).toBeFocused();
+  await page.keyboard.press("Enter");
+  await expect(page.locator("dialog.box")).toHaveCount(0);
+});
+
+// Tab and Shift+Tab go round the box's one button, which keeps the focus.
+test("the focus stays on an open box's button", async ({ page }) => {
+  await open(page);
+  await add(page, "A", "x");
+  for (const key of ["Tab", "Tab", "Shift+Tab", "Shift+Tab"]) {
+    await page.keyboard.press(key);
+    await expect(page.locator("dialog.box button")).toBeFocused();
+  }
+  await page.keyboard.press("Escape");
+  await expect(page.locator("dialog.box")).toHaveCount(0);
+});
+
+// A click on a window's title bar, backdrop or a frame's caption makes it active with the focus
+// on the control that last had it there, where Esc, F6 and Shift+F10 then work.
+test("a click on a part of a window that takes no focus leaves the keyboard with its last control", async ({ page }) => {
+  await open(page);
+  await add(page, "A", "5");
+  await page.click("#c-ButtonGo");
+  await page.keyboard.press("Tab");
+  await expect(page.locator("#c-ListBox2")).toBeFocused();
+  const parts = [["section[data-form=TFormReseni] .titlebar h2", null], ["#c-Image1", { x: 300, y: 200 }],
+                 ["#c-GroupBoxSkupina-legend", null], ["#c-StatusBar1", null]];
+  for (const [part, position] of parts) {
+    await page.click("section[data-form=TFormMain] .titlebar h2");
+    await expect(page.locator("#c-ButtonGo")).toBeFocused();
+    await page.click(part, position ? { position } : {});
+    await expect(page.locator("#c-ListBox2"), part).toBeFocused();
+  }
+  await page.keyboard.press("Shift+F10");
+  await expect(page.locator(".menu")).toBeVisible();
+  await page.keyboard.press("Escape");
+  await page.keyboard.press("F6");
+  await expect(page.locator("#c-ButtonGo")).toBeFocused();
+});
+
+// A window minimised by itself comes back from the keyboard too: F6 and Shift+F6 reach it on their
+// way round the windows, as a desktop's window switcher brings a minimised window back.
+test("F6 brings back a window minimised by itself", async ({ page }) => {
+  await open(page);
+  await add(page, "A", "5");
+  await page.click("#c-ButtonGo");
+  await page.keyboard.press("Tab");
+  await page.click("section[data-form=TFormReseni] .titlebar button.minimise");
+  await expect(page.locator("section[data-form=TFormReseni]")).toBeHidden();
+  await expect(page.locator("#c-ButtonGo")).toBeFocused();
+  await page.keyboard.press("F6");
+  await expect(page.locator("section[data-form=TFormReseni]")).toBeVisible();
+  await expect(page.locator("#taskbar button")).toHaveCount(0);
+  await expect(page.locator("#c-ListBox2")).toBeFocused();
+  await page.click("section[data-form=TFormReseni] .titlebar button.minimise");
+  await page.keyboard.press("Shift+F6");
+  await expect(page.locator("#c-ListBox2")).toBeFocused();
+});

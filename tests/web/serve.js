@@ -27,9 +27,9 @@ function fileOf(site, url) {
   return fs.existsSync(file) && fs.statSync(file).isFile() ? file : null;
 }
 
-// Starts serving; resolves to the server once it listens (port 0: any free port), rejects when it
-// cannot listen on that port.
-function serve(folder, port = 0) {
+// Starts serving, each response with the headers given besides its type; resolves to the server
+// once it listens (port 0: any free port), rejects when it cannot listen on that port.
+function serve(folder, port = 0, headers = {}) {
   const site = path.resolve(folder);
   const server = http.createServer((request, response) => {
     const file = fileOf(site, request.url);
@@ -37,7 +37,7 @@ function serve(folder, port = 0) {
       response.writeHead(404).end();
       return;
     }
-    response.writeHead(200, { "Content-Type": types[path.extname(file)] || "application/octet-stream" });
+    response.writeHead(200, { ...headers, "Content-Type": types[path.extname(file)] || "application/octet-stream" });
     fs.createReadStream(file).pipe(response);
   });
   return new Promise((resolve, reject) => {

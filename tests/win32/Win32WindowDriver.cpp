@@ -46,7 +46,12 @@ public:
         if (Reachable(field)) driver::SetText(Handle(field), Wide(CrLfLines(text)));
     }
     void Click(ControlId control) override {
-        if (Reachable(control)) driver::Click(program_, Handle(control));
+        if (!Reachable(control)) return;
+        if (zur::Control(control).Kind == ControlKind::Button) return driver::Click(program_, Handle(control));
+        // Anything else the mouse clicks where it stands on the screen, which activates its window.
+        RECT rect;
+        GetWindowRect(Handle(control), &rect);
+        driver::ClickScreen(program_, {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
     }
     void ClickRow(ControlId list, int row, Modifier modifier) override {
         if (Reachable(list)) driver::ClickRow(program_, Handle(list), row, MouseKeysOf(modifier));
