@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/Program.h"
-#include "web/Address.h"
+#include "core/TaskAddress.h"
 
 namespace {
 
@@ -24,6 +24,7 @@ struct BareWindow final : zur::TRunWindow {
     void ShowCompletion(const std::string&) override { completed = true; }
     void SetClipboardText(const std::string&) override {}
     void ShowLog() override {}
+    void ShowTimeline() override {}
 };
 
 zur::TProgram program;
@@ -31,7 +32,7 @@ BareWindow window;
 
 // Adds the task's persons as the program adds them from its address, and starts a fast run.
 int StartFastRun(const std::string& fragment) {
-    for (const auto& [name, time] : zur::web::TaskOfFragment(fragment)) program.Task.AddTypedPerson(name, time);
+    for (const auto& [name, time] : zur::TaskOfFragment(fragment)) program.Task.AddTypedPerson(name, time);
     program.Run.SetWindow(&window);
     program.StartRun(true);
     return program.Run.StartList().Count();
