@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
 #include <exception>
@@ -52,6 +53,46 @@ QMessageBox* MakeBox(const zur::BoxDescription& description) {
     return box;
 }
 
+namespace {
+
+// A window manager may place the box by a rule of its own as it frames it, after the box asked for
+// its place (a machine under load delivers the two in either order), and Qt learns of the frame
+// without an event of its own: for its first second on screen, whenever the frame that the box
+// knows of has changed, the box stands centred by it. The user's own moves leave the frame as it
+// is, so they stay.
+class CentreWhenFramed final : public QObject {
+public:
+    explicit CentreWhenFramed(QMessageBox& box) : QObject(&box), box_(box) {
+        connect(&timer_, &QTimer::timeout, this, [this] { Look(); });
+        timer_.start(20);
+    }
+
+private:
+    void Look() {
+        if (++looks_ > 50) {
+            deleteLater();
+            return;
+        }
+        if (!box_.isVisible()) return;
+        const QRect frame = box_.frameGeometry(), client = box_.geometry();
+        const QMargins margins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                               frame.bottom() - client.bottom());
+        if (margins.isNull() || margins == margins_) return;
+        margins_ = margins;
+        if (const QScreen* screen = box_.screen()) {
+            const QPoint at = CentredFrameTopLeft(box_.size(), margins, screen->availableGeometry());
+            if (at != frame.topLeft()) box_.move(at);  // a top-level window's position is its frame's
+        }
+    }
+
+    QMessageBox& box_;
+    QTimer timer_;
+    QMargins margins_;
+    int looks_ = 0;
+};
+
+}  // namespace
+
 void ShowCentred(QMessageBox& box) {
     // The box gets its frame only once it is mapped; it will be framed like the window that owns it.
     const QWidget* owner = box.parentWidget();
@@ -60,6 +101,7 @@ void ShowCentred(QMessageBox& box) {
                                             owner->frameGeometry().right() - owner->geometry().right(),
                                             owner->frameGeometry().bottom() - owner->geometry().bottom())
                                  : QMargins();
+    new CentreWhenFramed(box);
     box.show();  // lays the box out, so that its size is known
     // Placed by its client area: the toolkit would put the client where the frame is to stand
     // while the window manager has not yet told it the box's frame.

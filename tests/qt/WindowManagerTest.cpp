@@ -64,6 +64,17 @@ QRect Frame(QWidget* window) {
     return outer;
 }
 
+// Where the window's client area stands on the screen, as the display has it.
+QRect Client(QWidget* window) {
+    const xcb_window_t id = xcb_window_t(window->winId());
+    auto* at = xcb_translate_coordinates_reply(Connection(), xcb_translate_coordinates(Connection(), id, Root(), 0, 0), nullptr);
+    auto* geometry = xcb_get_geometry_reply(Connection(), xcb_get_geometry(Connection(), id), nullptr);
+    const QRect client(at ? at->dst_x : 0, at ? at->dst_y : 0, geometry ? geometry->width : 0, geometry ? geometry->height : 0);
+    std::free(at);
+    std::free(geometry);
+    return client;
+}
+
 // What a task bar or a pager sends: the window iconified, or activated.
 void AskWindowManager(QWidget* window, const char* message, std::uint32_t value) {
     xcb_client_message_event_t event{};
@@ -134,10 +145,16 @@ private slots:
             box = RunToItsBox(ControlId::ButtonGoFast);
         }
         QVERIFY(box);
-        const QRect frame = Frame(box);
         const QRect screen = box->screen()->availableGeometry();
-        QVERIFY2(frame.contains(box->geometry()) && frame != box->geometry(), "the box is framed");
-        QVERIFY2(std::abs(frame.center().x() - screen.center().x()) <= 1 && std::abs(frame.center().y() - screen.center().y()) <= 1,
+        // Framed, the frame centred: the window manager's placement and the box's own move may come
+        // in either order, and the box ends centred.
+        const auto centred = [&] {
+            const QRect frame = Frame(box), client = Client(box);
+            return frame.contains(client) && frame != client && std::abs(frame.center().x() - screen.center().x()) <= 1 &&
+                   std::abs(frame.center().y() - screen.center().y()) <= 1;
+        };
+        const QRect frame = Frame(box);
+        QVERIFY2(QTest::qWaitFor(centred, 5000),
                  qPrintable(QString("the frame stands at %1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
     }
 
