@@ -43,7 +43,9 @@ int main(int argc, char** argv) {
         return Since(t);
     };
 
-    forms.Window(zur::FormId::Reseni).SetWindow(zur::WindowCommand::Show);
+    // Shown as its run button shows it, so that the controller has it on screen; that run waits.
+    controller.ButtonPressed(zur::ControlId::ButtonGoFast);
+    program.Run.Execute(zur::RunCommand::PauseOrResume);
     const double openBefore = open();
     QApplication::processEvents();
     const bench::RunFigures figures = bench::TimeFastRun(

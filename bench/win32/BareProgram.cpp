@@ -228,7 +228,10 @@ int main(int argc, char** argv) {
     bench::RunFigures figures;
     {
         BareWindow window(zur::FormReseniForm, controller);
-        window.SetWindow(zur::WindowCommand::Show);
+        // Shown as its run button shows it, so that the controller has it on screen (a window out
+        // of sight hears nothing of its lists); that run waits.
+        controller.ButtonPressed(zur::ControlId::ButtonGoFast);
+        program.Run.Execute(zur::RunCommand::PauseOrResume);
         ProcessMessages();
         // No program port: no timer and no completion box; the ticks come from here.
         figures = bench::TimeFastRun(program, ProcessMessages, [] {}, most);

@@ -48,7 +48,10 @@ int NormalRun(zur::TController& controller) {
     const UINT_PTR looking = SetTimer(nullptr, 0, 5, LookForTheBox);
     {
         TForm window(zur::FormReseniForm, controller);
-        window.SetWindow(zur::WindowCommand::Show);
+        // Shown as its run button shows it, so that the controller has it on screen (a window out
+        // of sight hears nothing of its lists); that run waits.
+        controller.ButtonPressed(zur::ControlId::ButtonGoFast);
+        program.Run.Execute(zur::RunCommand::PauseOrResume);
         ProcessMessages();
         const DWORD start = GetTickCount();
         program.StartRun(false);
@@ -83,7 +86,10 @@ int main(int argc, char** argv) {
     bench::RunFigures figures;
     {
         TForm window(zur::FormReseniForm, controller);
-        window.SetWindow(zur::WindowCommand::Show);
+        // Shown as its run button shows it, so that the controller has it on screen (a window out
+        // of sight hears nothing of its lists); that run waits.
+        controller.ButtonPressed(zur::ControlId::ButtonGoFast);
+        program.Run.Execute(zur::RunCommand::PauseOrResume);
         ProcessMessages();
         // The ticks come from here: the program port goes, and with it the timer that the run
         // turned on and the completion box, which would wait for the user.
