@@ -53,8 +53,7 @@ zur::Modifiers ModifiersOf(Qt::KeyboardModifiers held) {
 Form::Form(const zur::FormDescription& form, zur::TController& controller)
     : form_(form), controller_(controller),
       controls_(BuildForm(this, form, [&](zur::ControlId list) -> const zur::EntryList& { return controller.ListOf(list); })) {
-    // The window can be moved and minimised; only a window that can be resized can be maximised.
-    setWindowFlags(form.Resizable ? FixedWindowFlags | Qt::WindowMaximizeButtonHint : FixedWindowFlags);
+    setWindowFlags(form.Maximisable ? FixedWindowFlags | Qt::WindowMaximizeButtonHint : FixedWindowFlags);
     for (const zur::ControlDescription& c : form.Controls) {
         QWidget* control = Control(c.Id);
         control->installEventFilter(this);  // its keys

@@ -22,8 +22,6 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
   let timer = null;
   let ending = false;
 
-  const TimerInterval = 10;  // milliseconds between two ticks, as the core's timer has it
-  const MinimumClient = { width: 120, height: 60 };  // a window the user sizes keeps a few rows in view
 
   // ----- the builder -----
 
@@ -73,8 +71,8 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
     const bar = element("div", { className: "titlebar" }, win);
     icon(bar);
     element("h2", { id: form.name + "-caption", text: form.caption }, bar);
-    titleButton(bar, "minimise", "Minimalizovat", "", () => minimisedByUser(form.id));
-    titleButton(bar, "close", "Zavřít", "×", () => core.closeAsked(form.id));
+    titleButton(bar, "minimise", model.texts.minimise, "", () => minimisedByUser(form.id));
+    titleButton(bar, "close", model.texts.close, "×", () => core.closeAsked(form.id));
     draggable(win, bar);
     const client = element("div", { className: "client" }, win);
     client.style.width = form.clientWidth + "px";
@@ -253,8 +251,8 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
     if (form.resizable) {
       // The browser's own grip in the corner; a hidden window has no size to tell.
       client.style.resize = "both";
-      client.style.minWidth = MinimumClient.width + "px";
-      client.style.minHeight = MinimumClient.height + "px";
+      client.style.minWidth = form.minClientWidth + "px";
+      client.style.minHeight = form.minClientHeight + "px";
       new ResizeObserver(() => {
         if (!win.hidden) core.resized(form.id, client.clientWidth, client.clientHeight);
       }).observe(client);
@@ -646,7 +644,7 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
     }
     const caption = entry.description.caption;
     const e = element("button", { type: "button", className: "bar-entry", "data-form": entry.description.name,
-                                  "aria-label": "Obnovit okno " + caption, title: caption },
+                                  "aria-label": model.texts.restoreWindow + caption, title: caption },
                       document.getElementById("taskbar"));
     icon(e);
     element("span", { text: caption }, e);
@@ -663,7 +661,7 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
   function showMenu(x, y, menuItems) {
     closeMenu();
     const returnFocus = document.activeElement;
-    const menu = element("div", { className: "menu", role: "menu", "aria-label": "Průběh řešení" }, document.body);
+    const menu = element("div", { className: "menu", role: "menu", "aria-label": model.texts.runMenu }, document.body);
     const choose = (item) => {
       if (!item.enabled) return;
       closeMenu();
@@ -827,7 +825,7 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
       if (timer !== null) clearInterval(timer);
       timer = null;
     } else if (timer === null) {
-      timer = setInterval(() => core.timerFired(), TimerInterval);
+      timer = setInterval(() => core.timerFired(), model.timerInterval);
     }
   }
 

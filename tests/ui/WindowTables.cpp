@@ -45,7 +45,7 @@ TEST_F(WindowTable, TheWindowsStartAsDesigned) {
     EXPECT_EQ(d.Focus(), IdOf(FormMainForm, FormMainForm.StartFocus));
     for (const FormDescription* form : Forms)
         for (const ControlDescription& c : form->Controls) {
-            SCOPED_TRACE(std::string(c.Name));
+            SCOPED_TRACE(std::string(c.Name()));
             EXPECT_EQ(d.Enabled(c.Id), c.Enabled);
             // A self-sizing label keeps its place and takes the size of its text in the platform's font.
             const Rect bounds = d.Bounds(c.Id);
@@ -948,7 +948,7 @@ TEST_F(WindowTable, ControlsAreNamedByTheirLabelsOrTheirOwnNames) {
         for (const ControlDescription& c : form->Controls)
             if ((!c.LabelledBy.empty() && Control(*form, c.LabelledBy).Kind == ControlKind::Label) ||
                 !c.AccessibleName.empty()) {
-                SCOPED_TRACE(std::string(c.Name));
+                SCOPED_TRACE(std::string(c.Name()));
                 EXPECT_EQ(d.AccessibleName(c.Id), AccessibleNameOf(*form, c));
             }
 }
