@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 
 #include "core/Assert.h"
 #include "qt/Application.h"
@@ -212,6 +213,12 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
     // A key comes to the control that has the focus first; what the controller takes goes no further.
     if (event->type() == QEvent::KeyPress && watched == focusWidget())
         return KeyDown(static_cast<const QKeyEvent&>(*event));
+    // A label takes no press of its own, which its window would get: it is seen here, on its way.
+    if (event->type() == QEvent::MouseButtonPress && static_cast<const QMouseEvent&>(*event).button() == Qt::LeftButton &&
+        watched->isWidgetType())
+        if (const std::optional<zur::ControlId> id = IdOf(static_cast<QWidget*>(watched));
+            id && zur::Control(*id).Kind == zur::ControlKind::Label)
+            controller_.LabelClicked(*id);
     return QWidget::eventFilter(watched, event);
 }
 

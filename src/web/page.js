@@ -82,14 +82,12 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
     forms[form.id] = entry;
 
     const byName = new Map(form.controls.map(c => [c.name, c]));
-    // A label belongs to the field it names: a click on it puts the focus into the field.
-    const fieldOf = new Map(form.controls.filter(c => c.kind === "edit" && c.labelledBy).map(c => [c.labelledBy, c.name]));
     // The elements go in the reading order, which puts each label before what it names and the
     // focusable controls in their tab order; a frame's controls go inside it.
     for (const name of form.readingOrder) {
       const c = byName.get(name);
       const parent = c.parent ? controls[byName.get(c.parent).id].element : client;
-      buildControl(form, c, parent, fieldOf.get(name));
+      buildControl(form, c, parent);
     }
     // Whatever the reading order, the controls stack as the window's toolkit stacks them: those
     // drawn on the window itself (the picture, the labels) under every control of its own, each
@@ -101,13 +99,13 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
     listen(entry);
   }
 
-  function buildControl(form, c, parent, field) {
+  function buildControl(form, c, parent) {
     let e;
     const entry = { description: c };
     switch (c.kind) {
     case "label":
-      e = element(field ? "label" : "div", { className: "label" + (c.autoSize ? " auto" : ""), text: c.text }, parent);
-      if (field) e.htmlFor = "c-" + field;
+      e = element("div", { className: "label" + (c.autoSize ? " auto" : ""), text: c.text }, parent);
+      e.addEventListener("click", () => core.labelClicked(c.id));
       break;
     case "edit":
       e = element("input", { type: "text", spellcheck: "false", autocomplete: "off" }, parent);

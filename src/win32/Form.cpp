@@ -252,7 +252,8 @@ void TForm::CreateControls() {
         DWORD exStyle = 0;
         const wchar_t* windowClass = L"STATIC";
         switch (c.Kind) {
-        case ControlKind::Label: style |= SS_LEFT | SS_NOPREFIX; break;
+        case ControlKind::Label: style |= SS_LEFT | SS_NOPREFIX | SS_NOTIFY; break;  // its clicks
+
         case ControlKind::Edit:
             windowClass = L"EDIT";
             style |= ES_AUTOHSCROLL;
@@ -451,6 +452,8 @@ LRESULT TForm::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
             controller_.UserSelection(*control, list.UserFlags(), list.Caret());
         } else if (kind == ControlKind::Button && HIWORD(wParam) == BN_CLICKED) {
             controller_.ButtonPressed(*control);
+        } else if (kind == ControlKind::Label && HIWORD(wParam) == STN_CLICKED) {
+            controller_.LabelClicked(*control);
         }
         return 0;
     }
