@@ -338,6 +338,16 @@ void TController::ButtonPressed(ControlId button) {
     Guarded([&] { Handle(Control(button).OnEvent); });
 }
 
+// A click on a label gives the focus to the control that the label names, as a dialog's label
+// with an access key does; a label that names no control, or one that takes no focus, leaves it.
+void TController::LabelClicked(ControlId label) {
+    if (BoxesOpen() > 0) return;
+    Guarded([&] {
+        for (const ControlDescription& c : Form(FormOf(label)).Controls)
+            if (c.LabelledBy == NameOf(label) && c.TabOrder != NoTabStop && Enabled(c.Id)) SetFocusTo(c.Id);
+    });
+}
+
 void TController::RowClicked(ControlId list, int row, Modifiers modifiers) {
     if (BoxesOpen() > 0) return;
     Guarded([&] {

@@ -83,6 +83,8 @@ public:
     // in the error box, and the program goes on with the next event.
     // A click on a button, or Enter or Space on one where the toolkit presses it itself.
     void ButtonPressed(ControlId button);
+    // A click on a label.
+    void LabelClicked(ControlId label);
     // A click on a row of a list; a row outside the rows (below them) is a click beside them.
     void RowClicked(ControlId list, int row, Modifiers modifiers);
     // A key pressed in the window, where its focused control did not take it as text; true when the

@@ -31,20 +31,24 @@ inline constexpr std::array<const ControlDescription*, ControlCount> Controls = 
 
 constexpr bool IsControlOf(const FormDescription& form, std::string_view name) {
     for (const ControlDescription& c : form.Controls)
-        if (c.Name == name) return true;
+        if (c.Name() == name) return true;
     return false;
 }
 
-// Each window is at its identifier's place; each control's name is its identifier's, and every
-// identifier has a control; the names that descriptions refer to are controls of the same window.
+// Each window is at its identifier's place, and only one that the user sizes may be maximised or
+// have a minimum size, at most its size at design; every identifier has one control; the names
+// that descriptions refer to are controls of the same window.
 constexpr bool DescriptionsAgree() {
     int controls = 0;
     for (std::size_t f = 0; f < Forms.size(); ++f) {
         const FormDescription& form = *Forms[f];
         if (std::size_t(form.Id) != f || !IsControlOf(form, form.StartFocus)) return false;
+        if (form.Maximisable && !form.Resizable) return false;
+        if (form.Resizable && (form.MinClientWidth > form.ClientWidth || form.MinClientHeight > form.ClientHeight))
+            return false;
         for (const ControlDescription& c : form.Controls) {
             ++controls;
-            if (c.Name != NameOf(c.Id) || Controls[std::size_t(c.Id)] != &c) return false;
+            if (Controls[std::size_t(c.Id)] != &c) return false;
             if (!c.Parent.empty() && !IsControlOf(form, c.Parent)) return false;
             if (!c.LabelledBy.empty() && !IsControlOf(form, c.LabelledBy)) return false;
         }
@@ -53,7 +57,7 @@ constexpr bool DescriptionsAgree() {
 }
 }  // namespace detail
 
-static_assert(detail::DescriptionsAgree(), "every control once, its name its identifier's, its references its window's");
+static_assert(detail::DescriptionsAgree(), "every control once, its references its window's");
 
 constexpr const ControlDescription& Control(ControlId control) { return *detail::Controls[std::size_t(control)]; }
 

@@ -16,7 +16,7 @@ void AppendChildren(const FormDescription& form, std::string_view parent, std::v
                      [](auto* a, auto* b) { return a->TabOrder < b->TabOrder; });
     for (const ControlDescription* child : children) {
         if (child->Kind == ControlKind::GroupBox)
-            AppendChildren(form, child->Name, chain);  // a frame takes no focus; its controls do
+            AppendChildren(form, child->Name(), chain);  // a frame takes no focus; its controls do
         else
             chain.push_back(child);
     }
@@ -62,14 +62,14 @@ std::vector<const ControlDescription*> ReadingOrder(const FormDescription& form)
             continue;
         std::size_t at = 0;
         while (at < order.size() &&
-               (place(*order[at]) <= place(c) || (at > 0 && order[at]->LabelledBy == order[at - 1]->Name)))
+               (place(*order[at]) <= place(c) || (at > 0 && order[at]->LabelledBy == order[at - 1]->Name())))
             ++at;
         order.insert(order.begin() + std::ptrdiff_t(at), &c);
     }
     // Each frame right before the first of its controls.
     for (const ControlDescription& c : form.Controls)
         if (c.Kind == ControlKind::GroupBox)
-            order.insert(std::find_if(order.begin(), order.end(), [&](auto* o) { return o->Parent == c.Name; }), &c);
+            order.insert(std::find_if(order.begin(), order.end(), [&](auto* o) { return o->Parent == c.Name(); }), &c);
     // The backdrop, which every other control stands on, last.
     for (const ControlDescription& c : form.Controls)
         if (c.Kind == ControlKind::Image) order.push_back(&c);

@@ -36,34 +36,35 @@ enum class ControlKind : std::uint8_t {
 inline constexpr int NoTabStop = -1;
 
 // The program's windows and every control of them, by window. The program, the controller and the
-// front ends address them by these identifiers; a control's name stays where a toolkit or the page
-// needs a name (an object name, an element's id), and each description's name agrees with its
-// identifier's (FormTable.h checks it as the program is compiled).
+// front ends address them by these identifiers; a control's name, where a toolkit or the page needs
+// one (an object name, an element's id), is its identifier's, made from the one list below.
 enum class FormId : std::uint8_t { Main, Reseni, Prubeh, Osa };
 inline constexpr int FormCount = 4;
 
+#define ZUR_CONTROLS(X)                                                                                    \
+    /* the task entry window */                                                                            \
+    X(GroupBoxZadani) X(LabelZadani) X(GroupBox1) X(ListBox) X(Edit) X(ButtonAdd) X(ButtonRemove) X(ButtonGo) \
+    X(LabelOsobaCas) X(LabelSeznam) X(LabelOsobaBarva) X(EditOsobaJmeno) X(ButtonGoFast)                   \
+    /* the solution window */                                                                              \
+    X(Image1) X(LabelPredTunelem) X(LabelZaTunelem) X(LabelTunel) X(LabelTime) X(ListBox1) X(ListBox2)     \
+    X(GroupBoxSkupina) X(ListBoxSkupina) X(StatusBar1)                                                     \
+    /* the log window */                                                                                   \
+    X(ListBoxPrubeh)                                                                                       \
+    /* the timeline window */                                                                              \
+    X(PaintBoxOsa)
+
 enum class ControlId : std::uint8_t {
-    // the task entry window
-    GroupBoxZadani, LabelZadani, GroupBox1, ListBox, Edit, ButtonAdd, ButtonRemove, ButtonGo, LabelOsobaCas,
-    LabelSeznam, LabelOsobaBarva, EditOsobaJmeno, ButtonGoFast,
-    // the solution window
-    Image1, LabelPredTunelem, LabelZaTunelem, LabelTunel, LabelTime, ListBox1, ListBox2, GroupBoxSkupina,
-    ListBoxSkupina, StatusBar1,
-    // the log window
-    ListBoxPrubeh,
-    // the timeline window
-    PaintBoxOsa,
+#define ZUR_CONTROL_ID(name) name,
+    ZUR_CONTROLS(ZUR_CONTROL_ID)
+#undef ZUR_CONTROL_ID
 };
 inline constexpr std::string_view ControlNames[] = {
-    "GroupBoxZadani", "LabelZadani", "GroupBox1", "ListBox", "Edit", "ButtonAdd", "ButtonRemove", "ButtonGo",
-    "LabelOsobaCas", "LabelSeznam", "LabelOsobaBarva", "EditOsobaJmeno", "ButtonGoFast",
-    "Image1", "LabelPredTunelem", "LabelZaTunelem", "LabelTunel", "LabelTime", "ListBox1", "ListBox2",
-    "GroupBoxSkupina", "ListBoxSkupina", "StatusBar1",
-    "ListBoxPrubeh",
-    "PaintBoxOsa",
+#define ZUR_CONTROL_NAME(name) #name,
+    ZUR_CONTROLS(ZUR_CONTROL_NAME)
+#undef ZUR_CONTROL_NAME
 };
+#undef ZUR_CONTROLS
 inline constexpr int ControlCount = int(std::size(ControlNames));
-static_assert(ControlCount == int(ControlId::PaintBoxOsa) + 1, "a name for every control");
 constexpr std::string_view NameOf(ControlId control) { return ControlNames[std::size_t(control)]; }
 
 // What a control's event asks of the program: a button's click, or a change of the user's
@@ -95,7 +96,6 @@ enum class Minimising : std::uint8_t {
 struct ControlDescription {
     ControlKind Kind;
     ControlId Id;
-    std::string_view Name;    // NameOf(Id)
     std::string_view Parent;  // empty: the window itself
     Rect Bounds;              // in the parent's client area; a self-sizing label's size is its size at design
     std::string_view Text = {};  // caption or initial text
@@ -116,6 +116,8 @@ struct ControlDescription {
     // List boxes: a row wider than the list is shown whole, a horizontal scroll bar coming as
     // the widest row needs it; otherwise a row is cut at the list's right edge.
     bool ScrollsSideways = false;
+
+    constexpr std::string_view Name() const { return NameOf(Id); }
 };
 
 struct StatusPanelDescription {
@@ -143,6 +145,8 @@ struct FormDescription {
     // The user may resize the window; its single control then fills the client area less the
     // margin that it has at design on every side.
     bool Resizable = false;
+    int MinClientWidth = 0, MinClientHeight = 0;  // a window the user sizes keeps its client area at least this large
+    bool Maximisable = false;  // a maximise button on its frame; only for a window that the user sizes
 };
 
 // The faces the layouts fit, in order of preference: the design's own, then the others in the
@@ -177,7 +181,7 @@ constexpr int LineHeightOf(const FormDescription& form, const ControlDescription
 // The control of that name; the name must be one of the window's.
 constexpr const ControlDescription& Control(const FormDescription& form, std::string_view name) {
     for (const ControlDescription& control : form.Controls)
-        if (control.Name == name) return control;
+        if (control.Name() == name) return control;
     throw "no control of that name";  // a compile-time error wherever it is used in a constant
 }
 

@@ -7,7 +7,7 @@ namespace zur {
 
 // One read-only list of the log's lines, which fills the window less its margin.
 inline constexpr ControlDescription FormPrubehControls[] = {
-    {.Kind = ControlKind::ListBox, .Id = ControlId::ListBoxPrubeh, .Name = "ListBoxPrubeh", .Parent = {},
+    {.Kind = ControlKind::ListBox, .Id = ControlId::ListBoxPrubeh, .Parent = {},
      .Bounds = {8, 8, 344, 283}, .TabOrder = 0, .RowHeight = 13, .AccessibleName = "Průběh řešení",
      .ShowsNewest = true, .ScrollsSideways = true},  // a ratings line of a large roster runs far wider than the window
 };
@@ -33,6 +33,9 @@ inline constexpr FormDescription FormPrubehForm = {
     .RunMenu = true,
     .CopiesLog = true,
     .Resizable = true,
+    .MinClientWidth = 120,  // a few rows of the log stay in view
+    .MinClientHeight = 60,
+    .Maximisable = true,
 };
 
 }  // namespace zur

@@ -7,7 +7,7 @@ namespace zur {
 
 // One picture that fills the window; it scrolls up and down where the roster makes it taller.
 inline constexpr ControlDescription FormOsaControls[] = {
-    {.Kind = ControlKind::PaintBox, .Id = ControlId::PaintBoxOsa, .Name = "PaintBoxOsa", .Parent = {},
+    {.Kind = ControlKind::PaintBox, .Id = ControlId::PaintBoxOsa, .Parent = {},
      .Bounds = {0, 0, 440, 280}, .TabOrder = 0, .AccessibleName = "Časová osa běhu"},
 };
 

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 
 #include "core/Assert.h"
 #include "qt/Application.h"
@@ -53,8 +54,7 @@ zur::Modifiers ModifiersOf(Qt::KeyboardModifiers held) {
 Form::Form(const zur::FormDescription& form, zur::TController& controller)
     : form_(form), controller_(controller),
       controls_(BuildForm(this, form, [&](zur::ControlId list) -> const zur::EntryList& { return controller.ListOf(list); })) {
-    // The window can be moved and minimised; only a window that can be resized can be maximised.
-    setWindowFlags(form.Resizable ? FixedWindowFlags | Qt::WindowMaximizeButtonHint : FixedWindowFlags);
+    setWindowFlags(form.Maximisable ? FixedWindowFlags | Qt::WindowMaximizeButtonHint : FixedWindowFlags);
     for (const zur::ControlDescription& c : form.Controls) {
         QWidget* control = Control(c.Id);
         control->installEventFilter(this);  // its keys
@@ -213,6 +213,12 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
     // A key comes to the control that has the focus first; what the controller takes goes no further.
     if (event->type() == QEvent::KeyPress && watched == focusWidget())
         return KeyDown(static_cast<const QKeyEvent&>(*event));
+    // A label takes no press of its own, which its window would get: it is seen here, on its way.
+    if (event->type() == QEvent::MouseButtonPress && static_cast<const QMouseEvent&>(*event).button() == Qt::LeftButton &&
+        watched->isWidgetType())
+        if (const std::optional<zur::ControlId> id = IdOf(static_cast<QWidget*>(watched));
+            id && zur::Control(*id).Kind == zur::ControlKind::Label)
+            controller_.LabelClicked(*id);
     return QWidget::eventFilter(watched, event);
 }
 

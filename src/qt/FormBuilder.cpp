@@ -74,9 +74,10 @@ FormControls BuildForm(QWidget* window, const zur::FormDescription& form, const 
     window->setWindowTitle(FromUtf8(form.Caption));
     // A minimised window is named by its icon text, on the desktop and to a screen reader alike.
     window->setWindowIconText(FromUtf8(form.Caption));
-    if (form.Resizable)
+    if (form.Resizable) {
         window->resize(form.ClientWidth, form.ClientHeight);
-    else
+        window->setMinimumSize(form.MinClientWidth, form.MinClientHeight);
+    } else
         window->setFixedSize(form.ClientWidth, form.ClientHeight);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     const zur::Point place = zur::PlaceOnScreen(form, {screen.x(), screen.y(), screen.width(), screen.height()});
@@ -100,7 +101,7 @@ FormControls BuildForm(QWidget* window, const zur::FormDescription& form, const 
         const zur::ControlDescription& c = *described;
         QWidget* parent = c.Parent.empty() ? window : controls[std::size_t(zur::IdOf(form, c.Parent))];
         QWidget* control = MakeControl(c, form, parent, lists);
-        control->setObjectName(FromUtf8(c.Name));
+        control->setObjectName(FromUtf8(c.Name()));
         if (c.FontHeight) control->setFont(DesignFont(c.FontHeight, c.Bold));
         if (c.Colour || c.TextColour) {
             QPalette colours = control->palette();

@@ -18,6 +18,7 @@
 #include "core/Assert.h"
 #include "core/CommandLine.h"
 #include "core/FormTable.h"
+#include "core/ProgramTexts.h"
 #include "qt/Application.h"
 #include "qt/Form.h"
 #include "qt/Shell.h"
@@ -43,7 +44,7 @@ namespace {
 // no display, or no platform that works), the user reads one plain sentence instead of its abort.
 void StartupMessage(QtMsgType type, const QMessageLogContext&, const QString&) {
     if (type != QtFatalMsg) return;
-    std::fputs("ZUR Morvalo nelze spustit: není k dispozici obrazovka, na které by mohl ukázat svá okna.\n", stderr);
+    std::fprintf(stderr, "%.*s\n", int(zur::NoDisplayText.size()), zur::NoDisplayText.data());
     std::_Exit(1);
 }
 

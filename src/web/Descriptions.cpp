@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/FormTable.h"
+#include "core/ProgramTexts.h"
 
 namespace zur::web {
 
@@ -62,7 +63,7 @@ val Control(const FormDescription& form, const ControlDescription& c) {
     return Object({
         {"kind", Text(KindName(c.Kind))},
         {"id", val(int(c.Id))},
-        {"name", Text(c.Name)},
+        {"name", Text(c.Name())},
         {"parent", Text(c.Parent)},
         {"bounds", Object({{"left", val(c.Bounds.Left)}, {"top", val(c.Bounds.Top)},
                            {"width", val(c.Bounds.Width)}, {"height", val(c.Bounds.Height)}})},
@@ -83,7 +84,7 @@ val Control(const FormDescription& form, const ControlDescription& c) {
 }
 
 val Names(const std::vector<const ControlDescription*>& controls) {
-    return Array(controls, [](const ControlDescription* c) { return Text(c->Name); });
+    return Array(controls, [](const ControlDescription* c) { return Text(c->Name()); });
 }
 
 // Each panel runs from its left to its right end in a bar as wide as the window's status bar.
@@ -118,6 +119,8 @@ val Form(const FormDescription& form) {
         {"colour", Colour(form.Colour)},
         {"runMenu", val(form.RunMenu)},
         {"resizable", val(form.Resizable)},
+        {"minClientWidth", val(form.MinClientWidth)},
+        {"minClientHeight", val(form.MinClientHeight)},
         {"panels", Panels(form)},
         {"readingOrder", Names(ReadingOrder(form))},
         {"controls", Array(form.Controls, [&](const ControlDescription& c) { return Control(form, c); })},
@@ -135,6 +138,9 @@ val Descriptions(std::string_view applicationTitle) {
                                                          : std::string(face.Family) + " " + std::string(face.Cut));
                         })},
         {"title", Text(applicationTitle)},
+        {"timerInterval", val(TimerInterval)},
+        {"texts", Object({{"minimise", Text(MinimiseButtonText)}, {"close", Text(CloseButtonText)},
+                          {"restoreWindow", Text(RestoreWindowText)}, {"runMenu", Text(RunMenuName)}})},
     });
 }
 

@@ -394,6 +394,11 @@ void ButtonPressed(int button) {
     if (const auto id = ControlNumbered(button, zur::ControlKind::Button); program && id)
         program->controller.ButtonPressed(*id);
 }
+
+void LabelClicked(int label) {
+    if (const auto id = ControlNumbered(label, zur::ControlKind::Label); program && id)
+        program->controller.LabelClicked(*id);
+}
 void RowClicked(int list, int row, bool shift, bool control, bool alt) {
     if (const auto id = ControlNumbered(list, zur::ControlKind::ListBox); program && id)
         program->controller.RowClicked(*id, row, Held(shift, control, alt));
@@ -451,6 +456,7 @@ EMSCRIPTEN_BINDINGS(zur) {
     emscripten::function("drawPicture", &DrawPicture);
     emscripten::function("pictureText", &PictureText);
     emscripten::function("buttonPressed", &ButtonPressed);
+    emscripten::function("labelClicked", &LabelClicked);
     emscripten::function("rowClicked", &RowClicked);
     emscripten::function("keyDown", &KeyDown);
     emscripten::function("focusChanged", &FocusChanged);

@@ -22,8 +22,6 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
   let timer = null;
   let ending = false;
 
-  const TimerInterval = 10;  // milliseconds between two ticks, as the core's timer has it
-  const MinimumClient = { width: 120, height: 60 };  // a window the user sizes keeps a few rows in view
 
   // ----- the builder -----
 
@@ -73,8 +71,8 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
     const bar = element("div", { className: "titlebar" }, win);
     icon(bar);
     element("h2", { id: form.name + "-caption", text: form.caption }, bar);
-    titleButton(bar, "minimise", "Minimalizovat", "", () => minimisedByUser(form.id));
-    titleButton(bar, "close", "Zavřít", "×", () => core.closeAsked(form.id));
+    titleButton(bar, "minimise", model.texts.minimise, "", () => minimisedByUser(form.id));
+    titleButton(bar, "close", model.texts.close, "×", () => core.closeAsked(form.id));
     draggable(win, bar);
     const client = element("div", { className: "client" }, win);
     client.style.width = form.clientWidth + "px";
@@ -84,14 +82,12 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
     forms[form.id] = entry;
 
     const byName = new Map(form.controls.map(c => [c.name, c]));
-    // A label belongs to the field it names: a click on it puts the focus into the field.
-    const fieldOf = new Map(form.controls.filter(c => c.kind === "edit" && c.labelledBy).map(c => [c.labelledBy, c.name]));
     // The elements go in the reading order, which puts each label before what it names and the
     // focusable controls in their tab order; a frame's controls go inside it.
     for (const name of form.readingOrder) {
       const c = byName.get(name);
       const parent = c.parent ? controls[byName.get(c.parent).id].element : client;
-      buildControl(form, c, parent, fieldOf.get(name));
+      buildControl(form, c, parent);
     }
     // Whatever the reading order, the controls stack as the window's toolkit stacks them: those
     // drawn on the window itself (the picture, the labels) under every control of its own, each
@@ -103,13 +99,13 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
     listen(entry);
   }
 
-  function buildControl(form, c, parent, field) {
+  function buildControl(form, c, parent) {
     let e;
     const entry = { description: c };
     switch (c.kind) {
     case "label":
-      e = element(field ? "label" : "div", { className: "label" + (c.autoSize ? " auto" : ""), text: c.text }, parent);
-      if (field) e.htmlFor = "c-" + field;
+      e = element("div", { className: "label" + (c.autoSize ? " auto" : ""), text: c.text }, parent);
+      e.addEventListener("click", () => core.labelClicked(c.id));
       break;
     case "edit":
       e = element("input", { type: "text", spellcheck: "false", autocomplete: "off" }, parent);
@@ -253,8 +249,8 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
     if (form.resizable) {
       // The browser's own grip in the corner; a hidden window has no size to tell.
       client.style.resize = "both";
-      client.style.minWidth = MinimumClient.width + "px";
-      client.style.minHeight = MinimumClient.height + "px";
+      client.style.minWidth = form.minClientWidth + "px";
+      client.style.minHeight = form.minClientHeight + "px";
       new ResizeObserver(() => {
         if (!win.hidden) core.resized(form.id, client.clientWidth, client.clientHeight);
       }).observe(client);
@@ -646,7 +642,7 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
     }
     const caption = entry.description.caption;
     const e = element("button", { type: "button", className: "bar-entry", "data-form": entry.description.name,
-                                  "aria-label": "Obnovit okno " + caption, title: caption },
+                                  "aria-label": model.texts.restoreWindow + caption, title: caption },
                       document.getElementById("taskbar"));
     icon(e);
     element("span", { text: caption }, e);
@@ -663,7 +659,7 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
   function showMenu(x, y, menuItems) {
     closeMenu();
     const returnFocus = document.activeElement;
-    const menu = element("div", { className: "menu", role: "menu", "aria-label": "Průběh řešení" }, document.body);
+    const menu = element("div", { className: "menu", role: "menu", "aria-label": model.texts.runMenu }, document.body);
     const choose = (item) => {
       if (!item.enabled) return;
       closeMenu();
@@ -827,7 +823,7 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
       if (timer !== null) clearInterval(timer);
       timer = null;
     } else if (timer === null) {
-      timer = setInterval(() => core.timerFired(), TimerInterval);
+      timer = setInterval(() => core.timerFired(), model.timerInterval);
     }
   }
 

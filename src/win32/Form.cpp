@@ -20,8 +20,7 @@ namespace {
 using zur::ControlKind;
 
 constexpr DWORD FormStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
-// Only a window that the user can resize can be maximised too.
-constexpr DWORD ResizableStyle = WS_THICKFRAME | WS_MAXIMIZEBOX;
+constexpr DWORD ResizableStyle = WS_THICKFRAME;
 
 COLORREF ToColorRef(zur::Rgb c) { return RGB(c.Red, c.Green, c.Blue); }
 
@@ -206,7 +205,7 @@ TForm::TForm(const zur::FormDescription& form, zur::TController& controller)
     for (const zur::ControlDescription& c : form.Controls) bounds_[std::size_t(c.Id)] = c.Bounds;
     panels_.resize(form.StatusPanels.size());
 
-    const DWORD style = FormStyle | (form.Resizable ? ResizableStyle : 0);
+    const DWORD style = FormStyle | (form.Resizable ? ResizableStyle : 0) | (form.Maximisable ? WS_MAXIMIZEBOX : 0);
     RECT outer{0, 0, Scaled(form.ClientWidth), Scaled(form.ClientHeight)};
     AdjustWindowRectEx(&outer, style, FALSE, WS_EX_CONTROLPARENT);
     RECT work{0, 0, 0, 0};
@@ -253,7 +252,8 @@ void TForm::CreateControls() {
         DWORD exStyle = 0;
         const wchar_t* windowClass = L"STATIC";
         switch (c.Kind) {
-        case ControlKind::Label: style |= SS_LEFT | SS_NOPREFIX; break;
+        case ControlKind::Label: style |= SS_LEFT | SS_NOPREFIX | SS_NOTIFY; break;  // its clicks
+
         case ControlKind::Edit:
             windowClass = L"EDIT";
             style |= ES_AUTOHSCROLL;
@@ -452,6 +452,8 @@ LRESULT TForm::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
             controller_.UserSelection(*control, list.UserFlags(), list.Caret());
         } else if (kind == ControlKind::Button && HIWORD(wParam) == BN_CLICKED) {
             controller_.ButtonPressed(*control);
+        } else if (kind == ControlKind::Label && HIWORD(wParam) == STN_CLICKED) {
+            controller_.LabelClicked(*control);
         }
         return 0;
     }
@@ -483,6 +485,16 @@ LRESULT TForm::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     }
     case WM_SIZE: ReportSize(wParam); break;
+    case WM_GETMINMAXINFO:
+        if (form_.Resizable) {
+            RECT outer{0, 0, Scaled(form_.MinClientWidth), Scaled(form_.MinClientHeight)};
+            AdjustWindowRectEx(&outer, DWORD(GetWindowLongPtrW(window_, GWL_STYLE)), FALSE,
+                               DWORD(GetWindowLongPtrW(window_, GWL_EXSTYLE)));
+            auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
+            limits->ptMinTrackSize = {outer.right - outer.left, outer.bottom - outer.top};
+            return 0;
+        }
+        break;
     case WM_APP: {
         WINDOWPLACEMENT placement{sizeof placement};
         GetWindowPlacement(window_, &placement);

@@ -17,7 +17,7 @@ namespace {
 
 std::vector<std::string_view> Names(const std::vector<const ControlDescription*>& chain) {
     std::vector<std::string_view> names;
-    for (const ControlDescription* c : chain) names.push_back(c->Name);
+    for (const ControlDescription* c : chain) names.push_back(c->Name());
     return names;
 }
 
@@ -49,9 +49,9 @@ TEST(FormDescriptions, ControlsStandInsideTheirParentsAndNamesAreUnique) {
     for (const FormDescription* form : Forms) {
         std::set<std::string_view> names;
         for (const ControlDescription& c : form->Controls) {
-            SCOPED_TRACE(std::string(c.Name));
-            EXPECT_TRUE(names.insert(c.Name).second);
-            EXPECT_TRUE(all.insert(c.Name).second);
+            SCOPED_TRACE(std::string(c.Name()));
+            EXPECT_TRUE(names.insert(c.Name()).second);
+            EXPECT_TRUE(all.insert(c.Name()).second);
             const Rect parent = c.Parent.empty() ? Rect{0, 0, form->ClientWidth, form->ClientHeight}
                                                  : Rect{0, 0, Control(*form, c.Parent).Bounds.Width,
                                                         Control(*form, c.Parent).Bounds.Height};
@@ -102,7 +102,7 @@ TEST(FormDescriptions, EveryControlThatTakesInputHasAName) {
     for (const FormDescription* form : Forms)
         for (const ControlDescription* c : FocusChain(*form))
             if (c->Kind != ControlKind::Button) {
-                EXPECT_FALSE(AccessibleNameOf(*form, *c).empty()) << c->Name;
+                EXPECT_FALSE(AccessibleNameOf(*form, *c).empty()) << c->Name();
             }
 }
 

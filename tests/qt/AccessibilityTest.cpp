@@ -179,7 +179,7 @@ private slots:
         walk(QAccessible::queryAccessibleInterface(main));
         std::vector<QString> expected;
         for (const zur::ControlDescription* c : zur::ReadingOrder(zur::FormMainForm))
-            expected.push_back(QString::fromUtf8(c->Name.data(), qsizetype(c->Name.size())));
+            expected.push_back(QString::fromUtf8(c->Name().data(), qsizetype(c->Name().size())));
         read.erase(std::remove_if(read.begin(), read.end(), [&](const QString& name) {
                        return std::find(expected.begin(), expected.end(), name) == expected.end();
                    }), read.end());

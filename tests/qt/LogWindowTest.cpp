@@ -53,7 +53,8 @@ private slots:
         QCOMPARE(prubeh->windowTitle(), QString("Průběh řešení"));
         QCOMPARE(prubeh->pos(), zur::test::FirstPlace(zur::FormPrubehForm));
         QCOMPARE(prubeh->size(), QSize(zur::FormPrubehForm.ClientWidth, zur::FormPrubehForm.ClientHeight));
-        QVERIFY(prubeh->minimumSize() != prubeh->maximumSize());
+        QCOMPARE(prubeh->minimumSize(), QSize(zur::FormPrubehForm.MinClientWidth, zur::FormPrubehForm.MinClientHeight));
+        QVERIFY(prubeh->maximumSize().width() > zur::FormPrubehForm.ClientWidth);
         QVERIFY(prubeh->windowFlags() & Qt::WindowMinimizeButtonHint);
         QVERIFY(prubeh->windowFlags() & Qt::WindowMaximizeButtonHint);
         QVERIFY2(!(reseni->windowFlags() & Qt::WindowMaximizeButtonHint), "the other windows stay fixed");

@@ -81,7 +81,7 @@ private slots:
         QTest::addColumn<QRect>("designed");
         QTest::addColumn<bool>("autoSize");
         for (const zur::ControlDescription& c : zur::FormMainForm.Controls)
-            QTest::newRow(c.Name.data()) << FromUtf8(c.Name) << (c.Parent.empty() ? QString("window") : FromUtf8(c.Parent))
+            QTest::newRow(c.Name().data()) << FromUtf8(c.Name()) << (c.Parent.empty() ? QString("window") : FromUtf8(c.Parent))
                                          << QRect(c.Bounds.Left, c.Bounds.Top, c.Bounds.Width, c.Bounds.Height)
                                          << c.AutoSize;
     }

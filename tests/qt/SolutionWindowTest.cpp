@@ -82,7 +82,7 @@ private slots:
         QTest::addColumn<QRect>("designed");
         QTest::addColumn<bool>("autoSize");
         for (const zur::ControlDescription& c : zur::FormReseniForm.Controls)
-            QTest::newRow(c.Name.data()) << FromUtf8(c.Name)
+            QTest::newRow(c.Name().data()) << FromUtf8(c.Name())
                                          << QRect(c.Bounds.Left, c.Bounds.Top, c.Bounds.Width, c.Bounds.Height)
                                          << c.AutoSize;
         const zur::Rect bar = zur::Control(ControlId::StatusBar1).Bounds;

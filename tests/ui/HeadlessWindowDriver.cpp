@@ -152,6 +152,7 @@ public:
             controller_.FocusChanged(control);
             controller_.ButtonPressed(control);
         }
+        if (Control(control).Kind == ControlKind::Label) controller_.LabelClicked(control);
     }
     void ClickRow(ControlId list, int row, Modifier modifier) override {
         if (!boxes_.empty()) return;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "WindowDriver.h"
 #include "core/Boxes.h"
@@ -45,7 +46,7 @@ TEST_F(WindowTable, TheWindowsStartAsDesigned) {
     EXPECT_EQ(d.Focus(), IdOf(FormMainForm, FormMainForm.StartFocus));
     for (const FormDescription* form : Forms)
         for (const ControlDescription& c : form->Controls) {
-            SCOPED_TRACE(std::string(c.Name));
+            SCOPED_TRACE(std::string(c.Name()));
             EXPECT_EQ(d.Enabled(c.Id), c.Enabled);
             // A self-sizing label keeps its place and takes the size of its text in the platform's font.
             const Rect bounds = d.Bounds(c.Id);
@@ -920,19 +921,41 @@ TEST_F(WindowTable, TabStaysInAnOpenBox) {
     EXPECT_EQ(d.Focus(), ControlId::ButtonAdd);
 }
 
-// A click on a part of a window that takes no focus (a label, the status bar)
+// A click on a part of a window that takes no focus (a label that names no control, the status bar)
 // makes the window active and gives the keyboard to the control that last had it there.
 TEST_F(WindowTable, AClickWhereNoControlTakesTheFocusGivesItToTheWindowsLast) {
     AddTimes({"1", "2"});
     d.Click(ControlId::ButtonGo);
     d.Press(Key::Tab);
     ASSERT_EQ(d.Focus(), ControlId::ListBox2);
-    for (const ControlId part : {ControlId::LabelTime, ControlId::LabelPredTunelem, ControlId::StatusBar1}) {
+    for (const ControlId part : {ControlId::LabelTime, ControlId::LabelTunel, ControlId::StatusBar1}) {
         SCOPED_TRACE(std::string(NameOf(part)));
         d.Click(ControlId::LabelZadani);
         EXPECT_EQ(d.Focus(), ControlId::ButtonGo) << "the main window's last";
         d.Click(part);
         EXPECT_EQ(d.Focus(), ControlId::ListBox2);
+    }
+}
+
+// A click on a label gives the focus to the control that it names, a field or a list, in every
+// window, as a dialog's label does with its access key.
+TEST_F(WindowTable, AClickOnALabelGivesTheFocusToTheControlItNames) {
+    AddTimes({"1", "2"});
+    const std::pair<ControlId, ControlId> main[] = {{ControlId::LabelOsobaCas, ControlId::Edit},
+                                                    {ControlId::LabelSeznam, ControlId::ListBox},
+                                                    {ControlId::LabelOsobaBarva, ControlId::EditOsobaJmeno}};
+    for (const auto& [label, named] : main) {
+        SCOPED_TRACE(std::string(NameOf(label)));
+        d.Click(label);
+        EXPECT_EQ(d.Focus(), named);
+    }
+    d.Click(ControlId::ButtonGo);
+    const std::pair<ControlId, ControlId> solution[] = {{ControlId::LabelZaTunelem, ControlId::ListBox2},
+                                                        {ControlId::LabelPredTunelem, ControlId::ListBox1}};
+    for (const auto& [label, named] : solution) {
+        SCOPED_TRACE(std::string(NameOf(label)));
+        d.Click(label);
+        EXPECT_EQ(d.Focus(), named);
     }
 }
 
@@ -948,7 +971,7 @@ TEST_F(WindowTable, ControlsAreNamedByTheirLabelsOrTheirOwnNames) {
         for (const ControlDescription& c : form->Controls)
             if ((!c.LabelledBy.empty() && Control(*form, c.LabelledBy).Kind == ControlKind::Label) ||
                 !c.AccessibleName.empty()) {
-                SCOPED_TRACE(std::string(c.Name));
+                SCOPED_TRACE(std::string(c.Name()));
                 EXPECT_EQ(d.AccessibleName(c.Id), AccessibleNameOf(*form, c));
             }
 }

@@ -53,7 +53,7 @@ void ExpectLayout(const driver::Program& program, HWND form, const zur::FormDesc
     const LONG style = GetWindowLongW(form, GWL_STYLE);
     EXPECT_TRUE(style & WS_MINIMIZEBOX);
     // Only the window that the user can resize can be maximised.
-    EXPECT_EQ(bool(style & WS_MAXIMIZEBOX), description.Resizable);
+    EXPECT_EQ(bool(style & WS_MAXIMIZEBOX), description.Maximisable);
     EXPECT_EQ(bool(style & WS_THICKFRAME), description.Resizable);
     // Owned, so that it has no task-bar entry of its own: the main window by the task-bar window, the
     // solution and log windows by a window never shown, so that each can be minimised by itself.
@@ -63,7 +63,7 @@ void ExpectLayout(const driver::Program& program, HWND form, const zur::FormDesc
     else
         EXPECT_TRUE(owner && owner != program.Application() && !IsWindowVisible(owner));
     for (const zur::ControlDescription& c : description.Controls) {
-        SCOPED_TRACE(std::string(c.Name));
+        SCOPED_TRACE(std::string(c.Name()));
         const HWND control = program.Control(c.Id);
         ASSERT_TRUE(control);
         const RECT rect = driver::RectInParent(control);
@@ -196,19 +196,21 @@ TEST_F(WindowTest, ABoxNeverReachesBeyondTheScreen) {
     EXPECT_EQ((L"'" + nines + L"' is not a valid integer value.").substr(0, shown.size()), shown);
 }
 
-// However small the user makes the log window, its list keeps its place at the designed margin,
-// shrunk to nothing; minimised, the window goes alone.
-TEST_F(WindowTest, TheLogWindowShrinksItsListToNothingAndMinimisesAlone) {
+// However small the user makes the log window, it keeps its minimum size and its list a few rows
+// at the designed margin; minimised, the window goes alone.
+TEST_F(WindowTest, TheLogWindowKeepsItsMinimumSizeAndMinimisesAlone) {
     ShowLog();
     ASSERT_TRUE(IsWindowVisible(program.Prubeh()));
     SetWindowPos(program.Prubeh(), nullptr, 0, 0, 1, 1, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     program.Sync();
     const SIZE client = driver::ClientSize(program.Prubeh());
+    EXPECT_GE(client.cx, zur::FormPrubehForm.MinClientWidth);
+    EXPECT_GE(client.cy, zur::FormPrubehForm.MinClientHeight);
     const RECT rect = driver::RectInParent(program.Control(ControlId::ListBoxPrubeh));
     EXPECT_EQ(rect.left, 8);
     EXPECT_EQ(rect.top, 8);
-    EXPECT_EQ(rect.right, std::max<LONG>(8, client.cx - 8));
-    EXPECT_EQ(rect.bottom, std::max<LONG>(8, client.cy - 8));
+    EXPECT_EQ(rect.right, client.cx - 8);
+    EXPECT_EQ(rect.bottom, client.cy - 8);
     program.Deliver(program.Prubeh(), WM_SYSCOMMAND, SC_MINIMIZE);
     EXPECT_TRUE(IsIconic(program.Prubeh()));
     EXPECT_TRUE(IsWindowVisible(program.Main()) && !IsIconic(program.Main()));
