@@ -6,35 +6,10 @@
 
 #include "core/Assert.h"
 #include "core/Failure.h"
+#include "core/ListInput.h"
 #include "core/TaskAddress.h"
 
 namespace zur {
-
-namespace {
-
-// The list boxes of every window, in the order of their relays.
-constexpr ControlId ListBoxes[] = {ControlId::ListBox, ControlId::ListBox1, ControlId::ListBox2,
-                                   ControlId::ListBoxSkupina, ControlId::ListBoxPrubeh};
-
-std::vector<bool> OnlyRow(int count, int row) {
-    std::vector<bool> flags(static_cast<std::size_t>(count));
-    flags[std::size_t(row)] = true;
-    return flags;
-}
-
-std::vector<bool> RowsBetween(int count, int a, int b) {
-    std::vector<bool> flags(static_cast<std::size_t>(count));
-    for (int i = std::min(a, b); i <= std::max(a, b); ++i) flags[std::size_t(i)] = true;
-    return flags;
-}
-
-std::vector<bool> FlagsOf(const EntryList& list) {
-    std::vector<bool> flags(std::size_t(list.Count()));
-    for (int i = list.NextSelected(0); i >= 0; i = list.NextSelected(i + 1)) flags[std::size_t(i)] = true;
-    return flags;
-}
-
-}  // namespace
 
 // The task entry window's fields and its remove button.
 class TController::TaskEntryPort final : public TaskEntryView {
@@ -89,134 +64,10 @@ private:
     TController& c_;
 };
 
-// Stands between a list and the view that shows it: it hands every change on, and keeps where the
-// keyboard stands in the list, which the rules of the list's input and the program's choices move.
-struct TController::ListRelay final : EntryListView {
-    ListRelay(TController& controller, ControlId list_) : c(controller), id(list_), list(controller.ListOf(list_)) {
-        list.SetView(this);
-    }
-    ~ListRelay() { list.SetView(nullptr); }
-
-    // The view of a window that is not shown hears nothing, and catches up when the window is
-    // shown again: so a hidden log or solution window costs nothing per tick.
-    bool Shown() const { return c.State(FormOf(id)) == WindowState::Shown; }
-    // Whether the view and the port are to hear of a change now; a window shown again after it
-    // missed changes catches up first, this change with it.
-    bool Live() {
-        if (!Shown()) {
-            stale = true;
-            return false;
-        }
-        if (!stale) return true;
-        Wake();
-        return false;
-    }
-    EntryListView* Awake() { return Live() ? view : nullptr; }
-    // The window is shown: the view is told the list afresh, its current row and the rows last
-    // asked to come into view.
-    void Wake() {
-        if (!stale) return;
-        stale = false;
-        if (view) {
-            view->EntriesCleared();
-            if (const int count = list.Count(); count > 0) {
-                view->EntriesAppended(0, count - 1);
-                for (int i = list.NextSelected(0); i >= 0; i = list.NextSelected(i + 1)) view->SelectionChanged(i);
-            }
-        }
-        if (WindowPort* port = c.PortOf(id)) {
-            // A view told the list afresh has no current row of its own.
-            if (current != sentCurrent || (view && current >= 0)) port->SetCurrentRow(id, current);
-            if (inView) port->ScrollIntoView(id, inView->first, inView->second);
-        }
-        sentCurrent = current;
-        inView.reset();
-    }
-
-    void EntryAppended(int index) override {
-        if (EntryListView* v = Awake()) v->EntryAppended(index);
-        Appended(index);
-        LogChanged();
-    }
-    void EntriesAppended(int first, int last) override {
-        if (EntryListView* v = Awake()) v->EntriesAppended(first, last);
-        Appended(last);
-        LogChanged();
-    }
-    void EntryDeleted(int index) override {
-        if (EntryListView* v = Awake()) v->EntryDeleted(index);
-        LogChanged();
-        // The keyboard stays at the removed entry's place (at the new last row, when the last went):
-        // the first movement key makes the entry that now stands there current.
-        const int count = list.Count();
-        if (caret > index) --caret;
-        caret = std::max(0, std::min(caret, count - 1));
-        if (anchor == index) anchor = -1;
-        if (anchor > index) --anchor;
-        if (current == index) c.SetCurrent(id, -1, false);
-        else if (current > index) c.SetCurrent(id, current - 1, false);
-    }
-    void EntriesExchanged(int i, int j) override {
-        if (EntryListView* v = Awake()) v->EntriesExchanged(i, j);
-    }
-    void EntriesCleared() override {
-        if (EntryListView* v = Awake()) v->EntriesCleared();
-        LogChanged();
-        caret = 0;
-        anchor = -1;
-        c.SetCurrent(id, -1, false);
-    }
-    void SelectionChanged(int index) override {
-        if (EntryListView* v = Awake()) v->SelectionChanged(index);
-        if (!user) ProgramChose(index, index);
-    }
-    void EntriesChanged(int first, int last) override {
-        if (EntryListView* v = Awake()) v->EntriesChanged(first, last);
-    }
-    void SelectionsChanged(int first, int last) override {
-        if (EntryListView* v = Awake()) v->SelectionsChanged(first, last);
-        if (!user) ProgramChose(first, last);
-    }
-
-    // The timeline draws what the log tells: it changes with every line that comes or goes.
-    void LogChanged() {
-        if (id == ControlId::ListBoxPrubeh) c.TimelineChanged();
-    }
-    // Rows appended to a list that shows the newest bring its last row into view.
-    void Appended(int last) {
-        if (Control(id).ShowsNewest) c.ScrollIntoView(id, last, last);
-    }
-    // The program selected rows (the planned pair, the fastest behind the tunnel): the first of them
-    // becomes current, and all come into view as far as they fit, the first at least. A range that
-    // Shift extends still starts where the user's last click or key put it, as in the native
-    // Windows list box.
-    void ProgramChose(int first, int last) {
-        // A sort reports every row whose flag it cleared: only the few that are set are walked.
-        const int firstSelected = list.NextSelected(first);
-        if (firstSelected < 0 || firstSelected > last) return;
-        int lastSelected = firstSelected;
-        for (int i = list.NextSelected(firstSelected + 1); i >= 0 && i <= last; i = list.NextSelected(i + 1))
-            lastSelected = i;
-        c.SetCurrent(id, firstSelected, false);  // the anchor stays where the user put it
-        c.ScrollIntoView(id, firstSelected, lastSelected);
-    }
-
-    TController& c;
-    ControlId id;
-    EntryList& list;
-    EntryListView* view = nullptr;
-    int current = -1;  // the row that the keyboard stands on, or -1
-    int caret = 0;     // where it goes on while no row is current
-    int anchor = -1;   // where a range that Shift extends starts
-    bool user = false;  // set while the user's choice is applied, which the view hears of too
-    int sentCurrent = -1;  // the current row as the port last heard it
-    bool stale = false;  // the view missed changes while its window was not shown
-    std::optional<std::pair<int, int>> inView;  // the rows last asked into view meanwhile
-};
-
 TController::TController(std::string applicationTitle, WindowKeys windowKeys)
     : title_(std::move(applicationTitle)), windowKeys_(windowKeys),
-      taskEntry_(std::make_unique<TaskEntryPort>(*this)), run_(std::make_unique<RunPort>(*this)) {
+      taskEntry_(std::make_unique<TaskEntryPort>(*this)), run_(std::make_unique<RunPort>(*this)),
+      lists_(std::make_unique<TListInput>(*this)) {
     for (const FormDescription* form : Forms) {
         Window& window = WindowOf(form->Id);
         window.clientWidth = form->ClientWidth;
@@ -226,7 +77,6 @@ TController::TController(std::string applicationTitle, WindowKeys windowKeys)
             bounds_[std::size_t(c.Id)] = c.Bounds;
         }
     }
-    for (ControlId list : ListBoxes) lists_.push_back(std::make_unique<ListRelay>(*this, list));
     Program.Task.SetView(taskEntry_.get());
     Program.Run.SetWindow(run_.get());
 }
@@ -234,12 +84,6 @@ TController::TController(std::string applicationTitle, WindowKeys windowKeys)
 TController::~TController() {
     Program.Task.SetView(nullptr);
     Program.Run.SetWindow(nullptr);
-}
-
-std::size_t TController::ListIndex(ControlId list) {
-    const auto found = std::find(std::begin(ListBoxes), std::end(ListBoxes), list);
-    ZUR_ASSERT(found != std::end(ListBoxes));
-    return std::size_t(found - std::begin(ListBoxes));
 }
 
 void TController::Attach(FormId form, WindowPort* port) {
@@ -251,20 +95,14 @@ void TController::Attach(FormId form, WindowPort* port) {
 
 void TController::SetProgramPort(ProgramPort* port) { program_ = port; }
 
-void TController::SetListView(ControlId list, EntryListView* view) {
-    ListRelay& relay = *lists_[ListIndex(list)];
-    relay.view = view;
-    // The list tells the relay, and through it the new view, of everything that it holds.
-    relay.list.SetView(nullptr);
-    relay.list.SetView(&relay);
-}
+void TController::SetListView(ControlId list, EntryListView* view) { lists_->SetView(list, view); }
 
 void TController::Start() {
     Guarded([&] { ShowInFront(FormId::Main); });
 }
 
-int TController::CurrentRow(ControlId list) const { return lists_[ListIndex(list)]->current; }
-int TController::AnchorRow(ControlId list) const { return lists_[ListIndex(list)]->anchor; }
+int TController::CurrentRow(ControlId list) const { return lists_->CurrentRow(list); }
+int TController::AnchorRow(ControlId list) const { return lists_->AnchorRow(list); }
 
 void TController::AddPersons(const std::vector<std::pair<std::string, std::string>>& persons,
                              const std::vector<std::string>& failures) {
@@ -352,19 +190,7 @@ void TController::RowClicked(ControlId list, int row, Modifiers modifiers) {
     if (BoxesOpen() > 0) return;
     Guarded([&] {
         if (Focus() != list) SetFocusTo(list);
-        const EntryList& entries = ListOf(list);
-        const int count = entries.Count();
-        if (row < 0 || row >= count) return;  // beside the rows: nothing changes
-        const ListRelay& relay = *lists_[ListIndex(list)];
-        if (entries.SelectionKind() == EntryList::Selection::Single || (!modifiers.Shift && !modifiers.Control)) {
-            Choose(list, OnlyRow(count, row), row, true);
-        } else if (modifiers.Shift) {
-            Choose(list, RowsBetween(count, relay.anchor < 0 ? row : relay.anchor, row), row, false);
-        } else {
-            std::vector<bool> flags = FlagsOf(entries);
-            flags[std::size_t(row)] = !flags[std::size_t(row)];
-            Choose(list, std::move(flags), row, true);
-        }
+        lists_->RowClicked(list, row, modifiers);
     });
 }
 
@@ -424,57 +250,13 @@ bool TController::TakeKey(FormId form, Key key, Modifiers modifiers) {
         if (none) ButtonPressed(*focus);
         return true;
     }
-    if (focused.Kind == ControlKind::ListBox) return ListKey(*focus, key, modifiers);
+    if (focused.Kind == ControlKind::ListBox) return lists_->KeyDown(*focus, key, modifiers);
     return false;
-}
-
-bool TController::ListKey(ControlId list, Key key, Modifiers modifiers) {
-    const EntryList& entries = ListOf(list);
-    const ListRelay& relay = *lists_[ListIndex(list)];
-    const int count = entries.Count();
-    const bool multi = entries.SelectionKind() == EntryList::Selection::Multi;
-    if (modifiers.Alt) return false;
-    int move = 0;
-    switch (key) {
-    case Key::Down: move = 1; break;
-    case Key::Up: move = -1; break;
-    case Key::PageDown: move = RowsPerPage(list); break;
-    case Key::PageUp: move = -RowsPerPage(list); break;
-    case Key::Home: move = -count; break;
-    case Key::End: move = count; break;
-    case Key::Space: {
-        if (count == 0) return true;
-        const int row = relay.current < 0 ? std::min(relay.caret, count - 1) : relay.current;
-        if (!multi) {
-            Choose(list, OnlyRow(count, row), row, true);
-            return true;
-        }
-        // Space selects the current entry; Ctrl+Space turns its flag over.
-        std::vector<bool> flags = FlagsOf(entries);
-        flags[std::size_t(row)] = !(modifiers.Control && flags[std::size_t(row)]);
-        Choose(list, std::move(flags), row, true);
-        return true;
-    }
-    default: return false;
-    }
-    if (count == 0) return true;
-    // Without a current entry, whichever of these keys comes first makes the entry at the keyboard's
-    // place current, as the native Windows list box does.
-    const int row =
-        relay.current < 0 ? std::min(relay.caret, count - 1) : std::clamp(relay.current + move, 0, count - 1);
-    if (!multi || (!modifiers.Shift && !modifiers.Control)) {
-        Choose(list, OnlyRow(count, row), row, true);
-    } else if (modifiers.Shift) {
-        Choose(list, RowsBetween(count, relay.anchor < 0 ? row : relay.anchor, row), row, false);
-    } else {
-        SetCurrent(list, row, true);  // Ctrl moves the keyboard alone
-    }
-    return true;
 }
 
 void TController::UserSelection(ControlId list, const std::vector<bool>& flags, int current) {
     if (BoxesOpen() > 0) return;
-    Guarded([&] { Choose(list, flags, current, false); });
+    Guarded([&] { lists_->UserSelection(list, flags, current); });
 }
 
 void TController::FocusChanged(ControlId control) {
@@ -536,7 +318,7 @@ void TController::Restored(FormId form) {
         Window& window = WindowOf(form);
         if (Form(form).OnMinimise == Minimising::Alone) {
             if (window.state == WindowState::Minimised) window.state = WindowState::Shown;
-            CatchUp(form);
+            lists_->CatchUp(form);
             return;
         }
         if (!programMinimised_) return;
@@ -548,7 +330,7 @@ void TController::Restored(FormId form) {
             if (w.port)
                 w.port->SetWindow(w.state == WindowState::Minimised ? WindowCommand::ShowMinimised
                                                                     : WindowCommand::ShowInactive);
-            CatchUp(other->Id);
+            lists_->CatchUp(other->Id);
         }
         window.state = WindowState::Shown;
         if (BoxesOpen() > 0) {
@@ -703,7 +485,7 @@ void TController::Activate(FormId form) {
     if (window.state == WindowState::Minimised) window.state = WindowState::Shown;
     active_ = form;
     if (window.port) window.port->SetWindow(WindowCommand::Show);
-    CatchUp(form);
+    lists_->CatchUp(form);
     SetFocusTo(LastFocus(form));
 }
 
@@ -721,53 +503,6 @@ void TController::SetTimerEnabled(bool enabled) {
     if (timerEnabled_ == enabled) return;
     timerEnabled_ = enabled;
     if (program_) program_->SetTimerEnabled(enabled);
-}
-
-void TController::Choose(ControlId list, std::vector<bool> flags, int current, bool newAnchor) {
-    ListRelay& relay = *lists_[ListIndex(list)];
-    SetCurrent(list, current, true);
-    if (newAnchor) relay.anchor = current;
-    EntryList& entries = ListOf(list);
-    if (flags == FlagsOf(entries)) return;
-    relay.user = true;
-    entries.ApplySelection(flags);
-    relay.user = false;
-    Handle(Control(list).OnEvent);
-}
-
-void TController::SetCurrent(ControlId list, int row, bool bringIntoView) {
-    ListRelay& relay = *lists_[ListIndex(list)];
-    if (row >= 0) relay.caret = row;
-    if (relay.current != row) {
-        relay.current = row;
-        if (relay.Live()) {
-            relay.sentCurrent = row;
-            if (WindowPort* port = PortOf(list)) port->SetCurrentRow(list, row);
-        }
-    }
-    if (bringIntoView && row >= 0) ScrollIntoView(list, row, row);
-}
-
-void TController::ScrollIntoView(ControlId list, int first, int last) {
-    ListRelay& relay = *lists_[ListIndex(list)];
-    if (!relay.Shown()) {
-        relay.stale = true;
-        relay.inView = {first, last};
-        return;
-    }
-    relay.Live();  // a window shown again catches up first
-    if (WindowPort* port = PortOf(list)) port->ScrollIntoView(list, first, last);
-}
-
-void TController::CatchUp(FormId form) {
-    for (const std::unique_ptr<ListRelay>& relay : lists_)
-        if (FormOf(relay->id) == form) relay->Wake();
-}
-
-int TController::RowsPerPage(ControlId list) const {
-    // The rows that the list shows whole inside its frame, less the one that stays in view.
-    constexpr int frame = 4;
-    return std::max(1, (Bounds(list).Height - frame) / Control(list).RowHeight - 1);
 }
 
 void TController::TimelineChanged() {

@@ -45,6 +45,8 @@ enum class WindowState : std::uint8_t { Hidden, Shown, Minimised };
 // the focus there; a window minimised by itself comes back on the way) on every program.
 enum class WindowKeys : std::uint8_t { WindowManager, Own };
 
+class TListInput;
+
 class TController {
 public:
     // The title of the error boxes; the ports come by Attach and SetProgramPort.
@@ -138,9 +140,9 @@ public:
     bool TimerEnabled() const { return timerEnabled_; }
 
 private:
+    friend class TListInput;
     class TaskEntryPort;
     class RunPort;
-    struct ListRelay;
     struct Window {
         WindowPort* port = nullptr;
         WindowState state = WindowState::Hidden;
@@ -150,7 +152,6 @@ private:
         std::optional<WindowState> comesBack;
     };
 
-    static std::size_t ListIndex(ControlId list);
     Window& WindowOf(FormId form) { return windows_[std::size_t(form)]; }
     WindowPort* PortOf(ControlId control) { return WindowOf(FormOf(control)).port; }
     template <typename Handler>
@@ -168,8 +169,6 @@ private:
     void SetEnabled(ControlId control, bool enabled);
     void SetBounds(ControlId control, Rect bounds);
     void ShowInFront(FormId form);
-    // The window's lists, which heard nothing while it was not shown, show what they hold now.
-    void CatchUp(FormId form);
     void Activate(FormId form);
     void TakeOverFrom(FormId form);
     void ShowBox(const BoxDescription& box);
@@ -179,12 +178,6 @@ private:
     void StatusChanged();
     void AnnounceStatus();
     bool TakeKey(FormId form, Key key, Modifiers modifiers);
-    bool ListKey(ControlId list, Key key, Modifiers modifiers);
-    // The user's choice in a list: these flags, and the row that the keyboard stands on.
-    void Choose(ControlId list, std::vector<bool> flags, int current, bool newAnchor);
-    void SetCurrent(ControlId list, int row, bool bringIntoView);
-    void ScrollIntoView(ControlId list, int first, int last);
-    int RowsPerPage(ControlId list) const;
     Rect ClientBoundsOf(ControlId control) const;
     // The run's timeline has changed: its window draws it again.
     void TimelineChanged();
@@ -197,7 +190,6 @@ private:
     std::optional<FormId> active_;
     std::array<bool, ControlCount> enabled_{};
     std::array<Rect, ControlCount> bounds_{};
-    std::vector<std::unique_ptr<ListRelay>> lists_;
     std::vector<std::optional<ControlId>> boxFocus_;  // for each open box, the focus before it
     std::vector<RunMenuItem> menu_;                   // the menu last opened
     std::optional<FormId> menuForm_;                  // its window, until a choice or a box
@@ -209,6 +201,7 @@ private:
     bool programMinimised_ = false;
     std::unique_ptr<TaskEntryPort> taskEntry_;
     std::unique_ptr<RunPort> run_;
+    std::unique_ptr<TListInput> lists_;  // the lists' input, after the program whose lists it relays
     TTimeline timeline_{Program.Run};
 };
 
