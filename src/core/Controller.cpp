@@ -12,9 +12,7 @@ namespace zur {
 
 namespace {
 
-// The list boxes of every window, in the order of their relays.
-constexpr ControlId ListBoxes[] = {ControlId::ListBox, ControlId::ListBox1, ControlId::ListBox2,
-                                   ControlId::ListBoxSkupina, ControlId::ListBoxPrubeh};
+static_assert(Control(ControlId::LabelTime).Text == LabelTimeAtStart, "the time label shows the run's first text");
 
 std::vector<bool> OnlyRow(int count, int row) {
     std::vector<bool> flags(static_cast<std::size_t>(count));
@@ -57,8 +55,9 @@ private:
 class TController::RunPort final : public TRunWindow {
 public:
     explicit RunPort(TController& c) : c_(c) {}
-    void SetIndicatorBevel(PanelBevel bevel) override {
-        if (WindowPort* port = Port()) port->SetPanelBevel(ControlId::StatusBar1, 0, bevel);
+    void SetIndicatorRaised(bool raised) override {
+        if (WindowPort* port = Port())
+            port->SetPanelBevel(ControlId::StatusBar1, 0, raised ? PanelBevel::Raised : PanelBevel::Lowered);
     }
     void SetTimeText(const std::string& text) override {
         if (WindowPort* port = Port()) port->SetPanelText(ControlId::StatusBar1, 1, text);
@@ -71,9 +70,9 @@ public:
     void SetLabelTime(const std::string& text) override {
         if (WindowPort* port = Port()) port->SetText(ControlId::LabelTime, text);
     }
-    void SetGroupLeft(int left) override {
+    void SetGroupPlace(int walked) override {
         Rect bounds = c_.Bounds(ControlId::GroupBoxSkupina);
-        bounds.Left = left;
+        bounds.Left = GroupFrameLeft(walked);
         c_.SetBounds(ControlId::GroupBoxSkupina, bounds);
     }
     void SetTimerEnabled(bool enabled) override { c_.SetTimerEnabled(enabled); }
@@ -226,7 +225,7 @@ TController::TController(std::string applicationTitle, WindowKeys windowKeys)
             bounds_[std::size_t(c.Id)] = c.Bounds;
         }
     }
-    for (ControlId list : ListBoxes) lists_.push_back(std::make_unique<ListRelay>(*this, list));
+    for (const ListBoxOfList& list : ListBoxes) lists_.push_back(std::make_unique<ListRelay>(*this, list.Box));
     Program.Task.SetView(taskEntry_.get());
     Program.Run.SetWindow(run_.get());
 }
@@ -237,7 +236,8 @@ TController::~TController() {
 }
 
 std::size_t TController::ListIndex(ControlId list) {
-    const auto found = std::find(std::begin(ListBoxes), std::end(ListBoxes), list);
+    const auto found = std::find_if(std::begin(ListBoxes), std::end(ListBoxes),
+                                    [list](const ListBoxOfList& box) { return box.Box == list; });
     ZUR_ASSERT(found != std::end(ListBoxes));
     return std::size_t(found - std::begin(ListBoxes));
 }
