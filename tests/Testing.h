@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/Assert.h"
+#include "core/Controller.h"
 #include "core/Run.h"
 
 namespace zur::test {
@@ -31,11 +32,13 @@ public:
     int timelineShown = 0;
     std::function<void()> onCompletion;  // runs inside the modal box
 
-    void SetIndicatorBevel(PanelBevel b) override { ++writes, ++steps, bevel = b; }
+    void SetIndicatorRaised(bool raised) override {
+        ++writes, ++steps, bevel = raised ? PanelBevel::Raised : PanelBevel::Lowered;
+    }
     void SetTimeText(const std::string& t) override { ++writes, timeText = t, texts.push_back("panel 1: " + t); }
     void SetStatusText(const std::string& t) override { ++writes, statusText = t, texts.push_back("panel 2: " + t); }
     void SetLabelTime(const std::string& t) override { ++writes, labelTime = t, texts.push_back("label: " + t); }
-    void SetGroupLeft(int left) override { ++writes, groupLeft = left; }
+    void SetGroupPlace(int walked) override { ++writes, groupLeft = GroupFrameLeft(walked); }
     void SetTimerEnabled(bool on) override { ++writes, timerEnabled = on; }
     void SetClipboardText(const std::string& text) override { ++writes, clipboard = text; }
     void ShowLog() override { ++writes, ++logShown; }

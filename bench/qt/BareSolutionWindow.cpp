@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QListView>
 
+#include "core/Controller.h"
 #include "core/FormTable.h"
 #include "core/Pixels.h"
 #include "qt/DesignFont.h"
@@ -106,7 +107,7 @@ BareSolutionWindow::BareSolutionWindow(zur::TRun& run) : run_(run) {
     for (int i = 0; i < 3; ++i) {
         views[i]->setUniformItemSizes(true);
         views[i]->setSelectionMode(i < 2 ? QListView::ExtendedSelection : QListView::SingleSelection);
-        lists_[std::size_t(i)] = std::make_unique<BareListModel>(run.List(zur::TRun::ListIds[std::size_t(i)]), views[i]);
+        lists_[std::size_t(i)] = std::make_unique<BareListModel>(run.List(zur::RunListId(i)), views[i]);
     }
 
     auto* bar = Place(new QWidget(this), ControlId::StatusBar1);
@@ -121,8 +122,8 @@ BareSolutionWindow::BareSolutionWindow(zur::TRun& run) : run_(run) {
 
 BareSolutionWindow::~BareSolutionWindow() { run_.SetWindow(nullptr); }
 
-void BareSolutionWindow::SetIndicatorBevel(zur::PanelBevel bevel) {
-    panels_[0]->setFrameShadow(bevel == zur::PanelBevel::Raised ? QFrame::Raised : QFrame::Sunken);
+void BareSolutionWindow::SetIndicatorRaised(bool raised) {
+    panels_[0]->setFrameShadow(raised ? QFrame::Raised : QFrame::Sunken);
 }
 
 void BareSolutionWindow::SetTimeText(const std::string& text) { panels_[1]->setText(QString::fromStdString(text)); }
@@ -134,4 +135,4 @@ void BareSolutionWindow::SetLabelTime(const std::string& text) {
     labelTime_->adjustSize();
 }
 
-void BareSolutionWindow::SetGroupLeft(int left) { group_->move(left, group_->y()); }
+void BareSolutionWindow::SetGroupPlace(int walked) { group_->move(zur::GroupFrameLeft(walked), group_->y()); }

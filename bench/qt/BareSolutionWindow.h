@@ -22,11 +22,11 @@ public:
 
     bool TimerEnabled() const { return timerEnabled_; }
 
-    void SetIndicatorBevel(zur::PanelBevel bevel) override;
+    void SetIndicatorRaised(bool raised) override;
     void SetTimeText(const std::string& text) override;
     void SetStatusText(const std::string& text) override;
     void SetLabelTime(const std::string& text) override;
-    void SetGroupLeft(int left) override;
+    void SetGroupPlace(int walked) override;
     void SetTimerEnabled(bool enabled) override { timerEnabled_ = enabled; }
     void ShowCompletion(const std::string&) override {}
     void SetClipboardText(const std::string&) override {}

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/Controller.h"
 #include "core/Program.h"
 #include "core/TaskAddress.h"
 
@@ -15,11 +16,11 @@ struct BareWindow final : zur::TRunWindow {
     bool raised = false, timerEnabled = false, completed = false;
     std::string timeText, statusText, labelTime = "0 min.";
     int groupLeft = 8;
-    void SetIndicatorBevel(zur::PanelBevel bevel) override { raised = bevel == zur::PanelBevel::Raised; }
+    void SetIndicatorRaised(bool r) override { raised = r; }
     void SetTimeText(const std::string& text) override { timeText = text; }
     void SetStatusText(const std::string& text) override { statusText = text; }
     void SetLabelTime(const std::string& text) override { labelTime = text; }
-    void SetGroupLeft(int left) override { groupLeft = left; }
+    void SetGroupPlace(int walked) override { groupLeft = zur::GroupFrameLeft(walked); }
     void SetTimerEnabled(bool enabled) override { timerEnabled = enabled; }
     void ShowCompletion(const std::string&) override { completed = true; }
     void SetClipboardText(const std::string&) override {}
@@ -47,8 +48,7 @@ bool Tick() {
 // The captions of the rows first to first + count - 1 of a list (0 before the tunnel, 1 behind
 // it, 2 the group), as far as it has them: one text, a line each.
 std::string Rows(int list, int first, int count) {
-    const zur::EntryList& entries = list == 0 ? program.Run.StartList() : list == 1 ? program.Run.FarList()
-                                                                                    : program.Run.GroupList();
+    const zur::EntryList& entries = program.Run.List(zur::RunListId(list));
     std::string lines;
     for (int i = first; i < first + count && i < entries.Count(); ++i) {
         lines += entries.CaptionAt(i);

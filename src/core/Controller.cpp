@@ -11,6 +11,8 @@
 
 namespace zur {
 
+static_assert(Control(ControlId::LabelTime).Text == LabelTimeAtStart, "the time label shows the run's first text");
+
 // The task entry window's fields and its remove button.
 class TController::TaskEntryPort final : public TaskEntryView {
 public:
@@ -32,8 +34,9 @@ private:
 class TController::RunPort final : public TRunWindow {
 public:
     explicit RunPort(TController& c) : c_(c) {}
-    void SetIndicatorBevel(PanelBevel bevel) override {
-        if (WindowPort* port = Port()) port->SetPanelBevel(ControlId::StatusBar1, 0, bevel);
+    void SetIndicatorRaised(bool raised) override {
+        if (WindowPort* port = Port())
+            port->SetPanelBevel(ControlId::StatusBar1, 0, raised ? PanelBevel::Raised : PanelBevel::Lowered);
     }
     void SetTimeText(const std::string& text) override {
         if (WindowPort* port = Port()) port->SetPanelText(ControlId::StatusBar1, 1, text);
@@ -46,9 +49,9 @@ public:
     void SetLabelTime(const std::string& text) override {
         if (WindowPort* port = Port()) port->SetText(ControlId::LabelTime, text);
     }
-    void SetGroupLeft(int left) override {
+    void SetGroupPlace(int walked) override {
         Rect bounds = c_.Bounds(ControlId::GroupBoxSkupina);
-        bounds.Left = left;
+        bounds.Left = GroupFrameLeft(walked);
         c_.SetBounds(ControlId::GroupBoxSkupina, bounds);
     }
     void SetTimerEnabled(bool enabled) override { c_.SetTimerEnabled(enabled); }

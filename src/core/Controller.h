@@ -47,6 +47,14 @@ enum class WindowKeys : std::uint8_t { WindowManager, Own };
 
 class TListInput;
 
+// The group frame's left edge when the run's group stands at that place (TRunWindow::SetGroupPlace):
+// at rest where the solution window is designed, on a crossing as far along the way from the list
+// before the tunnel to the one behind it as the group has walked of the crossing's ticks.
+constexpr int GroupFrameLeft(int walked) {
+    if (walked == GroupAtRest) return Control(ControlId::GroupBoxSkupina).Bounds.Left;
+    return static_cast<int>(std::int64_t{SideDistance} * walked / TicksPerPhase);
+}
+
 class TController {
 public:
     // The title of the error boxes; the ports come by Attach and SetProgramPort.

@@ -11,10 +11,6 @@ namespace zur {
 
 namespace {
 
-// The list boxes of every window, in the order of their relays.
-constexpr ControlId ListBoxes[] = {ControlId::ListBox, ControlId::ListBox1, ControlId::ListBox2,
-                                   ControlId::ListBoxSkupina, ControlId::ListBoxPrubeh};
-
 std::vector<bool> OnlyRow(int count, int row) {
     std::vector<bool> flags(static_cast<std::size_t>(count));
     flags[std::size_t(row)] = true;
@@ -163,13 +159,15 @@ struct TListInput::Relay final : EntryListView {
 };
 
 TListInput::TListInput(TController& controller) : c_(controller) {
-    for (ControlId list : ListBoxes) relays_.push_back(std::make_unique<Relay>(*this, list));
+    // A relay for each list box, in the order of the one table of them.
+    for (const ListBoxOfList& list : ListBoxes) relays_.push_back(std::make_unique<Relay>(*this, list.Box));
 }
 
 TListInput::~TListInput() = default;
 
 TListInput::Relay& TListInput::RelayOf(ControlId list) const {
-    const auto found = std::find(std::begin(ListBoxes), std::end(ListBoxes), list);
+    const auto found = std::find_if(std::begin(ListBoxes), std::end(ListBoxes),
+                                    [list](const ListBoxOfList& box) { return box.Box == list; });
     ZUR_ASSERT(found != std::end(ListBoxes));
     return *relays_[std::size_t(found - std::begin(ListBoxes))];
 }

@@ -6,14 +6,9 @@
 namespace zur {
 
 EntryList& TProgram::ListOf(ControlId list) {
-    switch (list) {
-    case ControlId::ListBox: return Task.Entries;
-    case ControlId::ListBox1: return Run.StartList();
-    case ControlId::ListBox2: return Run.FarList();
-    case ControlId::ListBoxSkupina: return Run.GroupList();
-    case ControlId::ListBoxPrubeh: return Run.LogList();
-    default: AssertionFailed("a list box", __FILE__, __LINE__);
-    }
+    for (const ListBoxOfList& box : ListBoxes)
+        if (box.Box == list) return box.List(*this);
+    AssertionFailed("a list box", __FILE__, __LINE__);
 }
 
 }  // namespace zur

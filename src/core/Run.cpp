@@ -1,148 +1,14 @@
-// The run's transfers between the lists, its phase machine, its log with the planner's ratings and
-// the shortest possible time, and the steps by hand, back and all at once.
+// The run's transfers between the lists, its phase machine, its log, and the steps by hand, back
+// and all at once.
 #include "core/Run.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <initializer_list>
 #include <limits>
 
 #include "core/Assert.h"
 
 namespace zur {
-
-namespace {
-
-// A number's decimal digits, held without a string of their own: the log and the status texts
-// are written on every step, and a fast run makes eight steps for every person of its roster.
-class Decimal {
-public:
-    explicit Decimal(std::int64_t value) {
-        const char* end = std::to_chars(digits_.data(), digits_.data() + digits_.size(), value).ptr;
-        length_ = std::size_t(end - digits_.data());
-    }
-    operator std::string_view() const { return {digits_.data(), length_}; }
-
-private:
-    std::array<char, 20> digits_;  // the 19 digits and the sign of the widest value
-    std::size_t length_;
-};
-
-}  // namespace
-
-std::string CompletionText(std::int64_t totalTime) {
-    return "Úkol splněn v čase " + DecimalText(totalTime) + " minut.";
-}
-
-namespace {
-
-// The least total for persons of these times, sorted ascending and all above 0. f(k), the best
-// total for the fastest k persons: the slowest of them crosses with the fastest, who brings the
-// torch back (f(k - 1) + t1 + tk); or the slowest two cross together, after the fastest two have
-// crossed and the fastest has come back, and the second fastest brings the torch back after them
-// (f(k - 2) + t1 + 2 t2 + tk). slowestTwo, when given, says for each k whether the second way is
-// the better one.
-std::int64_t ShortestOfSorted(const std::vector<std::int32_t>& times, std::vector<bool>* slowestTwo) {
-    const auto t = [&](std::size_t k) -> std::int64_t { return times[k - 1]; };  // the k-th fastest
-    const std::size_t n = times.size();
-    if (slowestTwo) slowestTwo->assign(n + 1, false);
-    if (n == 0) return 0;
-    if (n == 1) return t(1);
-    std::int64_t beforeLast = t(1), last = t(2);  // f(k - 2) and f(k - 1), from f(1) and f(2)
-    for (std::size_t k = 3; k <= n; ++k) {
-        const std::int64_t alone = last + t(1) + t(k), together = beforeLast + t(1) + 2 * t(2) + t(k);
-        if (slowestTwo) (*slowestTwo)[k] = together < alone;
-        beforeLast = last;
-        last = std::min(alone, together);
-    }
-    return last;
-}
-
-bool AllAboveZero(std::span<const std::int32_t> times) {
-    return std::all_of(times.begin(), times.end(), [](std::int32_t t) { return t > 0; });
-}
-
-}  // namespace
-
-std::optional<std::int64_t> ShortestTime(std::vector<std::int32_t> times) {
-    if (!AllAboveZero(times)) return std::nullopt;
-    std::sort(times.begin(), times.end());
-    return ShortestOfSorted(times, nullptr);
-}
-
-std::optional<ShortestRun> ShortestPlan(std::span<const std::int32_t> times) {
-    if (!AllAboveZero(times)) return std::nullopt;
-    std::vector<int> order(times.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = int(i);
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return times[std::size_t(a)] < times[std::size_t(b)]; });
-    std::vector<std::int32_t> sorted;
-    sorted.reserve(order.size());
-    for (int i : order) sorted.push_back(times[std::size_t(i)]);
-    std::vector<bool> slowestTwo;
-    ShortestRun plan{ShortestOfSorted(sorted, &slowestTwo), {}};
-    // The k-th fastest, as its place among the given times.
-    const auto p = [&](std::size_t k) { return order[k - 1]; };
-    // The slowest go first, as the recurrence takes them off, until the fastest one or two are left.
-    for (std::size_t k = order.size(); k > 0;) {
-        if (k <= 2) {
-            plan.Crossings.push_back({true, k == 1 ? std::vector<int>{p(1)} : std::vector<int>{p(1), p(2)}});
-            break;
-        }
-        if (slowestTwo[k]) {
-            plan.Crossings.push_back({true, {p(1), p(2)}});
-            plan.Crossings.push_back({false, {p(1)}});
-            plan.Crossings.push_back({true, {p(k - 1), p(k)}});
-            plan.Crossings.push_back({false, {p(2)}});
-            k -= 2;
-        } else {
-            plan.Crossings.push_back({true, {p(1), p(k)}});
-            plan.Crossings.push_back({false, {p(1)}});
-            k -= 1;
-        }
-    }
-    return plan;
-}
-
-std::string ShortestTimeText(std::int64_t shortest, std::int64_t totalTime) {
-    std::string text = "Nejkratší možný čas: " + DecimalText(shortest) + " min.";
-    if (totalTime > shortest) text += ", tento průběh trval o " + DecimalText(totalTime - shortest) + " min. déle.";
-    return text;
-}
-
-std::string RatingsText(const PlanRatings& ratings, const EntryList& start) {
-    // The line is written once, into room measured first: the names, and for the rest as much as
-    // the longest numbers take.
-    constexpr std::size_t digits = 20;
-    constexpr std::size_t pairRoom = std::string_view(",  a  (vybráno)").size() + digits;
-    ZUR_ASSERT(ratings.Shown.size() <= std::size_t(ShownPairs));
-    std::array<std::string_view, 2 * ShownPairs> names;
-    std::size_t length = std::string_view("Odhady: , a dalších  párů").size() + digits;
-    for (std::size_t k = 0; k < ratings.Shown.size(); ++k) {
-        names[2 * k] = start.PersonAt(ratings.Shown[k].First)->Name;
-        names[2 * k + 1] = start.PersonAt(ratings.Shown[k].First + 1)->Name;
-        length += names[2 * k].size() + names[2 * k + 1].size() + pairRoom;
-    }
-    std::string text;
-    text.reserve(length);
-    text += "Odhady: ";
-    for (std::size_t k = 0; k < ratings.Shown.size(); ++k) {
-        if (k) text += ", ";
-        text += names[2 * k];
-        text += " a ";
-        text += names[2 * k + 1];
-        text += ' ';
-        text += Decimal(ratings.Shown[k].Estimate);
-        if (int(k) == ratings.Chosen) text += " (vybráno)";
-    }
-    // Czech counts two to four pairs as "páry", five and more as "párů".
-    if (ratings.LeftOut > 0) {
-        text += ratings.LeftOut <= 4 ? ", a další " : ", a dalších ";
-        text += Decimal(ratings.LeftOut);
-        text += ratings.LeftOut <= 4 ? " páry" : " párů";
-    }
-    return text;
-}
 
 namespace {
 
@@ -163,11 +29,10 @@ void Arrive(EntryList& group, EntryList& to, std::uint8_t side) {
         if (member->Side == sdGroup) member->Side = side;
 }
 
-// Where the frame stands after ticks of a crossing: a crossing starts at its own side and reaches
+// Where the group stands after ticks of a crossing: a crossing starts at its own side and reaches
 // the other after TicksPerPhase.
-int CrossingLeft(TPhase phase, std::int64_t ticks) {
-    const std::int64_t travelled = phase == phCrossForward ? ticks : TicksPerPhase - ticks;
-    return static_cast<int>(std::int64_t{SideDistance} * travelled / TicksPerPhase);
+int CrossingPlace(TPhase phase, std::int64_t ticks) {
+    return static_cast<int>(phase == phCrossForward ? ticks : TicksPerPhase - ticks);
 }
 
 // The pace of the group in its list: its slowest member's time, and never below 0.
@@ -181,8 +46,8 @@ std::int32_t GroupTimeOf(const EntryList& group) {
 
 TRun::TRun() : window_(&nowhere_) {
     // The user's selections are part of the run's course: playing it again repeats them.
-    for (int list = 0; list < int(ListIds.size()); ++list)
-        List(ListIds[list]).SetUserSelectionHook([this, list](const std::vector<bool>& flags) {
+    for (int i = 0; i < RunListCount; ++i)
+        List(RunListId(i)).SetUserSelectionHook([this, list = RunListId(i)](const std::vector<bool>& flags) {
             if (Running()) userSelections_.push_back({StepsDone(), list, flags});
         });
 }
@@ -299,16 +164,16 @@ void TRun::MoveWithGroup() {
     if (phase_ != phIdle && (ticks_ > TicksPerPhase || fast_)) {
         // The phase has run its length: the run stood, as the user saw it, at the phase's start,
         // and a step back puts it there, so that going on plays the whole phase again.
-        PerformStep({0, crossing ? CrossingLeft(phase_, 0) : shown_.groupLeft});
+        PerformStep({0, crossing ? CrossingPlace(phase_, 0) : shown_.groupPlace});
         return;
     }
-    if (crossing) ShowGroupLeft(CrossingLeft(phase_, ticks_));
+    if (crossing) ShowGroupPlace(CrossingPlace(phase_, ticks_));
 }
 
 void TRun::PerformStep(StepRecord before) {
     history_.push_back(before);
-    shown_.bevel = shown_.bevel == PanelBevel::Lowered ? PanelBevel::Raised : PanelBevel::Lowered;
-    window_->SetIndicatorBevel(shown_.bevel);
+    shown_.raised = !shown_.raised;
+    window_->SetIndicatorRaised(shown_.raised);
     const std::uint64_t starts = starts_;
     Step();
     // A run started from inside the completion box replaced this one: it plays from its own
@@ -318,7 +183,7 @@ void TRun::PerformStep(StepRecord before) {
     phase_ = NextPhase(phase_);
     if (!logAhead_) ShowTexts();  // a run that plays ahead shows its texts once, at its end
     ticks_ = 0;
-    if (phase_ == phCrossForward || phase_ == phCrossBack) ShowGroupLeft(CrossingLeft(phase_, 0));
+    if (phase_ == phCrossForward || phase_ == phCrossBack) ShowGroupPlace(CrossingPlace(phase_, 0));
 }
 
 void TRun::Pause() {
@@ -337,10 +202,10 @@ void TRun::Resume() {
 
 void TRun::StepForward() {
     if (!paused_) return;
-    const StepRecord before{ticks_, shown_.groupLeft};
+    const StepRecord before{ticks_, shown_.groupPlace};
     // In a normal run the frame ends its journey before the crossing's step, as the ticks would take it.
-    if (!fast_ && phase_ == phCrossForward) ShowGroupLeft(SideDistance);
-    if (!fast_ && phase_ == phCrossBack) ShowGroupLeft(0);
+    if (!fast_ && phase_ == phCrossForward) ShowGroupPlace(TicksPerPhase);
+    if (!fast_ && phase_ == phCrossBack) ShowGroupPlace(0);
     PerformStep(before);
 }
 
@@ -382,7 +247,7 @@ void TRun::Finish() {
     logList_.AppendAll(std::move(lines));
     paused_ = false;  // the box comes over the run's own texts, as at the end of a run left alone
     ShowAll(ahead.shown_);
-    PerformStep({ticks_, shown_.groupLeft});
+    PerformStep({ticks_, shown_.groupPlace});
 }
 
 void TRun::StepBack() {
@@ -398,8 +263,8 @@ void TRun::StepBack() {
     std::size_t next = 0;
     for (int step = 0; step <= target; ++step) {
         for (; next < userSelections_.size() && userSelections_[next].stepsDone == step; ++next)
-            replay.List(ListIds[std::size_t(userSelections_[next].list)]).ApplySelection(userSelections_[next].flags);
-        if (step < target) replay.PerformStep({replay.ticks_, replay.shown_.groupLeft});
+            replay.List(userSelections_[next].list).ApplySelection(userSelections_[next].flags);
+        if (step < target) replay.PerformStep({replay.ticks_, replay.shown_.groupPlace});
     }
     userSelections_.resize(next);
     history_.resize(std::size_t(target));
@@ -410,41 +275,27 @@ void TRun::StepBack() {
     crossingSerial_ = replay.crossingSerial_;
     while (logList_.Count() > replay.logList_.Count()) logList_.DeleteAt(logList_.Count() - 1);
     Shown restored = replay.shown_;
-    restored.groupLeft = before.groupLeft;
+    restored.groupPlace = before.groupPlace;
     ShowAll(restored);
     CheckSides();
 }
 
-EntryList& TRun::List(ControlId list) {
-    if (list == ListIds[0]) return start_;
-    if (list == ListIds[1]) return far_;
-    ZUR_ASSERT(list == ListIds[2]);
+EntryList& TRun::List(RunListId list) {
+    switch (list) {
+    case RunListId::Before: return start_;
+    case RunListId::Behind: return far_;
+    case RunListId::Group: break;
+    }
     return group_;
 }
 
 void TRun::LogCrossing(std::string_view way, std::int32_t minutes) {
-    const Decimal pace(minutes), total(totalTime_);
-    std::size_t length = way.size() + std::string_view(":  ( min), celkem ").size() + std::string_view(pace).size() +
-                         std::string_view(total).size();
-    for (int i = 0; i < group_.Count(); ++i) length += group_.PersonAt(i)->Name.size() + 2;
-    std::string line;
-    line.reserve(length);
-    line += way;
-    line += ": ";
-    for (int i = 0; i < group_.Count(); ++i) {
-        if (i) line += ", ";
-        line += group_.PersonAt(i)->Name;
-    }
-    line += " (";
-    line += pace;
-    line += " min), celkem ";
-    line += total;
     std::vector<const TOsoba*> walkers;
     walkers.reserve(std::size_t(group_.Count()));
     for (int i = 0; i < group_.Count(); ++i) walkers.push_back(group_.PersonAt(i));
     crossings_.push_back({totalTime_ - minutes, minutes, way == "Tam", std::move(walkers),
                           logAhead_ ? int(logAhead_->size()) : logList_.Count(), crossingSerial_++});
-    AddLogLine(std::move(line));
+    AddLogLine(CrossingText(way, group_, minutes, totalTime_));
 }
 
 void TRun::AddLogLine(std::string line) {
@@ -542,19 +393,19 @@ void TRun::ShowStatus(std::string_view text) {
         ShowIfChanged(shownStatus_, {shown_.statusText}, *window_, &TRunWindow::SetStatusText);
 }
 
-void TRun::ShowGroupLeft(int left) {
-    if (left == shown_.groupLeft) return;
-    shown_.groupLeft = left;
-    window_->SetGroupLeft(left);
+void TRun::ShowGroupPlace(int walked) {
+    if (walked == shown_.groupPlace) return;
+    shown_.groupPlace = walked;
+    window_->SetGroupPlace(walked);
 }
 
 void TRun::ShowAll(const Shown& shown) {
-    if (shown.bevel != shown_.bevel) window_->SetIndicatorBevel(shown.bevel);
-    shown_.bevel = shown.bevel;
+    if (shown.raised != shown_.raised) window_->SetIndicatorRaised(shown.raised);
+    shown_.raised = shown.raised;
     ShowIfChanged(shown_.timeText, {shown.timeText}, *window_, &TRunWindow::SetTimeText);
     ShowIfChanged(shown_.labelTime, {shown.labelTime}, *window_, &TRunWindow::SetLabelTime);
     ShowStatus(shown.statusText);
-    ShowGroupLeft(shown.groupLeft);
+    ShowGroupPlace(shown.groupPlace);
 }
 
 // Between steps every person's side agrees with the list that holds its entry.

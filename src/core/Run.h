@@ -1,21 +1,21 @@
 // The solution run: the tick-driven phase machine that moves persons between the two sides and
 // the group, its log, and the port through which the run shows itself. The planner that picks
-// each pair and the windows' descriptions have files of their own.
+// each pair, the log's texts, the shortest possible time and the windows' descriptions have files
+// of their own.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/EntryList.h"
 #include "core/Planner.h"
-#include "core/SolutionForm.h"
-#include "core/FormTable.h"
+#include "core/RunLog.h"
+#include "core/ShortestRun.h"
 #include "core/Person.h"
 
 namespace zur {
@@ -77,9 +77,17 @@ inline constexpr std::array<std::string_view, 10> StatusTexts = {
     "Úkol dokončen.",
 };
 
-// What the run does to its window; each front end implements it, and the run never calls a
-// toolkit. Positions are pixels of the design. The run sends a text or a position only when it
-// differs from what the window shows, starting from the window's description.
+// The time label's text before any run, as the solution window is designed.
+inline constexpr std::string_view LabelTimeAtStart = "0 min.";
+
+// Where the group stands on its way: before the first crossing, at rest where the solution window
+// was designed; then the ticks it has walked of a crossing from the side before the tunnel, from 0
+// at that side to TicksPerPhase at the far one.
+inline constexpr int GroupAtRest = -1;
+
+// What the run does to its window; the controller maps it to the window's controls, and the run
+// never names a control or calls a toolkit. The run sends a text or a place only when it differs
+// from what the window shows, starting from the window's description.
 //
 // Re-entrancy: ShowCompletion is modal and may run a nested event loop. From inside it the user
 // may start a new run (TRun::StartRun), and the front end may then deliver that run's ticks
@@ -88,11 +96,11 @@ inline constexpr std::array<std::string_view, 10> StatusTexts = {
 // own accord.
 class TRunWindow {
 public:
-    virtual void SetIndicatorBevel(PanelBevel bevel) = 0;     // status panel 0
+    virtual void SetIndicatorRaised(bool raised) = 0;         // status panel 0, which flips each step
     virtual void SetTimeText(const std::string& text) = 0;    // status panel 1
     virtual void SetStatusText(const std::string& text) = 0;  // status panel 2
     virtual void SetLabelTime(const std::string& text) = 0;
-    virtual void SetGroupLeft(int left) = 0;
+    virtual void SetGroupPlace(int walked) = 0;  // GroupAtRest or the ticks walked
     virtual void SetTimerEnabled(bool enabled) = 0;
     // The box may still be open when this returns: the run has ended and its timer is off.
     virtual void ShowCompletion(const std::string& text) = 0;
@@ -113,11 +121,11 @@ protected:
 class TNullRunWindow final : public TRunWindow {
 public:
     bool timerEnabled = false;
-    void SetIndicatorBevel(PanelBevel) override {}
+    void SetIndicatorRaised(bool) override {}
     void SetTimeText(const std::string&) override {}
     void SetStatusText(const std::string&) override {}
     void SetLabelTime(const std::string&) override {}
-    void SetGroupLeft(int) override {}
+    void SetGroupPlace(int) override {}
     void SetTimerEnabled(bool enabled) override { timerEnabled = enabled; }
     void ShowCompletion(const std::string&) override {}
     void SetClipboardText(const std::string&) override {}
@@ -150,6 +158,10 @@ struct TCrossing {
 
 // The status text of a paused run: "Pozastaveno: " and the text of its phase.
 std::string PausedStatusText(std::string_view status);
+
+// The run's lists: before, behind and inside the tunnel.
+enum class RunListId : std::uint8_t { Before, Behind, Group };
+inline constexpr int RunListCount = 3;
 
 // One solution run of a roster, played a step at a time by MoveWithGroup.
 class TRun {
@@ -201,10 +213,7 @@ public:
     std::vector<RunMenuItem> MenuItems() const;
     void Execute(RunCommand command);
 
-    // The lists by the list boxes that show them: before, behind and inside the tunnel.
-    static constexpr std::array<ControlId, 3> ListIds = {ControlId::ListBox1, ControlId::ListBox2,
-                                                         ControlId::ListBoxSkupina};
-    EntryList& List(ControlId list);
+    EntryList& List(RunListId list);
 
     EntryList& StartList() { return start_; }
     EntryList& FarList() { return far_; }
@@ -233,17 +242,17 @@ private:
         // The phase's ticks where the run stood: those at which the user made the step by hand,
         // and 0 for the timer's step, whose phase had run its whole length.
         std::int64_t ticks;
-        int groupLeft;
+        int groupPlace;
     };
     struct UserSelection {
         int stepsDone;  // made after this many steps
-        int list;       // its list's place in ListIds
+        RunListId list;
         std::vector<bool> flags;
     };
-    struct Shown {  // the window's texts, bevel and frame
-        PanelBevel bevel = PanelBevel::Lowered;
-        std::string timeText, statusText, labelTime{Control(ControlId::LabelTime).Text};
-        int groupLeft = Control(ControlId::GroupBoxSkupina).Bounds.Left;
+    struct Shown {  // the window's texts, indicator and group
+        bool raised = false;
+        std::string timeText, statusText, labelTime{LabelTimeAtStart};
+        int groupPlace = GroupAtRest;
     };
 
     void Begin(const RunPersons& persons, bool fast);
@@ -254,7 +263,7 @@ private:
     void CheckSides() const;
     void ShowTexts();
     void ShowStatus(std::string_view text);
-    void ShowGroupLeft(int left);
+    void ShowGroupPlace(int walked);
     void ShowAll(const Shown& shown);
     void LogCrossing(std::string_view way, std::int32_t minutes);
     void AddLogLine(std::string line);
@@ -284,31 +293,5 @@ private:
     // Where the steps of a run that plays ahead for another write their lines instead.
     std::vector<PersonEntry>* logAhead_ = nullptr;
 };
-
-// "Úkol splněn v čase N minut."
-std::string CompletionText(std::int64_t totalTime);
-
-// The least total in which persons of these times can all cross, two at most at a time with the
-// torch, which must be brought back; none when a time is 0 or below. O(n log n).
-std::optional<std::int64_t> ShortestTime(std::vector<std::int32_t> times);
-
-// One shortest run of persons of given times: its total and its crossings, each with the persons who
-// walk, by their places among the times; none when a time is 0 or below. O(n log n).
-struct PlannedCrossing {
-    bool Forward;
-    std::vector<int> Walkers;
-};
-struct ShortestRun {
-    std::int64_t Total;
-    std::vector<PlannedCrossing> Crossings;
-};
-std::optional<ShortestRun> ShortestPlan(std::span<const std::int32_t> times);
-
-// The log's last line: the shortest possible time, and by how much the run took longer.
-std::string ShortestTimeText(std::int64_t shortest, std::int64_t totalTime);
-
-// The log's line of one planning step's ratings: each pair shown with its estimate, the chosen
-// one marked, and how many pairs were left out. start is the sorted list that they were rated in.
-std::string RatingsText(const PlanRatings& ratings, const EntryList& start);
 
 }  // namespace zur

@@ -134,10 +134,4 @@ const TOsoba* TTaskEntry::CurrentPerson() const {
     return current < 0 ? nullptr : Entries.PersonAt(current);
 }
 
-void TTaskEntry::SetRemoveEnabled(bool enabled) {
-    if (removeEnabled_ == enabled) return;
-    removeEnabled_ = enabled;
-    if (view_) view_->SetRemoveEnabled(enabled);
-}
-
 }  // namespace zur

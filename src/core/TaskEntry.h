@@ -55,7 +55,8 @@ struct TimeTextResult {
 TimeTextResult ConvertTimeText(std::string_view text);
 
 // What the task entry window shows of its state besides the list: the two fields and whether
-// "Odebrat" can be clicked. Told only of real changes.
+// "Odebrat" can be clicked. The fields are told only of real changes; the button each time a rule
+// decides its state, which the window keeps (the controller's, with every control's).
 class TaskEntryView {
 public:
     virtual void ShowPerson(const std::string& name, const std::string& time) = 0;  // name and time fields
@@ -90,15 +91,15 @@ public:
     // The user made an entry current: its person fills the two fields and "Odebrat" is enabled.
     void ShowCurrentPerson();
 
-    bool RemoveEnabled() const { return removeEnabled_; }
     // The person of the current entry, or nullptr.
     const TOsoba* CurrentPerson() const;
 
 private:
-    void SetRemoveEnabled(bool enabled);
+    void SetRemoveEnabled(bool enabled) {
+        if (view_) view_->SetRemoveEnabled(enabled);
+    }
 
     TaskEntryView* view_ = nullptr;
-    bool removeEnabled_ = false;
 };
 
 }  // namespace zur

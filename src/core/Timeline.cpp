@@ -9,6 +9,7 @@
 #include <functional>
 #include <span>
 
+#include "core/FormTable.h"
 #include "core/Person.h"
 
 namespace zur {

@@ -107,6 +107,14 @@ TEST_F(ControllerTest, EachControlsEventReachesItsHandler) {
     controller.ButtonPressed(ControlId::ButtonRemove);
     EXPECT_EQ(controller.Program.Task.Entries.Count(), 1);
     EXPECT_EQ(main.calls, (std::vector<std::string>{"ListBox: current -1", "ButtonRemove: disabled"}));
+    main.calls.clear();
+    controller.ButtonPressed(ControlId::ButtonRemove);
+    EXPECT_TRUE(main.calls.empty()) << "Remove with nothing current: the button was disabled already";
+    EXPECT_FALSE(controller.Enabled(ControlId::ButtonRemove));
+    controller.RowClicked(ControlId::ListBox, 0, NoModifiers);
+    controller.RowClicked(ControlId::ListBox, 0, NoModifiers);
+    EXPECT_EQ(std::count(main.calls.begin(), main.calls.end(), "ButtonRemove: enabled"), 1)
+        << "the port hears of the button's state when it changes";
 
     controller.ButtonPressed(ControlId::ButtonGoFast);
     EXPECT_TRUE(controller.Program.Run.Fast());

@@ -92,7 +92,7 @@ ZUR_SLOW_TEST(Soak, RandomRunsWithAUserInTheWay) {
                 }
                 break;
             case 3: {
-                EntryList& list = run.List(TRun::ListIds[random() % 3]);
+                EntryList& list = run.List(RunListId(random() % 3));
                 list.ApplySelection(test::UserSelection(list, random));
                 break;
             }

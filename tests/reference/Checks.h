@@ -268,7 +268,7 @@ inline std::string CheckRunOfUpTo(int largest, const std::uint8_t* data, std::si
                 if (auto d = tick(); !d.empty()) return d;
         } else if (op % 4 == 2) {
             const int which = (op >> 2) % 3;
-            EntryList& list = run.List(TRun::ListIds[std::size_t(which)]);
+            EntryList& list = run.List(RunListId(which));
             std::vector<Entry>& entries = which == 0 ? plain.start : which == 1 ? plain.far : plain.group;
             const std::vector<bool> flags = test::UserSelection(list, [&] { return in.Next(); });
             list.ApplySelection(flags);
