@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../TestRun.h"
 #include "Driver.h"
 #include "core/FormTable.h"
 #include "core/Run.h"
@@ -203,5 +204,5 @@ int main(int argc, char** argv) {
         return 2;
     }
     executable = driver::ExecutableFromArgument(argv[1]);
-    return RUN_ALL_TESTS();
+    return zur::test::RunSelectedTests();
 }
