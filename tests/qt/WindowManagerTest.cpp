@@ -92,6 +92,10 @@ void ActivateFromTaskBar(QWidget* window) { AskWindowManager(window, "_NET_ACTIV
 
 QMessageBox* OpenBox() { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); }
 
+// How long the window manager may take to answer, on a machine that runs every test at once under
+// the sanitizers; a wait ends as soon as what it waits for holds.
+constexpr int Answer = 20000;
+
 }  // namespace
 
 class WindowManagerTest : public QObject {
@@ -108,11 +112,11 @@ class WindowManagerTest : public QObject {
     // A run button pressed, with nobody in the roster: its completion box comes within a few ticks.
     QMessageBox* RunToItsBox(ControlId button) {
         Control<QAbstractButton>(button)->click();
-        if (!QTest::qWaitFor([] { return OpenBox() && OpenBox()->isVisible() && Viewable(OpenBox()); }, 10000)) return nullptr;
+        if (!QTest::qWaitFor([] { return OpenBox() && OpenBox()->isVisible() && Viewable(OpenBox()); }, Answer)) return nullptr;
         QMessageBox* box = OpenBox();
         // Framed by the window manager, and taken as the active window.
         const bool framed = QTest::qWaitFor(
-            [box] { return ActiveWindow() == xcb_window_t(box->winId()) && Frame(box) != box->geometry(); }, 5000);
+            [box] { return ActiveWindow() == xcb_window_t(box->winId()) && Frame(box) != box->geometry(); }, Answer);
         return framed ? box : nullptr;
     }
 
@@ -138,9 +142,9 @@ private slots:
         if (error) {
             Control<QLineEdit>(ControlId::Edit)->setText("x");
             Control<QAbstractButton>(ControlId::ButtonAdd)->click();
-            QVERIFY(QTest::qWaitFor([] { return OpenBox() && Viewable(OpenBox()); }, 5000));
+            QVERIFY(QTest::qWaitFor([] { return OpenBox() && Viewable(OpenBox()); }, Answer));
             box = OpenBox();
-            QVERIFY(QTest::qWaitFor([box] { return Frame(box) != box->geometry(); }, 5000));
+            QVERIFY(QTest::qWaitFor([box] { return Frame(box) != box->geometry(); }, Answer));
         } else {
             box = RunToItsBox(ControlId::ButtonGoFast);
         }
@@ -154,7 +158,7 @@ private slots:
                    std::abs(frame.center().y() - screen.center().y()) <= 1;
         };
         const QRect frame = Frame(box);
-        QVERIFY2(QTest::qWaitFor(centred, 5000),
+        QVERIFY2(QTest::qWaitFor(centred, Answer),
                  qPrintable(QString("the frame stands at %1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
     }
 
@@ -165,7 +169,7 @@ private slots:
         QVERIFY(box);
         QTest::keyClick(box, Qt::Key_Return);
         Form* reseni = Window(FormId::Reseni);
-        QVERIFY(QTest::qWaitFor([&] { return ActiveWindow() == xcb_window_t(reseni->winId()) && reseni->isActiveWindow(); }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return ActiveWindow() == xcb_window_t(reseni->winId()) && reseni->isActiveWindow(); }, Answer));
         QCOMPARE(Controller().ActiveForm(), FormId::Reseni);
         QCOMPARE(QApplication::focusWidget(), Control(ControlId::ListBox1));
         QTest::qWait(300);  // nothing takes it away afterwards
@@ -180,12 +184,15 @@ private slots:
         Form* main = Window(FormId::Main);
         Form* reseni = Window(FormId::Reseni);
         Iconify(main);
-        QVERIFY(QTest::qWaitFor([&] { return !Viewable(main) && !Viewable(reseni) && !Viewable(box); }, 5000));
+        QVERIFY2(QTest::qWaitFor([&] { return !Viewable(main) && !Viewable(reseni) && !Viewable(box); }, Answer),
+                 qPrintable(QString("on screen still: main %1, solution %2, box %3; the controller has the main window %4")
+                                .arg(Viewable(main)).arg(Viewable(reseni)).arg(Viewable(box))
+                                .arg(int(Controller().State(FormId::Main)))));
         QTest::qWait(300);
         QVERIFY2(!Viewable(box), "the box stays away with the program");
         ActivateFromTaskBar(main);
-        QVERIFY(QTest::qWaitFor([&] { return Viewable(main) && Viewable(reseni) && Viewable(box); }, 5000));
-        QVERIFY(QTest::qWaitFor([&] { return ActiveWindow() == xcb_window_t(box->winId()); }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return Viewable(main) && Viewable(reseni) && Viewable(box); }, Answer));
+        QVERIFY(QTest::qWaitFor([&] { return ActiveWindow() == xcb_window_t(box->winId()); }, Answer));
         QCOMPARE(OpenBox(), box);
         QTest::keyClick(box, Qt::Key_Return);
         QCOMPARE(Controller().BoxesOpen(), 0);
