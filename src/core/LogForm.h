@@ -1,4 +1,4 @@
-// The log window as data: the run's log, line by line, beside the solution window.
+// The log window as data: the run's log, line by line, below the solution window.
 #pragma once
 
 #include "core/Forms.h"

@@ -19,7 +19,7 @@ inline constexpr FormDescription FormOsaForm = {
     // three on a screen of 1,280 by 1,024.
     .Left = 587,
     .Top = 467,
-    .ClientWidth = 440,  // on a screen 1280 wide, beside the solution window
+    .ClientWidth = 440,  // on a screen 1280 wide, beside the log window
     .ClientHeight = 280,
     .FontHeight = 11,
     .LineHeight = 13,
