@@ -175,12 +175,6 @@ void EntryListBox::SetCurrentRow(int row) {
 }
 
 void EntryListBox::ScrollIntoView(int first, int last) {
-    // A hidden list scrolls when it is shown: scrolling lays out all its rows.
-    if (!isVisible()) {
-        pendingScroll_ = {first, last};
-        return;
-    }
-    pendingScroll_.reset();
     const int rows = model_->rowCount({});
     if (first < 0 || first >= rows) return;
     scrollTo(model_->index(std::min(last, rows - 1)));
@@ -257,11 +251,6 @@ void EntryListBox::changeEvent(QEvent* event) {
         scheduleDelayedItemsLayout();
     }
     QListView::changeEvent(event);
-}
-
-void EntryListBox::showEvent(QShowEvent* event) {
-    QListView::showEvent(event);
-    if (const std::optional<std::pair<int, int>> rows = pendingScroll_) ScrollIntoView(rows->first, rows->second);
 }
 
 void EntryListBox::EntryAppended(int index) { EntriesAppended(index, index); }

@@ -4,9 +4,6 @@
 
 #include <QListView>
 
-#include <optional>
-#include <utility>
-
 #include "core/EntryList.h"
 #include "core/Forms.h"
 
@@ -46,7 +43,6 @@ protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* event) const override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void changeEvent(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void EntryAppended(int index) override;
@@ -66,6 +62,5 @@ private:
     int rowHeight_;
     bool scrollsSideways_;
     int current_ = -1;
-    std::optional<std::pair<int, int>> pendingScroll_;  // the rows to bring into view once shown
     bool mirroring_ = false;  // set while the box takes the list's flags, which are then its own
 };

@@ -37,8 +37,6 @@ void TProgramShell::SetTimerEnabled(bool enabled) {
 }
 
 void TProgramShell::ShowBox(const zur::BoxDescription& description) {
-    // An open menu closes first: what it offered no longer holds, and its keys would not reach it.
-    while (QWidget* menu = QApplication::activePopupWidget()) menu->close();
     // Shown without a loop of its own: the program's events go on while it is open.
     QMessageBox* box = MakeBox(description);
     box->setAttribute(Qt::WA_DeleteOnClose);

@@ -838,7 +838,6 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
   // opens at once, over any box already open, and takes the input. Its OK button closes it, and so
   // do Enter and Esc anywhere in it; the core then hears of it (boxClosed).
   function showBox(title, kind, message) {
-    closeMenu();  // whoever shows a box: the menu's focus is not to come back over it
     // The first box of all has the plain ids; one over it, ids of its own.
     const id = openBoxes.length ? "-" + ++boxSerial : "";
     const dialog = element("dialog", { className: "box", role: "alertdialog", "aria-modal": "true", tabindex: "-1",
