@@ -197,12 +197,4 @@ TEST(CommandLineHelp, SlashQuestionMarkShowsTheHelpInABoxWithoutAConsole) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    testing::InitGoogleTest(&argc, argv);
-    if (argc != 2) {
-        fprintf(stderr, "usage: %s ZUR_P.exe\n", argv[0]);
-        return 2;
-    }
-    executable = driver::ExecutableFromArgument(argv[1]);
-    return zur::test::RunSelectedTests();
-}
+int main(int argc, char** argv) { return driver::RunTestsOf(argc, argv, executable); }

@@ -1,13 +1,17 @@
 // Finding, reading and driving the windows of another process through messages.
 #include "Driver.h"
 
+#include <gtest/gtest.h>
+
 #include <commctrl.h>
 #include <oleacc.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <stdexcept>
 
+#include "../TestRun.h"
 #include "win32/Text.h"
 
 namespace driver {
@@ -479,6 +483,16 @@ bool WaitFor(const std::function<bool()>& condition, DWORD milliseconds) {
         WaitPumping(nullptr, 5);
     }
     return true;
+}
+
+int RunTestsOf(int argc, char** argv, std::wstring& executable) {
+    testing::InitGoogleTest(&argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s ZUR_P.exe\n", argv[0]);
+        return 2;
+    }
+    executable = ExecutableFromArgument(argv[1]);
+    return zur::test::RunSelectedTests();
 }
 
 }  // namespace driver

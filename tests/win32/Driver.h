@@ -113,6 +113,10 @@ void ClickScreen(const Program& program, POINT at);
 // through wine's drive Z:.
 std::wstring ExecutableFromArgument(const char* argument);
 
+// The main of a test program that drives the program: GoogleTest's options, then ZUR_P.exe, whose
+// file it puts into executable before it runs the tests the options select.
+int RunTestsOf(int argc, char** argv, std::wstring& executable);
+
 // Polls until condition holds or the time has passed; returns whether it held.
 bool WaitFor(const std::function<bool()>& condition, DWORD milliseconds);
 

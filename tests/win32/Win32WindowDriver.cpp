@@ -289,12 +289,4 @@ std::unique_ptr<WindowDriver> StartProgram() { return std::make_unique<Win32Driv
 
 }  // namespace zur::test
 
-int main(int argc, char** argv) {
-    testing::InitGoogleTest(&argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s ZUR_P.exe\n", argv[0]);
-        return 2;
-    }
-    zur::test::executable = driver::ExecutableFromArgument(argv[1]);
-    return zur::test::RunSelectedTests();
-}
+int main(int argc, char** argv) { return driver::RunTestsOf(argc, argv, zur::test::executable); }
