@@ -10,12 +10,20 @@
 #include <string>
 #include <vector>
 
+#include "core/Controller.h"
 #include "core/Program.h"
 
 namespace bench {
 
 // The window that shows nothing, so that only the run's own work is measured.
 using NullWindow = zur::TNullRunWindow;
+
+// Shows the solution window as its run button shows it, so that the controller has it on screen:
+// a window out of sight hears nothing of its lists. The run that the button started waits.
+inline void ShowSolutionWindow(zur::TController& controller) {
+    controller.ButtonPressed(zur::ControlId::ButtonGoFast);
+    controller.Program.Run.Execute(zur::RunCommand::PauseOrResume);
+}
 
 // The times of a roster of n persons: random from 1 to 1,000 (the same for the same n), or all 5.
 inline std::vector<std::int32_t> Times(int n, bool equal) {

@@ -43,9 +43,7 @@ int main(int argc, char** argv) {
         return Since(t);
     };
 
-    // Shown as its run button shows it, so that the controller has it on screen; that run waits.
-    controller.ButtonPressed(zur::ControlId::ButtonGoFast);
-    program.Run.Execute(zur::RunCommand::PauseOrResume);
+    bench::ShowSolutionWindow(controller);
     const double openBefore = open();
     QApplication::processEvents();
     const bench::RunFigures figures = bench::TimeFastRun(

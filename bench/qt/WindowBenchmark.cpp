@@ -64,10 +64,7 @@ struct Program {
 
     explicit Program(const std::vector<std::int32_t>& times) {
         bench::FillRoster(program.Task.Roster, times);
-        // Shown as its run button shows it, so that the controller has it on screen: a window out
-        // of sight hears nothing of its lists. The run that the button started waits.
-        forms.Controller->ButtonPressed(zur::ControlId::ButtonGoFast);
-        program.Run.Execute(zur::RunCommand::PauseOrResume);
+        bench::ShowSolutionWindow(*forms.Controller);
         ProcessAllEvents();
     }
 };

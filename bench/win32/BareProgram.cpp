@@ -15,19 +15,14 @@
 #include <vector>
 
 #include "../Figures.h"
+#include "Messages.h"
 #include "core/Controller.h"
 #include "core/Pixels.h"
 #include "win32/Text.h"
 
 namespace {
 
-void ProcessMessages() {
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
-}
+using bench::ProcessMessages;
 
 // A list box that takes each change of its list as the list tells it, one message a row, and a
 // change of many rows drawn once, as any list box is filled.
@@ -228,10 +223,7 @@ int main(int argc, char** argv) {
     bench::RunFigures figures;
     {
         BareWindow window(zur::FormReseniForm, controller);
-        // Shown as its run button shows it, so that the controller has it on screen (a window out
-        // of sight hears nothing of its lists); that run waits.
-        controller.ButtonPressed(zur::ControlId::ButtonGoFast);
-        program.Run.Execute(zur::RunCommand::PauseOrResume);
+        bench::ShowSolutionWindow(controller);
         ProcessMessages();
         // No program port: no timer and no completion box; the ticks come from here.
         figures = bench::TimeFastRun(program, ProcessMessages, [] {}, most);

@@ -14,19 +14,14 @@
 #include <cstring>
 
 #include "../Figures.h"
+#include "Messages.h"
 #include "win32/Application.h"
 #include "win32/Text.h"
 #include "win32/Form.h"
 
 namespace {
 
-void ProcessMessages() {
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
-}
+using bench::ProcessMessages;
 
 // The moment the completion box came up, seen by a timer that keeps running inside the box's own
 // message loop; the box is then closed as the user would.
@@ -48,10 +43,7 @@ int NormalRun(zur::TController& controller) {
     const UINT_PTR looking = SetTimer(nullptr, 0, 5, LookForTheBox);
     {
         TForm window(zur::FormReseniForm, controller);
-        // Shown as its run button shows it, so that the controller has it on screen (a window out
-        // of sight hears nothing of its lists); that run waits.
-        controller.ButtonPressed(zur::ControlId::ButtonGoFast);
-        program.Run.Execute(zur::RunCommand::PauseOrResume);
+        bench::ShowSolutionWindow(controller);
         ProcessMessages();
         const DWORD start = GetTickCount();
         program.StartRun(false);
@@ -86,10 +78,7 @@ int main(int argc, char** argv) {
     bench::RunFigures figures;
     {
         TForm window(zur::FormReseniForm, controller);
-        // Shown as its run button shows it, so that the controller has it on screen (a window out
-        // of sight hears nothing of its lists); that run waits.
-        controller.ButtonPressed(zur::ControlId::ButtonGoFast);
-        program.Run.Execute(zur::RunCommand::PauseOrResume);
+        bench::ShowSolutionWindow(controller);
         ProcessMessages();
         // The ticks come from here: the program port goes, and with it the timer that the run
         // turned on and the completion box, which would wait for the user.
