@@ -1,8 +1,6 @@
 // The line-ending rule at the port.
 #include "core/WindowPort.h"
 
-#include <algorithm>
-
 namespace zur {
 
 std::string CrLfLines(std::string_view text) {
