@@ -179,7 +179,7 @@ public:
         panels_[std::size_t(panel)].second = bevel == zur::PanelBevel::Raised;
         SetPanel(control, panel);
     }
-    void SetCurrentRow(zur::ControlId list, int row) override {
+    void SetKeyboardRow(zur::ControlId list, int row) override {
         if (row >= 0) SendMessageW(Child(list), LB_SETCARETINDEX, WPARAM(row), FALSE);
     }
     void ScrollIntoView(zur::ControlId list, int first, int) override {

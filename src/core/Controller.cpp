@@ -104,7 +104,7 @@ void TController::Start() {
     Guarded([&] { ShowInFront(FormId::Main); });
 }
 
-int TController::CurrentRow(ControlId list) const { return lists_->CurrentRow(list); }
+int TController::KeyboardRow(ControlId list) const { return lists_->KeyboardRow(list); }
 int TController::AnchorRow(ControlId list) const { return lists_->AnchorRow(list); }
 
 void TController::AddPersons(const std::vector<std::pair<std::string, std::string>>& persons,
@@ -257,9 +257,9 @@ bool TController::TakeKey(FormId form, Key key, Modifiers modifiers) {
     return false;
 }
 
-void TController::UserSelection(ControlId list, const std::vector<bool>& flags, int current) {
+void TController::UserSelection(ControlId list, const std::vector<bool>& flags, int keyboardRow) {
     if (BoxesOpen() > 0) return;
-    Guarded([&] { lists_->UserSelection(list, flags, current); });
+    Guarded([&] { lists_->UserSelection(list, flags, keyboardRow); });
 }
 
 void TController::FocusChanged(ControlId control) {

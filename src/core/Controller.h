@@ -102,7 +102,7 @@ public:
     bool KeyDown(FormId form, Key key, Modifiers modifiers);
     // A list whose toolkit selects by itself (the native Windows list box): its flags, one per row,
     // and the row that the keyboard stands on, after the user changed them.
-    void UserSelection(ControlId list, const std::vector<bool>& flags, int current);
+    void UserSelection(ControlId list, const std::vector<bool>& flags, int keyboardRow);
     // The keyboard focus went to the control, by the user or by the toolkit.
     void FocusChanged(ControlId control);
     // The window became the active one.
@@ -138,7 +138,7 @@ public:
     std::optional<ControlId> Focus() const;
     std::optional<FormId> ActiveForm() const { return active_; }
     // The row that the keyboard stands on in the list, or -1.
-    int CurrentRow(ControlId list) const;
+    int KeyboardRow(ControlId list) const;
     // The row from which a Shift range runs in the list, or -1.
     int AnchorRow(ControlId list) const;
     bool Enabled(ControlId control) const { return enabled_[std::size_t(control)]; }

@@ -55,7 +55,7 @@ struct TListInput::Relay final : EntryListView {
         return false;
     }
     EntryListView* Awake() { return Live() ? view : nullptr; }
-    // The window is shown: the view is told the list afresh, its current row and the rows last
+    // The window is shown: the view is told the list afresh, its keyboard row and the rows last
     // asked to come into view.
     void Wake() {
         if (!stale) return;
@@ -68,11 +68,11 @@ struct TListInput::Relay final : EntryListView {
             }
         }
         if (WindowPort* port = c.PortOf(id)) {
-            // A view told the list afresh has no current row of its own.
-            if (current != sentCurrent || (view && current >= 0)) port->SetCurrentRow(id, current);
+            // A view told the list afresh has no keyboard row of its own.
+            if (keyboardRow != sentKeyboardRow || (view && keyboardRow >= 0)) port->SetKeyboardRow(id, keyboardRow);
             if (inView) port->ScrollIntoView(id, inView->first, inView->second);
         }
-        sentCurrent = current;
+        sentKeyboardRow = keyboardRow;
         inView.reset();
     }
 
@@ -90,14 +90,14 @@ struct TListInput::Relay final : EntryListView {
         if (EntryListView* v = Awake()) v->EntryDeleted(index);
         LogChanged();
         // The keyboard stays at the removed entry's place (at the new last row, when the last went):
-        // the first movement key makes the entry that now stands there current.
+        // the first movement key puts the keyboard on the entry that now stands there.
         const int count = list.Count();
         if (caret > index) --caret;
         caret = std::max(0, std::min(caret, count - 1));
         if (anchor == index) anchor = -1;
         if (anchor > index) --anchor;
-        if (current == index) in.SetCurrent(id, -1, false);
-        else if (current > index) in.SetCurrent(id, current - 1, false);
+        if (keyboardRow == index) in.SetKeyboardRow(id, -1, false);
+        else if (keyboardRow > index) in.SetKeyboardRow(id, keyboardRow - 1, false);
     }
     void EntriesExchanged(int i, int j) override {
         if (EntryListView* v = Awake()) v->EntriesExchanged(i, j);
@@ -107,7 +107,7 @@ struct TListInput::Relay final : EntryListView {
         LogChanged();
         caret = 0;
         anchor = -1;
-        in.SetCurrent(id, -1, false);
+        in.SetKeyboardRow(id, -1, false);
     }
     void SelectionChanged(int index) override {
         if (EntryListView* v = Awake()) v->SelectionChanged(index);
@@ -130,7 +130,7 @@ struct TListInput::Relay final : EntryListView {
         if (Control(id).ShowsNewest) in.ScrollIntoView(id, last, last);
     }
     // The program selected rows (the planned pair, the fastest behind the tunnel): the first of them
-    // becomes current, and all come into view as far as they fit, the first at least. A range that
+    // takes the keyboard, and all come into view as far as they fit, the first at least. A range that
     // Shift extends still starts where the user's last click or key put it, as in the native
     // Windows list box.
     void ProgramChose(int first, int last) {
@@ -140,7 +140,7 @@ struct TListInput::Relay final : EntryListView {
         int lastSelected = firstSelected;
         for (int i = list.NextSelected(firstSelected + 1); i >= 0 && i <= last; i = list.NextSelected(i + 1))
             lastSelected = i;
-        in.SetCurrent(id, firstSelected, false);  // the anchor stays where the user put it
+        in.SetKeyboardRow(id, firstSelected, false);  // the anchor stays where the user put it
         in.ScrollIntoView(id, firstSelected, lastSelected);
     }
 
@@ -149,11 +149,11 @@ struct TListInput::Relay final : EntryListView {
     ControlId id;
     EntryList& list;
     EntryListView* view = nullptr;
-    int current = -1;  // the row that the keyboard stands on, or -1
-    int caret = 0;     // where it goes on while no row is current
+    int keyboardRow = -1;  // the row that the keyboard stands on, or -1
+    int caret = 0;     // where it goes on while it stands on no row
     int anchor = -1;   // where a range that Shift extends starts
     bool user = false;  // set while the user's choice is applied, which the view hears of too
-    int sentCurrent = -1;  // the current row as the port last heard it
+    int sentKeyboardRow = -1;  // the keyboard row as the port last heard it
     bool stale = false;  // the view missed changes while its window was not shown
     std::optional<std::pair<int, int>> inView;  // the rows last asked into view meanwhile
 };
@@ -180,7 +180,7 @@ void TListInput::SetView(ControlId list, EntryListView* view) {
     relay.list.SetView(&relay);
 }
 
-int TListInput::CurrentRow(ControlId list) const { return RelayOf(list).current; }
+int TListInput::KeyboardRow(ControlId list) const { return RelayOf(list).keyboardRow; }
 int TListInput::AnchorRow(ControlId list) const { return RelayOf(list).anchor; }
 
 void TListInput::RowClicked(ControlId list, int row, Modifiers modifiers) {
@@ -215,12 +215,12 @@ bool TListInput::KeyDown(ControlId list, Key key, Modifiers modifiers) {
     case Key::End: move = count; break;
     case Key::Space: {
         if (count == 0) return true;
-        const int row = relay.current < 0 ? std::min(relay.caret, count - 1) : relay.current;
+        const int row = relay.keyboardRow < 0 ? std::min(relay.caret, count - 1) : relay.keyboardRow;
         if (!multi) {
             Choose(list, OnlyRow(count, row), row, true);
             return true;
         }
-        // Space selects the current entry; Ctrl+Space turns its flag over.
+        // Space selects the entry at the keyboard row; Ctrl+Space turns its flag over.
         std::vector<bool> flags = FlagsOf(entries);
         flags[std::size_t(row)] = !(modifiers.Control && flags[std::size_t(row)]);
         Choose(list, std::move(flags), row, true);
@@ -229,28 +229,28 @@ bool TListInput::KeyDown(ControlId list, Key key, Modifiers modifiers) {
     default: return false;
     }
     if (count == 0) return true;
-    // Without a current entry, whichever of these keys comes first makes the entry at the keyboard's
-    // place current, as the native Windows list box does.
+    // With the keyboard on no row, whichever of these keys comes first puts it on the entry at its
+    // place, as the native Windows list box does.
     const int row =
-        relay.current < 0 ? std::min(relay.caret, count - 1) : std::clamp(relay.current + move, 0, count - 1);
+        relay.keyboardRow < 0 ? std::min(relay.caret, count - 1) : std::clamp(relay.keyboardRow + move, 0, count - 1);
     if (!multi || (!modifiers.Shift && !modifiers.Control)) {
         Choose(list, OnlyRow(count, row), row, true);
     } else if (modifiers.Shift) {
         Choose(list, RowsBetween(count, relay.anchor < 0 ? row : relay.anchor, row), row, false);
     } else {
-        SetCurrent(list, row, true);  // Ctrl moves the keyboard alone
+        SetKeyboardRow(list, row, true);  // Ctrl moves the keyboard alone
     }
     return true;
 }
 
-void TListInput::UserSelection(ControlId list, const std::vector<bool>& flags, int current) {
-    Choose(list, flags, current, false);
+void TListInput::UserSelection(ControlId list, const std::vector<bool>& flags, int keyboardRow) {
+    Choose(list, flags, keyboardRow, false);
 }
 
-void TListInput::Choose(ControlId list, std::vector<bool> flags, int current, bool newAnchor) {
+void TListInput::Choose(ControlId list, std::vector<bool> flags, int keyboardRow, bool newAnchor) {
     Relay& relay = RelayOf(list);
-    SetCurrent(list, current, true);
-    if (newAnchor) relay.anchor = current;
+    SetKeyboardRow(list, keyboardRow, true);
+    if (newAnchor) relay.anchor = keyboardRow;
     EntryList& entries = c_.ListOf(list);
     if (flags == FlagsOf(entries)) return;
     relay.user = true;
@@ -259,14 +259,14 @@ void TListInput::Choose(ControlId list, std::vector<bool> flags, int current, bo
     c_.Handle(Control(list).OnEvent);
 }
 
-void TListInput::SetCurrent(ControlId list, int row, bool bringIntoView) {
+void TListInput::SetKeyboardRow(ControlId list, int row, bool bringIntoView) {
     Relay& relay = RelayOf(list);
     if (row >= 0) relay.caret = row;
-    if (relay.current != row) {
-        relay.current = row;
+    if (relay.keyboardRow != row) {
+        relay.keyboardRow = row;
         if (relay.Live()) {
-            relay.sentCurrent = row;
-            if (WindowPort* port = c_.PortOf(list)) port->SetCurrentRow(list, row);
+            relay.sentKeyboardRow = row;
+            if (WindowPort* port = c_.PortOf(list)) port->SetKeyboardRow(list, row);
         }
     }
     if (bringIntoView && row >= 0) ScrollIntoView(list, row, row);

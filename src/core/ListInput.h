@@ -20,7 +20,7 @@ public:
     // The view that shows the list's rows; nullptr detaches it (TController::SetListView).
     void SetView(ControlId list, EntryListView* view);
     // The row that the keyboard stands on in the list, or -1.
-    int CurrentRow(ControlId list) const;
+    int KeyboardRow(ControlId list) const;
     // The row from which a Shift range runs in the list, or -1.
     int AnchorRow(ControlId list) const;
 
@@ -29,8 +29,8 @@ public:
     void RowClicked(ControlId list, int row, Modifiers modifiers);
     // A key in the focused list; true when the list took it.
     bool KeyDown(ControlId list, Key key, Modifiers modifiers);
-    // A list whose toolkit selects by itself reports its flags and its current row.
-    void UserSelection(ControlId list, const std::vector<bool>& flags, int current);
+    // A list whose toolkit selects by itself reports its flags and its keyboard row.
+    void UserSelection(ControlId list, const std::vector<bool>& flags, int keyboardRow);
     // The window is shown again: its lists, which heard nothing meanwhile, show what they hold now.
     void CatchUp(FormId form);
 
@@ -38,8 +38,8 @@ private:
     struct Relay;
     Relay& RelayOf(ControlId list) const;
     // The user's choice in a list: these flags, and the row that the keyboard stands on.
-    void Choose(ControlId list, std::vector<bool> flags, int current, bool newAnchor);
-    void SetCurrent(ControlId list, int row, bool bringIntoView);
+    void Choose(ControlId list, std::vector<bool> flags, int keyboardRow, bool newAnchor);
+    void SetKeyboardRow(ControlId list, int row, bool bringIntoView);
     void ScrollIntoView(ControlId list, int first, int last);
     int RowsPerPage(ControlId list) const;
 

@@ -46,9 +46,9 @@ public:
     virtual void Announce(ControlId bar) = 0;
 
     // A list's rows follow its entry list through the view that the front end gave the controller
-    // (TController::SetListView). The current row is the one that the keyboard stands on and
+    // (TController::SetListView). The keyboard row is the one that the keyboard stands on and
     // assistive technology announces; -1 for none (the list itself shows the focus then).
-    virtual void SetCurrentRow(ControlId list, int row) = 0;
+    virtual void SetKeyboardRow(ControlId list, int row) = 0;
     // Scrolls the list as little as brings the rows first to last into view, the first of them
     // at least where not all fit.
     virtual void ScrollIntoView(ControlId list, int first, int last) = 0;

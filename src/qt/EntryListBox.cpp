@@ -169,7 +169,7 @@ EntryListBox::EntryListBox(const zur::EntryList& entries, const zur::ControlDesc
     });
 }
 
-void EntryListBox::SetCurrentRow(int row) {
+void EntryListBox::SetKeyboardRow(int row) {
     current_ = row;
     ShowCurrent();
 }

@@ -22,8 +22,8 @@ public:
     EntryListBox(const zur::EntryList& entries, const zur::ControlDescription& description, QWidget* parent);
 
     // The row that the keyboard stands on, -1 for none; the row as much as comes into view.
-    void SetCurrentRow(int row);
-    int CurrentRow() const { return current_; }
+    void SetKeyboardRow(int row);
+    int KeyboardRow() const { return current_; }
     void ScrollIntoView(int first, int last);
 
 signals:

@@ -139,7 +139,7 @@ void Form::SetPanelBevel(zur::ControlId control, int panel, zur::PanelBevel beve
     static_cast<StatusBar*>(Control(control))->SetPanelBevel(panel, bevel);
 }
 
-void Form::SetCurrentRow(zur::ControlId list, int row) { static_cast<EntryListBox*>(Control(list))->SetCurrentRow(row); }
+void Form::SetKeyboardRow(zur::ControlId list, int row) { static_cast<EntryListBox*>(Control(list))->SetKeyboardRow(row); }
 
 void Form::ScrollIntoView(zur::ControlId list, int first, int last) {
     static_cast<EntryListBox*>(Control(list))->ScrollIntoView(first, last);

@@ -32,7 +32,7 @@ public:
     void SetPanelText(zur::ControlId control, int panel, const std::string& text) override;
     void SetPanelBevel(zur::ControlId control, int panel, zur::PanelBevel bevel) override;
     void Announce(zur::ControlId bar) override;
-    void SetCurrentRow(zur::ControlId list, int row) override;
+    void SetKeyboardRow(zur::ControlId list, int row) override;
     void ScrollIntoView(zur::ControlId list, int first, int last) override;
     void SetFocus(zur::ControlId control) override;
     void SetWindow(zur::WindowCommand command) override;

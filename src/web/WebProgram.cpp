@@ -149,7 +149,7 @@ public:
         Page().call<void>("setPanelBevel", int(control), panel, bevel == zur::PanelBevel::Raised);
     }
     void Announce(ControlId bar) override { Page().call<void>("announce", int(bar)); }
-    void SetCurrentRow(ControlId list, int row) override { Page().call<void>("setCurrentRow", int(list), row); }
+    void SetKeyboardRow(ControlId list, int row) override { Page().call<void>("setKeyboardRow", int(list), row); }
     void ScrollIntoView(ControlId list, int first, int last) override {
         Page().call<void>("scrollIntoView", int(list), first, last);
     }

@@ -601,8 +601,8 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
   function setPanelText(id, panel, value) { controls[id].panels[panel].textContent = value; }
   // WindowPort::SetPanelBevel(ControlId control, int panel, PanelBevel bevel), raised or lowered
   function setPanelBevel(id, panel, raised) { controls[id].panels[panel].classList.toggle("raised", raised); }
-  // WindowPort::SetCurrentRow(ControlId list, int row); -1: the list itself shows the focus
-  function setCurrentRow(id, row) {
+  // WindowPort::SetKeyboardRow(ControlId list, int row); -1: the list itself shows the focus
+  function setKeyboardRow(id, row) {
     const l = lists[id];
     l.current = row;
     l.element.classList.toggle("no-current", row < 0);
@@ -1090,7 +1090,7 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
   return {
     load, taskChanged,
     // the window port
-    setText, text, setEnabled, setBounds, setPanelText, setPanelBevel, announce, setCurrentRow, scrollIntoView, setFocus,
+    setText, text, setEnabled, setBounds, setPanelText, setPanelBevel, announce, setKeyboardRow, scrollIntoView, setFocus,
     setWindow, openMenu: openMenuAt, closeMenu, pictureChanged,
     // the drawing port, and what a picture drew
     drawFill, drawLine, drawText, textWidth, barsDrawn,

@@ -626,7 +626,7 @@ void TForm::SetPanelBevel(zur::ControlId control, int panel, zur::PanelBevel bev
     SetPanel(control, panel);
 }
 
-void TForm::SetCurrentRow(zur::ControlId list, int row) { lists_[std::size_t(list)]->SetCurrentRow(row); }
+void TForm::SetKeyboardRow(zur::ControlId list, int row) { lists_[std::size_t(list)]->SetKeyboardRow(row); }
 
 void TForm::ScrollIntoView(zur::ControlId list, int first, int last) {
     lists_[std::size_t(list)]->ScrollIntoView(first, last);

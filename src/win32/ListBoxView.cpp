@@ -80,7 +80,7 @@ int ListBoxView::Caret() const {
     return caret >= 0 && caret < entries_.Count() ? int(caret) : -1;
 }
 
-void ListBoxView::SetCurrentRow(int row) {
+void ListBoxView::SetKeyboardRow(int row) {
     // The box brings the row into view, as it always does with its caret: as far as the first row
     // of the program's choice, which the controller's ScrollIntoView then takes on from there.
     if (Multi()) {

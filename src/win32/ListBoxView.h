@@ -25,7 +25,7 @@ public:
     std::vector<bool> UserFlags() const;
     int Caret() const;
     // The row that the keyboard stands on, or none (-1).
-    void SetCurrentRow(int row);
+    void SetKeyboardRow(int row);
     // Scrolls as little as brings the rows first to last into view, the first at least.
     void ScrollIntoView(int first, int last);
     // After the box's font changed: the rows are measured again in it.

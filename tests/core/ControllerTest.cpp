@@ -31,7 +31,7 @@ public:
         Note(control, "panel " + std::to_string(panel) + (bevel == PanelBevel::Raised ? " raised" : " lowered"));
     }
     void Announce(ControlId bar) override { Note(bar, "announced"); }
-    void SetCurrentRow(ControlId list, int row) override { Note(list, "current " + std::to_string(row)); }
+    void SetKeyboardRow(ControlId list, int row) override { Note(list, "current " + std::to_string(row)); }
     void ScrollIntoView(ControlId list, int first, int last) override {
         Note(list, "into view " + std::to_string(first) + "-" + std::to_string(last));
     }

@@ -217,7 +217,7 @@ public:
         return {rows.begin(), rows.end()};
     }
     // The row where the view draws its focus frame, which it has only while it has the focus.
-    int CurrentRow(ControlId list) override {
+    int KeyboardRow(ControlId list) override {
         const QModelIndex current = Widget<EntryListBox>(list)->currentIndex();
         return current.isValid() ? current.row() : -1;
     }

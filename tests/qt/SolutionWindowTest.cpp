@@ -349,7 +349,7 @@ private slots:
         QCOMPARE(SelectedRows(box), QList<int>({1, 2, 3}));
         QCOMPARE(Run().StartList().IsSelected(0), false);
         QCOMPARE(Run().StartList().IsSelected(2), true);
-        QCOMPARE(box->CurrentRow(), 3);
+        QCOMPARE(box->KeyboardRow(), 3);
         QCOMPARE(box->currentIndex().row(), 3);
         // At the right edge of a row too.
         QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(box->viewport()->width() - 2, at(0).y()));
@@ -410,7 +410,7 @@ private slots:
         QCOMPARE(Run().Phase(), zur::phBoardForward);
         QCOMPARE(SelectedRows(box), QList<int>({27, 28}));
         QVERIFY(shown(27) && shown(28));
-        QCOMPARE(box->CurrentRow(), 27);
+        QCOMPARE(box->KeyboardRow(), 27);
         QCOMPARE(selectionChanges, 1);
     }
 

@@ -67,7 +67,7 @@ public:
     std::array<bool, ControlCount> enabled{};
     std::array<Rect, ControlCount> bounds{};
     std::array<std::array<std::pair<std::string, bool>, 3>, ControlCount> panels;
-    std::array<int, ControlCount> currentRow = FilledWith(-1);
+    std::array<int, ControlCount> keyboardRow = FilledWith(-1);
     std::array<int, ControlCount> firstRowInView{};
     std::optional<ControlId> focus;
     WindowState state = WindowState::Hidden;
@@ -85,7 +85,7 @@ public:
         panels[std::size_t(control)][std::size_t(panel)].second = bevel == PanelBevel::Raised;
     }
     void Announce(ControlId) override {}
-    void SetCurrentRow(ControlId list, int row) override { currentRow[std::size_t(list)] = row; }
+    void SetKeyboardRow(ControlId list, int row) override { keyboardRow[std::size_t(list)] = row; }
     // As a list box scrolls: as little as brings the rows into view, the first at least, in the
     // rows that its frame shows whole.
     void ScrollIntoView(ControlId list, int first, int last) override {
@@ -229,7 +229,7 @@ public:
             if (flags[i]) rows.push_back(int(i));
         return rows;
     }
-    int CurrentRow(ControlId list) override { return Window(list).currentRow[std::size_t(list)]; }
+    int KeyboardRow(ControlId list) override { return Window(list).keyboardRow[std::size_t(list)]; }
     int FirstRowInView(ControlId list) override { return Window(list).firstRowInView[std::size_t(list)]; }
     bool RowsShownWhole(ControlId list) override { return Control(list).ScrollsSideways; }
     bool Enabled(ControlId control) override { return Window(control).enabled[std::size_t(control)]; }

@@ -91,7 +91,7 @@ public:
     virtual std::vector<int> Selection(ControlId list) = 0;  // the selected rows, or the current one
     // The row that the keyboard stands on, where a list with more than one selected row draws its
     // focus frame; -1 when none is.
-    virtual int CurrentRow(ControlId list) = 0;
+    virtual int KeyboardRow(ControlId list) = 0;
     // The first row that the list shows whole at its top.
     virtual int FirstRowInView(ControlId list) = 0;
     // Whether the user can bring every row's text into view whole, scrolling the list sideways

@@ -391,7 +391,7 @@ TEST_P(SelectionTable, FollowsTheMouseAndTheKeys) {
             d.Press(input.key, input.modifier);
     }
     EXPECT_EQ(d.Selection(ControlId::ListBox1), c.selected);
-    EXPECT_EQ(d.CurrentRow(ControlId::ListBox1), c.current);
+    EXPECT_EQ(d.KeyboardRow(ControlId::ListBox1), c.current);
     EXPECT_EQ(d.FirstRowInView(ControlId::ListBox1), c.firstInView);
     EXPECT_EQ(d.Focus(), ControlId::ListBox1);
     if (c.firstInView > 0) return;  // row 6 is out of view

@@ -138,7 +138,7 @@ public:
     std::string Text(ControlId control) override { return Read<std::string>("text", {Named(control)}); }
     std::vector<std::string> Rows(ControlId list) override { return Read<std::vector<std::string>>("rows", {Named(list)}); }
     std::vector<int> Selection(ControlId list) override { return Read<std::vector<int>>("selection", {Named(list)}); }
-    int CurrentRow(ControlId list) override { return Read<int>("currentRow", {Named(list)}); }
+    int KeyboardRow(ControlId list) override { return Read<int>("keyboardRow", {Named(list)}); }
     int FirstRowInView(ControlId list) override { return Read<int>("firstRowInView", {Named(list)}); }
     bool RowsShownWhole(ControlId list) override { return Read<bool>("rowsShownWhole", {Named(list)}); }
     bool Enabled(ControlId control) override { return Read<bool>("enabled", {Named(control)}); }

@@ -31,7 +31,7 @@ const read = {
                   : e.tagName === "FIELDSET" ? e.querySelector("legend").textContent : e.textContent),
   rows: async (name) => (await shownRows(name)).map((r) => r.text),
   selection: async (name) => (await shownRows(name)).flatMap((r, i) => r.selected ? [i] : []),
-  currentRow: (name) => page.$eval(sel(name), (list) => {
+  keyboardRow: (name) => page.$eval(sel(name), (list) => {
     const row = list.querySelector("[role=option].current");
     return row ? Number(row.dataset.row) : -1;
   }),

@@ -180,7 +180,7 @@ public:
         return rows;
     }
     std::vector<int> Selection(ControlId list) override { return driver::SelectedRows(Handle(list)); }
-    int CurrentRow(ControlId list) override { return int(SendMessageW(Handle(list), LB_GETCARETINDEX, 0, 0)); }
+    int KeyboardRow(ControlId list) override { return int(SendMessageW(Handle(list), LB_GETCARETINDEX, 0, 0)); }
     int FirstRowInView(ControlId list) override { return int(SendMessageW(Handle(list), LB_GETTOPINDEX, 0, 0)); }
     bool RowsShownWhole(ControlId list) override { return driver::RowsShownWhole(program_, Handle(list)); }
     bool Enabled(ControlId control) override { return IsWindowEnabled(Handle(control)); }
