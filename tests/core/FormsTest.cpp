@@ -175,7 +175,9 @@ TEST(PlaceOnScreen, KeepsEveryWindowOnTheScreenAndTheLogClearOfTheFields) {
     // The log window and the timeline open clear of every other window.
     for (const FormDescription* opened : {&FormPrubehForm, &FormOsaForm})
         for (const FormDescription* other : Forms)
-            if (other != opened) EXPECT_FALSE(Overlap(Outer(*opened, large), Outer(*other, large))) << opened->Name << " " << other->Name;
+            if (other != opened) {
+                EXPECT_FALSE(Overlap(Outer(*opened, large), Outer(*other, large))) << opened->Name << " " << other->Name;
+            }
 
     const struct {
         Rect workArea;
@@ -187,7 +189,9 @@ TEST(PlaceOnScreen, KeepsEveryWindowOnTheScreenAndTheLogClearOfTheFields) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(PlaceOnScreen(FormPrubehForm, c.workArea), c.log) << c.workArea.Width << "x" << c.workArea.Height;
-        if (c.workArea.Width >= 1024) EXPECT_FALSE(Overlap(Outer(FormPrubehForm, c.workArea), Outer(FormMainForm, c.workArea)));
+        if (c.workArea.Width >= 1024) {
+            EXPECT_FALSE(Overlap(Outer(FormPrubehForm, c.workArea), Outer(FormMainForm, c.workArea)));
+        }
     }
 }
 
