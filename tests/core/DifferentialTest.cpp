@@ -34,12 +34,13 @@ ZUR_SLOW_TEST(Differential, LargeRunsAgreeWithThePlainRunTickByTick) {
     RandomInputs(reference::CheckLargeRun, 16, 1500, 4);
 }
 TEST(Differential, PlanningAgreesWithThePlainPlannerAtEveryStep) { RandomInputs(reference::CheckPlanning, 8000, 160, 5); }
+TEST(Differential, TaskAddressesAgreeWithThePlainEncoding) { RandomInputs(reference::CheckTaskAddress, 20000, 120, 6); }
 
 // Every input that fuzzing kept (its seeds and whatever it found) stays a case here.
 TEST(Differential, FuzzCorporaReplay) {
     const std::pair<const char*, Check> targets[] = {
         {"time_text", reference::CheckTimeText}, {"entry_list", reference::CheckEntryList}, {"run", reference::CheckRun},
-        {"planning", reference::CheckPlanning}};
+        {"planning", reference::CheckPlanning}, {"task_address", reference::CheckTaskAddress}};
     int replayed = 0;
     for (const auto& [name, check] : targets) {
         const std::filesystem::path folder = std::filesystem::path(ZUR_FUZZ_CORPUS) / name;

@@ -7,6 +7,7 @@
 #include "core/Assert.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -20,6 +21,7 @@
 #include "core/EntryList.h"
 #include "core/Planner.h"
 #include "core/Run.h"
+#include "core/TaskAddress.h"
 #include "core/TaskEntry.h"
 
 namespace zur::reference {
@@ -368,6 +370,68 @@ inline std::string CheckPlanning(const std::uint8_t* data, std::size_t size) {
         if (!picks || in.Next() % 4 != 0) return 0;
         return unsigned(in.Next()) | unsigned(in.Next()) << 8 | 1u;
     });
+}
+
+// The task's address the plain way: each byte of a text kept or written as %XX, as
+// encodeURIComponent does, and a fragment read back entry by entry. A task of persons with any
+// names and times comes back from its own fragment exactly (a name that is not UTF-8, which no
+// field gives, comes back as its encoded text), and any fragment at all reads without a fault into
+// texts that the same encoding brings back again.
+inline std::string PlainEncoded(std::string_view text) {
+    static const std::string kept = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_.!~*'()";
+    std::string out;
+    for (const char c : text) {
+        if (kept.find(c) != std::string::npos) {
+            out += c;
+        } else {
+            char escape[4];
+            std::snprintf(escape, sizeof escape, "%%%02X", unsigned(static_cast<unsigned char>(c)));
+            out += escape;
+        }
+    }
+    return out;
+}
+
+inline std::string CheckTaskAddress(const std::uint8_t* data, std::size_t size) {
+    Bytes in(data, size);
+    // The first half of the bytes makes a task, the rest is read as a fragment of its own.
+    const std::size_t half = size / 2;
+    EntryList task(EntryList::Selection::Single);
+    std::vector<std::unique_ptr<TOsoba>> people;
+    std::string expected;
+    for (std::size_t used = 0; used < half;) {
+        auto person = std::make_unique<TOsoba>();
+        const std::size_t length = in.Next() % 12;
+        for (std::size_t k = 0; k < length; ++k) person->Name += char(in.Next());
+        person->Time = in.NextTime();
+        used += 1 + length + 5;
+        expected += (expected.empty() ? "#osoby=" : ",") + PlainEncoded(person->Name) + ":" + PlainEncoded(DecimalText(person->Time));
+        task.Append(person->Name, person.get());
+        people.push_back(std::move(person));
+    }
+    const std::string fragment = TaskFragment(task);
+    if (fragment != expected) return "task written as '" + fragment + "', not '" + expected + "'";
+    const auto back = TaskOfFragment(fragment);
+    if (back.size() != people.size()) return "'" + fragment + "' reads back as " + std::to_string(back.size()) + " persons";
+    for (std::size_t i = 0; i < people.size(); ++i) {
+        const std::string& name = people[i]->Name;
+        const std::string nameBack = IsUtf8(name) ? name : PlainEncoded(name);
+        if (back[i].first != nameBack || back[i].second != DecimalText(people[i]->Time))
+            return "person " + std::to_string(i) + " of '" + fragment + "' reads back as '" + back[i].first + "':'" + back[i].second + "'";
+    }
+
+    std::string rest;
+    while (!in.Empty()) rest += char(in.Next());
+    const std::string any = "#osoby=" + rest;
+    for (const auto& [name, time] : TaskOfFragment(any)) {
+        if (!IsUtf8(name) || !IsUtf8(time)) continue;  // a text taken as it stands
+        const auto again = TaskOfFragment("#osoby=" + PlainEncoded(name) + ":" + PlainEncoded(time));
+        if (again.size() != 1 || again[0].first != name || again[0].second != time)
+            return "'" + name + "':'" + time + "' of '" + any + "' does not come back";
+    }
+    if (const auto inner = FragmentOfTaskText(rest); inner && !inner->empty() && rest.find(*inner) == std::string::npos)
+        return "the fragment of '" + rest + "' is not a part of it";
+    return {};
 }
 
 }  // namespace zur::reference
