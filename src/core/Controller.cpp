@@ -299,10 +299,9 @@ void TController::Minimised(FormId form) {
             if (active_ == form) TakeOverFrom(form);
             return;
         }
-        if (programMinimised_) return;
+        if (window.state == WindowState::Minimised) return;
         // The whole program goes to its task-bar entry: every other window goes with it, to come back
         // as it stood, shown or minimised by itself.
-        programMinimised_ = true;
         active_.reset();
         for (const FormDescription* other : Forms) {
             Window& w = WindowOf(other->Id);
@@ -324,8 +323,7 @@ void TController::Restored(FormId form) {
             lists_->CatchUp(form);
             return;
         }
-        if (!programMinimised_) return;
-        programMinimised_ = false;
+        if (window.state != WindowState::Minimised) return;
         for (const FormDescription* other : Forms) {
             Window& w = WindowOf(other->Id);
             if (other->Id == form || !w.comesBack) continue;
@@ -462,7 +460,7 @@ void TController::SetBounds(ControlId control, Rect bounds) {
 
 void TController::ShowInFront(FormId form) {
     Window& window = WindowOf(form);
-    if (programMinimised_ && Form(form).OnMinimise == Minimising::Alone) {
+    if (ProgramMinimised() && Form(form).OnMinimise == Minimising::Alone) {
         // It comes back with the program.
         window.comesBack = WindowState::Shown;
         return;
@@ -481,6 +479,12 @@ void TController::TakeOverFrom(FormId form) {
     // active one.
     active_.reset();
     if (form != FormId::Main && State(FormId::Main) == WindowState::Shown) Activate(FormId::Main);
+}
+
+bool TController::ProgramMinimised() const {
+    return std::any_of(Forms.begin(), Forms.end(), [&](const FormDescription* form) {
+        return form->OnMinimise == Minimising::WholeProgram && State(form->Id) == WindowState::Minimised;
+    });
 }
 
 void TController::Activate(FormId form) {

@@ -178,6 +178,8 @@ private:
     void SetBounds(ControlId control, Rect bounds);
     void ShowInFront(FormId form);
     void Activate(FormId form);
+    // The program stands minimised as its window that minimises it does, every other out of sight.
+    bool ProgramMinimised() const;
     void TakeOverFrom(FormId form);
     void ShowBox(const BoxDescription& box);
     void SetTimerEnabled(bool enabled);
@@ -206,7 +208,6 @@ private:
     static constexpr int AnnouncePeriod = 1000 / TimerInterval;
     int ticksSinceAnnounced_ = AnnouncePeriod;
     bool announcePending_ = false;
-    bool programMinimised_ = false;
     std::unique_ptr<TaskEntryPort> taskEntry_;
     std::unique_ptr<RunPort> run_;
     std::unique_ptr<TListInput> lists_;  // the lists' input, after the program whose lists it relays
