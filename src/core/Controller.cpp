@@ -265,12 +265,12 @@ void TController::UserSelection(ControlId list, const std::vector<bool>& flags, 
 void TController::FocusChanged(ControlId control) {
     const FormId form = FormOf(control);
     WindowOf(form).focus = control;
-    active_ = form;
+    BecomeActive(form);
 }
 
 void TController::Activated(FormId form) {
     Guarded([&] {
-        active_ = form;
+        BecomeActive(form);
         SetFocusTo(LastFocus(form));
     });
 }
@@ -295,14 +295,16 @@ void TController::Minimised(FormId form) {
     Guarded([&] {
         Window& window = WindowOf(form);
         if (Form(form).OnMinimise == Minimising::Alone) {
-            if (window.state == WindowState::Shown) window.state = WindowState::Minimised;
+            if (window.state == WindowState::Shown) {
+                window.state = WindowState::Minimised;
+                if (windowKeys_ == WindowKeys::Own && window.port) window.port->SetWindow(WindowCommand::ShowMinimised);
+            }
             if (active_ == form) TakeOverFrom(form);
             return;
         }
-        if (programMinimised_) return;
+        if (window.state == WindowState::Minimised) return;
         // The whole program goes to its task-bar entry: every other window goes with it, to come back
         // as it stood, shown or minimised by itself.
-        programMinimised_ = true;
         active_.reset();
         for (const FormDescription* other : Forms) {
             Window& w = WindowOf(other->Id);
@@ -319,13 +321,23 @@ void TController::Minimised(FormId form) {
 void TController::Restored(FormId form) {
     Guarded([&] {
         Window& window = WindowOf(form);
+        const bool own = windowKeys_ == WindowKeys::Own;
         if (Form(form).OnMinimise == Minimising::Alone) {
-            if (window.state == WindowState::Minimised) window.state = WindowState::Shown;
+            if (own && window.state == WindowState::Minimised && BoxesOpen() == 0) {
+                // No window manager has restored it: it comes back as the active one, as a window
+                // does from its task-bar entry.
+                Activate(form);
+                return;
+            }
+            if (window.state == WindowState::Minimised) {
+                window.state = WindowState::Shown;
+                // Under a box, which keeps the input.
+                if (own && window.port) window.port->SetWindow(WindowCommand::ShowInactive);
+            }
             lists_->CatchUp(form);
             return;
         }
-        if (!programMinimised_) return;
-        programMinimised_ = false;
+        if (window.state != WindowState::Minimised) return;
         for (const FormDescription* other : Forms) {
             Window& w = WindowOf(other->Id);
             if (other->Id == form || !w.comesBack) continue;
@@ -408,7 +420,7 @@ void TController::BoxClosed() {
         // The box under it takes the input; once the last is closed, the focus goes back where it was
         // before the first, where that window is still shown.
         if (!boxFocus_.empty() || !focus || State(FormOf(*focus)) != WindowState::Shown) return;
-        active_ = FormOf(*focus);
+        BecomeActive(FormOf(*focus));
         SetFocusTo(*focus);
     });
 }
@@ -462,7 +474,7 @@ void TController::SetBounds(ControlId control, Rect bounds) {
 
 void TController::ShowInFront(FormId form) {
     Window& window = WindowOf(form);
-    if (programMinimised_ && Form(form).OnMinimise == Minimising::Alone) {
+    if (ProgramMinimised() && Form(form).OnMinimise == Minimising::Alone) {
         // It comes back with the program.
         window.comesBack = WindowState::Shown;
         return;
@@ -481,6 +493,20 @@ void TController::TakeOverFrom(FormId form) {
     // active one.
     active_.reset();
     if (form != FormId::Main && State(FormId::Main) == WindowState::Shown) Activate(FormId::Main);
+}
+
+void TController::BecomeActive(FormId form) {
+    if (active_ == form) return;
+    active_ = form;
+    Window& window = WindowOf(form);
+    if (windowKeys_ == WindowKeys::Own && window.state == WindowState::Shown && window.port)
+        window.port->SetWindow(WindowCommand::Show);
+}
+
+bool TController::ProgramMinimised() const {
+    return std::any_of(Forms.begin(), Forms.end(), [&](const FormDescription* form) {
+        return form->OnMinimise == Minimising::WholeProgram && State(form->Id) == WindowState::Minimised;
+    });
 }
 
 void TController::Activate(FormId form) {

@@ -103,14 +103,18 @@ public:
     // A list whose toolkit selects by itself (the native Windows list box): its flags, one per row,
     // and the row that the keyboard stands on, after the user changed them.
     void UserSelection(ControlId list, const std::vector<bool>& flags, int keyboardRow);
-    // The keyboard focus went to the control, by the user or by the toolkit.
+    // The keyboard focus went to the control, by the user or by the toolkit; its window is the
+    // active one from now on.
     void FocusChanged(ControlId control);
-    // The window became the active one.
+    // The window became the active one; where there is no window manager, the user clicked into it
+    // and the controller makes it so.
     void Activated(FormId form);
     // The window's close button, or the system's command to close it.
     void CloseAsked(FormId form);
     // The user minimised the window, or restored it (for the window that minimises the whole
-    // program, the program's task-bar entry).
+    // program, the program's task-bar entry). Where there is no window manager, the user asked for
+    // it (the window's minimise button, its entry in the bar of minimised windows), and the
+    // controller minimises and restores the window by its commands.
     void Minimised(FormId form);
     void Restored(FormId form);
     // The user sized the window's client area, in pixels of the design.
@@ -178,6 +182,11 @@ private:
     void SetBounds(ControlId control, Rect bounds);
     void ShowInFront(FormId form);
     void Activate(FormId form);
+    // The window is the active one from now on, which a window manager has made it already; where
+    // there is none, it comes in front with the active look.
+    void BecomeActive(FormId form);
+    // The program stands minimised as its window that minimises it does, every other out of sight.
+    bool ProgramMinimised() const;
     void TakeOverFrom(FormId form);
     void ShowBox(const BoxDescription& box);
     void SetTimerEnabled(bool enabled);
@@ -206,7 +215,6 @@ private:
     static constexpr int AnnouncePeriod = 1000 / TimerInterval;
     int ticksSinceAnnounced_ = AnnouncePeriod;
     bool announcePending_ = false;
-    bool programMinimised_ = false;
     std::unique_ptr<TaskEntryPort> taskEntry_;
     std::unique_ptr<RunPort> run_;
     std::unique_ptr<TListInput> lists_;  // the lists' input, after the program whose lists it relays

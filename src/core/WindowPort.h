@@ -14,15 +14,21 @@
 
 namespace zur {
 
-// How a window is to stand on screen.
+// How a window is to stand on screen. Where the program has no window manager (WindowKeys::Own),
+// these commands are its window manager: the stacking and the active look follow them alone.
 enum class WindowCommand : std::uint8_t {
-    Show,           // shown where it last stood (first at its designed place), in front, and active
+    // Shown where it last stood (first at its designed place), in front, and active; a window
+    // already shown comes in front and takes the activation where it stands.
+    Show,
     ShowInactive,   // shown again where it stood, without taking the activation from another window
     // Shown minimised and raised in the stack, not activated: a window that the user minimised by
-    // itself comes back so with the program, and stays so when a run button asks for it.
+    // itself comes back so with the program, and stays so when a run button asks for it; where
+    // there is no window manager, the user's minimise button puts a window so that minimises alone.
     ShowMinimised,
     Hide,
-    Minimise,       // the window that minimises the whole program goes to its one task-bar entry
+    // The window that minimises the whole program goes to its one task-bar entry, which keeps the
+    // keyboard while every window of the program is out of sight.
+    Minimise,
 };
 
 // A front end implements it once for every window it builds from a description. Texts are UTF-8

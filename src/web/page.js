@@ -71,7 +71,7 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
     const bar = element("div", { className: "titlebar" }, win);
     icon(bar);
     element("h2", { id: form.name + "-caption", text: form.caption }, bar);
-    titleButton(bar, "minimise", model.texts.minimise, "", () => minimisedByUser(form.id));
+    titleButton(bar, "minimise", model.texts.minimise, "", () => core.minimised(form.id));
     titleButton(bar, "close", model.texts.close, "×", () => core.closeAsked(form.id));
     draggable(win, bar);
     const client = element("div", { className: "client" }, win);
@@ -215,11 +215,8 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
 
   function listen(entry) {
     const form = entry.description, win = entry.element, client = entry.client;
-    // A click into a window that has not the keyboard brings it to the front and makes it active.
-    win.addEventListener("pointerdown", () => {
-      raise(entry);
-      if (!win.contains(document.activeElement)) core.activated(form.id);
-    }, true);
+    // A click into a window asks for it in front and active, which the core makes it (setWindow).
+    win.addEventListener("pointerdown", () => core.activated(form.id), true);
     // A part of the window that takes no focus (its title bar, the backdrop, a label, a frame's
     // caption, the status bar) leaves the focus with the control that has it, as a desktop window
     // does; the browser would give it to the page.
@@ -228,7 +225,6 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
       event.preventDefault();
     });
     win.addEventListener("focusin", (event) => {
-      raise(entry);
       if (idOf.has(event.target)) core.focusChanged(idOf.get(event.target));
     });
     // A key that the core takes is not the browser's as well. The system's keys (with the Windows
@@ -303,23 +299,6 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
       if (held && Math.hypot(event.clientX - held.x, event.clientY - held.y) > TouchSlop) release();
     });
     for (const type of ["pointerup", "pointercancel"]) client.addEventListener(type, release);
-  }
-
-  // The window's minimise button does what a window manager does: the window goes to its entry in
-  // the bar; the core gives the keyboard to the window that takes over, and where no window is left,
-  // the entry has it.
-  function minimisedByUser(id) {
-    setWindow(id, "minimise");
-    core.minimised(id);
-    if (!forms.some(f => !f.element.hidden && f.element.contains(document.activeElement)) && forms[id].barEntry)
-      forms[id].barEntry.focus();
-  }
-
-  // A window's entry in the bar brings it back, as the active window.
-  function restoredByUser(id) {
-    setWindow(id, "show");
-    core.restored(id);
-    core.activated(id);
   }
 
   // The window comes in front of the others, and shows as the active one.
@@ -616,14 +595,18 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
   // WindowPort::SetFocus(ControlId control)
   function setFocus(id) { controls[id].element.focus(); }
   // WindowPort::SetWindow(WindowCommand command): "show", "showInactive", "showMinimised", "hide"
-  // or "minimise"; a minimised window stands as an entry in the bar at the desktop's foot.
+  // or "minimise"; a minimised window stands as an entry in the bar at the desktop's foot, and the
+  // program's ("minimise") has the keyboard there. The page has no window manager but this: the
+  // windows stack, and look active, as these commands say.
   function setWindow(id, command) {
-    const entry = forms[id], win = entry.element;
+    const entry = forms[id], win = entry.element, appears = win.hidden;
     win.hidden = command !== "show" && command !== "showInactive";
     setBarEntry(entry, command === "minimise" || command === "showMinimised");
+    if (command === "minimise") entry.barEntry.focus();
     if (win.hidden) return;
-    // A window beyond the screen's right edge comes back onto it, as a desktop keeps it there.
-    if (!document.body.classList.contains("stacked") && win.offsetLeft + win.offsetWidth > window.innerWidth)
+    // A window that appears beyond the screen's right edge comes onto it, as a desktop keeps it
+    // there; one that the user has dragged there stays where it is.
+    if (appears && !document.body.classList.contains("stacked") && win.offsetLeft + win.offsetWidth > window.innerWidth)
       win.style.left = Math.max(0, window.innerWidth - win.offsetWidth) + "px";
     fitToScreen(entry);
     if (command === "show") raise(entry);
@@ -646,7 +629,7 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
                       document.getElementById("taskbar"));
     icon(e);
     element("span", { text: caption }, e);
-    e.addEventListener("click", () => restoredByUser(entry.description.id));
+    e.addEventListener("click", () => core.restored(entry.description.id));
     entry.barEntry = e;
   }
 

@@ -37,7 +37,8 @@ public:
     }
     void SetFocus(ControlId control) override { Note(control, "focus"); }
     void SetWindow(WindowCommand command) override {
-        calls.push_back(command == WindowCommand::Show ? "show" : command == WindowCommand::Hide ? "hide" : "other");
+        static const char* const names[] = {"show", "show inactive", "show minimised", "hide", "minimise"};
+        calls.push_back(names[std::size_t(command)]);
     }
     void OpenMenu(Point, std::span<const RunMenuItem>) override { calls.push_back("menu"); }
     void PictureChanged(ControlId control, int height) override { Note(control, "picture " + std::to_string(height)); }
@@ -167,8 +168,8 @@ TEST_F(ControllerTest, TheProgramMinimisedUnderABoxComesBackUnderIt) {
     controller.Restored(FormId::Main);
     EXPECT_EQ(controller.State(FormId::Main), WindowState::Shown);
     EXPECT_EQ(controller.State(FormId::Reseni), WindowState::Shown);
-    EXPECT_EQ(main.calls, std::vector<std::string>{"other"}) << "shown under the box, not activated";
-    EXPECT_EQ(solution.calls, std::vector<std::string>{"other"});
+    EXPECT_EQ(main.calls, std::vector<std::string>{"show inactive"}) << "shown under the box, not activated";
+    EXPECT_EQ(solution.calls, std::vector<std::string>{"show inactive"});
     EXPECT_EQ(controller.ActiveForm(), std::nullopt);
     main.calls.clear();
     controller.BoxClosed();
@@ -403,6 +404,58 @@ TEST(Controller, F6BringsBackAWindowMinimisedByItself) {
     EXPECT_EQ(controller.ActiveForm(), FormId::Main);
     EXPECT_EQ(controller.State(FormId::Prubeh), WindowState::Hidden) << "a hidden window stays hidden";
     controller.SetProgramPort(nullptr);
+}
+
+// The user's ways with the windows, each an event, and what the two windows hear of it after the
+// events before: where the program has no window manager, the controller's commands are its window
+// manager, and the windows stand, stack and look active as they say; where a window manager has
+// done it already, only what is the program's own (the main window takes over, the program goes to
+// its entry and comes back).
+struct WindowEvent {
+    const char* what;
+    void (*event)(TController&);
+    std::vector<std::string> main, solution;                    // with no window manager
+    std::vector<std::string> mainBeside, solutionBeside;        // beside a window manager
+};
+const WindowEvent windowEvents[] = {
+    {"the solution window minimised", [](TController& c) { c.Minimised(FormId::Reseni); },
+     {"show", "ListBox: focus"}, {"show minimised"}, {"show", "ListBox: focus"}, {}},
+    {"restored from its entry", [](TController& c) { c.Restored(FormId::Reseni); },
+     {}, {"show", "ListBox1: focus"}, {}, {}},
+    {"a click into the main window", [](TController& c) { c.Activated(FormId::Main); },
+     {"show", "ListBox: focus"}, {}, {"ListBox: focus"}, {}},
+    {"a click into it again", [](TController& c) { c.Activated(FormId::Main); },
+     {"ListBox: focus"}, {}, {"ListBox: focus"}, {}},
+    {"the focus moved into the solution window", [](TController& c) { c.FocusChanged(ControlId::ListBox2); },
+     {}, {"show"}, {}, {}},
+    {"the main window minimised", [](TController& c) { c.Minimised(FormId::Main); },
+     {"minimise"}, {"hide"}, {"minimise"}, {"hide"}},
+    {"restored from the program's entry", [](TController& c) { c.Restored(FormId::Main); },
+     {"show", "ListBox: focus"}, {"show inactive"}, {"show", "ListBox: focus"}, {"show inactive"}},
+};
+
+TEST(Controller, StandsTheWindowsAsTheUserAsksWhereThereIsNoWindowManager) {
+    for (const WindowKeys keys : {WindowKeys::Own, WindowKeys::WindowManager}) {
+        const bool own = keys == WindowKeys::Own;
+        TController controller{"Zur", keys};
+        RecordingPort main, solution;
+        controller.Attach(FormId::Main, &main);
+        controller.Attach(FormId::Reseni, &solution);
+        controller.Start();
+        controller.Program.Task.Roster.AddPerson("A", 5);
+        controller.ButtonPressed(ControlId::ButtonGo);
+        for (const WindowEvent& step : windowEvents) {
+            SCOPED_TRACE(std::string(step.what) + (own ? "" : ", beside a window manager"));
+            main.calls.clear();
+            solution.calls.clear();
+            step.event(controller);
+            EXPECT_EQ(main.calls, own ? step.main : step.mainBeside);
+            EXPECT_EQ(solution.calls, own ? step.solution : step.solutionBeside);
+        }
+        EXPECT_EQ(controller.ActiveForm(), FormId::Main);
+        EXPECT_EQ(controller.State(FormId::Main), WindowState::Shown);
+        EXPECT_EQ(controller.State(FormId::Reseni), WindowState::Shown);
+    }
 }
 
 // Where a window manager has the keys between windows, the controller leaves them to it.

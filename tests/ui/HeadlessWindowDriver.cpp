@@ -203,16 +203,10 @@ public:
     void KeyToCloseWindow() override {
         if (const std::optional<FormId> form = ActiveForm()) Pressed(*form, zur::Key::F4, {.Shift = true, .Control = true});
     }
-    void Minimise(const FormDescription& form) override {
-        windows_[std::size_t(form.Id)]->state = WindowState::Minimised;
-        if (active_ == form.Id) active_.reset();
-        controller_.Minimised(form.Id);
-    }
-    void Restore(const FormDescription& form) override {
-        windows_[std::size_t(form.Id)]->state = WindowState::Shown;
-        active_ = form.Id;
-        controller_.Restored(form.Id);
-    }
+    // No window manager minimises or restores a window here: the user's button asks the controller,
+    // whose commands then stand the windows as the page's do.
+    void Minimise(const FormDescription& form) override { controller_.Minimised(form.Id); }
+    void Restore(const FormDescription& form) override { controller_.Restored(form.Id); }
     void ResizeClient(const FormDescription& form, int width, int height) override {
         controller_.Resized(form.Id, width, height);
     }

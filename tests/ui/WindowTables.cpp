@@ -850,7 +850,12 @@ TEST_F(WindowTable, F6AndShiftF6GoRoundTheShownWindows) {
     Choose('Z');
     ASSERT_TRUE(d.Visible(FormPrubehForm));
     EXPECT_EQ(d.Focus(), ControlId::ListBoxPrubeh);
-    const std::vector<std::optional<ControlId>> forward = {ControlId::ButtonGo, ControlId::ListBox1,
+    // The solution window's focus moves on from its start control.
+    d.Press(Key::F6, Modifier::Shift);
+    d.Press(Key::Tab);
+    ASSERT_EQ(d.Focus(), ControlId::ListBox2);
+    d.Press(Key::F6);
+    const std::vector<std::optional<ControlId>> forward = {ControlId::ButtonGo, ControlId::ListBox2,
                                                            ControlId::ListBoxPrubeh};
     std::vector<std::optional<ControlId>> seen;
     for (int i = 0; i < 3; ++i) {
@@ -863,7 +868,7 @@ TEST_F(WindowTable, F6AndShiftF6GoRoundTheShownWindows) {
         d.Press(Key::F6, Modifier::Shift);
         seen.push_back(d.Focus());
     }
-    EXPECT_EQ(seen, (std::vector<std::optional<ControlId>>{ControlId::ListBox1, ControlId::ButtonGo,
+    EXPECT_EQ(seen, (std::vector<std::optional<ControlId>>{ControlId::ListBox2, ControlId::ButtonGo,
                                                            ControlId::ListBoxPrubeh}));
     d.Close(FormPrubehForm);
     EXPECT_EQ(d.Focus(), ControlId::ButtonGo) << "the main window takes over";
@@ -899,15 +904,17 @@ TEST_F(WindowTable, TheCompletionBoxComesOverAnOpenErrorBox) {
     EXPECT_EQ(d.Focus(), ControlId::ButtonAdd);
 }
 
-// Enter presses a box's OK button wherever its focus is, also after a click on its text.
-TEST_F(WindowTable, EnterClosesABoxAfterAClickInsideIt) {
+// Enter and Esc press a box's OK button wherever its focus is, also after a click on its text, and
+// nothing behind it: the focus goes back to the button that opened the box.
+TEST_P(BoxKeys, CloseABoxAfterAClickInsideIt) {
     if (!d.RealWindows()) GTEST_SKIP() << "a box here has nothing inside to click";
-    d.CloseBoxesWith(Key::Enter);
+    d.CloseBoxesWith(GetParam());
     d.Type(ControlId::Edit, "x");
     d.Click(ControlId::ButtonAdd);
     d.ClickBoxText();
     EXPECT_EQ(d.TakeBox().Text, "'x' is not a valid integer value.");
     EXPECT_TRUE(d.OpenBoxes().empty());
+    EXPECT_EQ(d.Focus(), ControlId::ButtonAdd);
 }
 
 // Tab and Shift+Tab keep the focus in an open box, which Enter then still closes.

@@ -1,11 +1,10 @@
 // The page keeps the program's timing, boxes and keyboard as the desktop has them: a busy page
-// stores up no ticks, a box comes over a box already open, Enter closes a box wherever its focus
-// is, and the keyboard goes between the windows and closes them.
+// stores up no ticks, a box over a box stands in front of it, and the keys that the page has for
+// want of a window manager close its windows.
 const { test, expect } = require("@playwright/test");
-const { open, add, rows } = require("./common");
+const { open, add } = require("./common");
 
 const focused = (page) => page.evaluate(() => document.activeElement.dataset.control || document.activeElement.tagName);
-const openBoxes = (page) => page.$$eval("dialog.box[open]", (d) => d.map((b) => b.querySelector("p").textContent));
 
 // The page's 10 ms interval counts its callbacks, and the box notes how many had come when it opened.
 async function countTimerCallbacks(page) {
@@ -48,48 +47,24 @@ for (const run of [
   });
 }
 
-test("a run that ends while an error box is open shows its completion box over it", async ({ page }) => {
-  await open(page);
-  for (const time of ["1", "2", "3"]) await add(page, time, time);
-  await page.click("#c-ButtonGo");  // 13 steps: some 6.6 s
-  // The main window is reached while the solution window is open, and a bad time is added.
-  await page.click("section[data-form=TFormMain] .titlebar h2");
-  await page.fill("#c-Edit", "x");
-  await page.click("#c-ButtonAdd");
-  await expect(page.locator("#box-text")).toHaveText("'x' is not a valid integer value.");
-  // The run goes on under the box, and its box comes while the error box is still open.
-  await expect.poll(() => openBoxes(page), { timeout: 20000 })
-    .toEqual(["'x' is not a valid integer value.", "Úkol splněn v čase 6 minut."]);
-  const top = await page.evaluate(() => {
+// What only the page has of a box over a box (the window tables say which of them takes the input
+// and where the focus goes once they close): the newer stands in front, both are modal, and each
+// is named by its own title and text, so that a screen reader tells them apart.
+test("a box over a box stands in front of it, both modal, each named by its own text", async ({ page }) => {
+  await open(page, "index.html#osoby=A:x,B:y");
+  await expect(page.locator("dialog.box[open]")).toHaveCount(2);
+  const boxes = await page.evaluate(() => {
     const [under, over] = document.querySelectorAll("dialog.box");
     const r = over.getBoundingClientRect();
     const hit = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
-    return { onTop: over.contains(hit), focusInNewest: over.contains(document.activeElement),
-             bothModal: under.matches(":modal") && over.matches(":modal"),
-             namedApart: over.getAttribute("aria-describedby") !== under.getAttribute("aria-describedby") };
+    const named = (box) => box.contains(document.getElementById(box.getAttribute("aria-labelledby"))) &&
+                           document.getElementById(box.getAttribute("aria-describedby")).textContent;
+    return { onTop: over.contains(hit), bothModal: under.matches(":modal") && over.matches(":modal"),
+             over: named(over), under: named(under) };
   });
-  expect(top).toEqual({ onTop: true, focusInNewest: true, bothModal: true, namedApart: true });
-  // Each box gives the focus back where it was when it opened: to the error box's OK, then to Přidat.
-  await page.keyboard.press("Enter");
-  expect(await openBoxes(page)).toEqual(["'x' is not a valid integer value."]);
-  expect(await page.evaluate(() => document.activeElement.matches("dialog.box button"))).toBe(true);
-  await page.keyboard.press("Enter");
-  expect(await openBoxes(page)).toEqual([]);
-  expect(await focused(page)).toBe("ButtonAdd");
-  expect(await rows(page, "ListBox")).toEqual(["1 (1 minut)", "2 (2 minut)", "3 (3 minut)"]);
+  expect(boxes).toEqual({ onTop: true, bothModal: true, over: "'x' is not a valid integer value.",
+                          under: "'y' is not a valid integer value." });
 });
-
-for (const key of ["Enter", "Escape"]) {
-  test(`${key} closes a box after a click on its text, and presses nothing behind it`, async ({ page }) => {
-    await open(page);
-    await add(page, "A", "x");
-    await page.click("dialog.box p");
-    await page.keyboard.press(key);
-    await expect(page.locator("dialog.box")).toHaveCount(0);
-    expect(await focused(page)).toBe("ButtonAdd");
-    expect(await rows(page, "ListBox")).toEqual([]);
-  });
-}
 
 // Three windows shown: the main window's focus on its run button, the solution window's moved on
 // to ListBox2, the log window's on its list.
@@ -104,27 +79,6 @@ async function threeWindows(page) {
   await page.keyboard.press("z");  // Zobrazit průběh
   expect(await focused(page)).toBe("ListBoxPrubeh");
 }
-
-test("F6 and Shift+F6 go round the shown windows, each to the control that last had the focus there", async ({ page }) => {
-  await threeWindows(page);
-  const steps = [["F6", "ButtonGo"], ["F6", "ListBox2"], ["F6", "ListBoxPrubeh"], ["Shift+F6", "ListBox2"],
-                 ["Shift+F6", "ButtonGo"], ["Shift+F6", "ListBoxPrubeh"]];
-  for (const [key, control] of steps) {
-    await page.keyboard.press(key);
-    expect(await focused(page), key).toBe(control);
-  }
-  // The window that has the focus is the active one, in front.
-  const active = await page.$$eval("section.window.active", (w) => w.map((e) => e.dataset.form));
-  expect(active).toEqual(["TFormPrubeh"]);
-  // A hidden window is left out.
-  await page.click("section[data-form=TFormReseni] .titlebar h2");
-  await page.click("section[data-form=TFormReseni] .titlebar button.close");
-  await page.focus("#c-ListBoxPrubeh");
-  await page.keyboard.press("F6");
-  expect(await focused(page)).toBe("ButtonGo");
-  await page.keyboard.press("F6");
-  expect(await focused(page)).toBe("ListBoxPrubeh");
-});
 
 for (const key of ["Escape", "Control+Shift+F4"]) {
   test(`${key} hides the solution window and the log window, and the focus goes to the main window`, async ({ page }) => {

@@ -493,6 +493,54 @@ test("a minimised window waits in the bar at the desktop's foot, named, and come
   await expect(page.locator("#c-ListBox1")).toBeFocused();
 });
 
+// The page has no window manager but the core's commands: the window in front, with the active
+// look, is always the one that has the keyboard, however it got there.
+test("the window in front looks active and has the keyboard, by a click, F6, the bar and the focus alone", async ({ page }) => {
+  await open(page);
+  await add(page, "A", "1");
+  await page.click("#c-ButtonGo");
+  await page.click("#c-ListBox1", { button: "right" });
+  await page.keyboard.press("p");  // paused: the run waits meanwhile
+  const front = () => page.evaluate(() => {
+    const shown = [...document.querySelectorAll("section.window:not([hidden])")];
+    const top = shown.reduce((a, b) => (Number(b.style.zIndex) > Number(a.style.zIndex) ? b : a));
+    const focus = document.activeElement.closest("section");
+    return { active: shown.filter((w) => w.classList.contains("active")).map((w) => w.dataset.form).join(),
+             top: top.dataset.form, keyboard: focus ? focus.dataset.form : "" };
+  });
+  const stands = (form) => ({ active: form, top: form, keyboard: form });
+  const solution = page.locator("section[data-form=TFormReseni]");
+  expect(await front()).toEqual(stands("TFormReseni"));
+  await page.click("section[data-form=TFormMain] .titlebar h2");
+  expect(await front()).toEqual(stands("TFormMain"));
+  await page.click("section[data-form=TFormMain] .titlebar h2");  // the active window clicked again
+  expect(await front()).toEqual(stands("TFormMain"));
+  await solution.locator(".titlebar h2").click();
+  expect(await front()).toEqual(stands("TFormReseni"));
+  await page.keyboard.press("F6");
+  expect(await front()).toEqual(stands("TFormMain"));
+  await page.keyboard.press("F6");
+  expect(await front()).toEqual(stands("TFormReseni"));
+  await solution.locator(".titlebar button.minimise").click();
+  expect(await front()).toEqual(stands("TFormMain"));
+  await page.click("#taskbar [data-form=TFormReseni]");
+  expect(await front()).toEqual(stands("TFormReseni"));
+  // The focus moved into another window by itself (a screen reader's way, say) takes it along.
+  await page.focus("#c-EditOsobaJmeno");
+  expect(await front()).toEqual(stands("TFormMain"));
+  // Dragged partly beyond the screen's right edge, a window stays there when it is clicked into.
+  const bar = await solution.locator(".titlebar h2").boundingBox();
+  await page.mouse.move(bar.x + 5, bar.y + 5);
+  await page.mouse.down();
+  await page.mouse.move(1280 - 40, bar.y + 5, { steps: 4 });
+  await page.mouse.up();
+  const dragged = await solution.boundingBox();
+  await page.click("section[data-form=TFormMain] .titlebar h2");
+  await solution.locator(".titlebar h2").click({ position: { x: 5, y: 5 } });
+  expect(await front()).toEqual(stands("TFormReseni"));
+  expect((await solution.boundingBox()).x).toBe(dragged.x);
+});
+
 // A word too long for a line of a box is broken where it reaches half the screen's width, so that
 // the whole box stands on the screen; a text that the screen cannot hold ends in an ellipsis.
 for (const [width, length] of [[1280, 400], [360, 400], [360, 30000]]) {
