@@ -86,17 +86,7 @@ public:
     }
     void Announce(ControlId) override {}
     void SetKeyboardRow(ControlId list, int row) override { keyboardRow[std::size_t(list)] = row; }
-    // As a list box scrolls: as little as brings the rows into view, the first at least, in the
-    // rows that its frame shows whole.
-    void ScrollIntoView(ControlId list, int first, int last) override {
-        constexpr int frame = 4;
-        const int shown = std::max(1, (bounds[std::size_t(list)].Height - frame) / Control(list).RowHeight);
-        int& top = firstRowInView[std::size_t(list)];
-        if (first < top)
-            top = first;
-        else if (last >= top + shown)
-            top = std::min(first, last - shown + 1);
-    }
+    void SetTopRow(ControlId list, int row) override { firstRowInView[std::size_t(list)] = row; }
     void SetFocus(ControlId control) override { focus = control; }
     void SetWindow(WindowCommand command) override {
         switch (command) {
