@@ -149,6 +149,12 @@ public:
         Activate(FormOf(list));
         controller_.RowClicked(list, row, ModifiersOf(modifier));
     }
+    void ScrollTo(ControlId list, int row) override {
+        if (!boxes_.empty()) return;
+        int& top = Window(list).firstRowInView[std::size_t(list)];
+        top = std::clamp(row, 0, std::max(0, int(lists_[std::size_t(list)]->rows.size()) - RowsInView(list)));
+        controller_.Scrolled(list, top, RowsInView(list));
+    }
     void Press(Key key, Modifier modifier) override {
         Modifiers held = ModifiersOf(modifier);
         if (key == Key::BackTab) held.Shift = true;
@@ -205,6 +211,14 @@ public:
     }
     void ResizeClient(const FormDescription& form, int width, int height) override {
         controller_.Resized(form.Id, width, height);
+        // Its lists tell the rows that they show now, each scrolled no further than its last row
+        // at its bottom, as a list box stands once it was sized.
+        for (const ControlDescription& c : form.Controls)
+            if (c.Kind == ControlKind::ListBox) {
+                int& top = Window(c.Id).firstRowInView[std::size_t(c.Id)];
+                top = std::min(top, std::max(0, int(lists_[std::size_t(c.Id)]->rows.size()) - RowsInView(c.Id)));
+                controller_.Scrolled(c.Id, top, RowsInView(c.Id));
+            }
     }
     bool RealWindows() const override { return false; }
     void Busy(int) override {}  // no time passes here but by the ticks that the tables deliver
@@ -221,6 +235,11 @@ public:
     }
     int KeyboardRow(ControlId list) override { return Window(list).keyboardRow[std::size_t(list)]; }
     int FirstRowInView(ControlId list) override { return Window(list).firstRowInView[std::size_t(list)]; }
+    // The rows that the list's frame holds whole, at the height that the controller gave it.
+    int RowsInView(ControlId list) override {
+        constexpr int frame = 4;
+        return std::max(1, (Bounds(list).Height - frame) / Control(list).RowHeight);
+    }
     bool RowsShownWhole(ControlId list) override { return Control(list).ScrollsSideways; }
     bool Enabled(ControlId control) override { return Window(control).enabled[std::size_t(control)]; }
     std::string PanelText(ControlId bar, int panel) override {
