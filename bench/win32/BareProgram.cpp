@@ -182,9 +182,7 @@ public:
     void SetKeyboardRow(zur::ControlId list, int row) override {
         if (row >= 0) SendMessageW(Child(list), LB_SETCARETINDEX, WPARAM(row), FALSE);
     }
-    void ScrollIntoView(zur::ControlId list, int first, int) override {
-        if (first >= 0) SendMessageW(Child(list), LB_SETTOPINDEX, WPARAM(first), 0);
-    }
+    void SetTopRow(zur::ControlId list, int row) override { SendMessageW(Child(list), LB_SETTOPINDEX, WPARAM(row), 0); }
     void SetFocus(zur::ControlId control) override { ::SetFocus(Child(control)); }
     void SetWindow(zur::WindowCommand command) override {
         ShowWindow(window_, command == zur::WindowCommand::Hide ? SW_HIDE : SW_SHOW);

@@ -106,6 +106,7 @@ void TController::Start() {
 
 int TController::KeyboardRow(ControlId list) const { return lists_->KeyboardRow(list); }
 int TController::AnchorRow(ControlId list) const { return lists_->AnchorRow(list); }
+int TController::TopRow(ControlId list) const { return lists_->TopRow(list); }
 
 void TController::AddPersons(const std::vector<std::pair<std::string, std::string>>& persons,
                              const std::vector<std::string>& failures) {
@@ -260,6 +261,12 @@ bool TController::TakeKey(FormId form, Key key, Modifiers modifiers) {
 void TController::UserSelection(ControlId list, const std::vector<bool>& flags, int keyboardRow) {
     if (BoxesOpen() > 0) return;
     Guarded([&] { lists_->UserSelection(list, flags, keyboardRow); });
+}
+
+// A toolkit reports its list's view while it carries out the controller's commands too, as it
+// reports the focus: outside the error display, which an event's handler holds.
+void TController::Scrolled(ControlId list, int topRow, int rowsInView) {
+    lists_->Scrolled(list, topRow, rowsInView);
 }
 
 void TController::FocusChanged(ControlId control) {

@@ -103,6 +103,10 @@ public:
     // A list whose toolkit selects by itself (the native Windows list box): its flags, one per row,
     // and the row that the keyboard stands on, after the user changed them.
     void UserSelection(ControlId list, const std::vector<bool>& flags, int keyboardRow);
+    // The list's view changed: the user scrolled it (its scroll bar, the wheel), or it shows another
+    // number of rows (it was sized, its horizontal scroll bar came or went). The row first in view
+    // now, and how many rows it shows whole.
+    void Scrolled(ControlId list, int topRow, int rowsInView);
     // The keyboard focus went to the control, by the user or by the toolkit; its window is the
     // active one from now on.
     void FocusChanged(ControlId control);
@@ -145,6 +149,8 @@ public:
     int KeyboardRow(ControlId list) const;
     // The row from which a Shift range runs in the list, or -1.
     int AnchorRow(ControlId list) const;
+    // The row that is first in view in the list, as the controller last set it or heard of it.
+    int TopRow(ControlId list) const;
     bool Enabled(ControlId control) const { return enabled_[std::size_t(control)]; }
     // Where the control stands now in its parent, in pixels of the design.
     Rect Bounds(ControlId control) const { return bounds_[std::size_t(control)]; }

@@ -54,12 +54,31 @@ struct TListInput::Relay final : EntryListView {
         Wake();
         return false;
     }
-    EntryListView* Awake() { return Live() ? view : nullptr; }
-    // The window is shown: the view is told the list afresh, its keyboard row and the rows last
-    // asked to come into view.
+    // Tells the view of a change, if it is to hear of it now.
+    template <class Change>
+    void Tell(Change&& change) {
+        if (!Live() || !view) return;
+        ++telling;
+        change(*view);
+        Told();
+    }
+    // A toolkit may report its view while it carries out what it is told (a row wider than the
+    // list brings a horizontal scroll bar, which hides a row): the rows in view that changed
+    // meanwhile are taken once it is done.
+    void Told() {
+        if (--telling == 0 && resizedFrom > 0) Resized(top, std::exchange(resizedFrom, 0));
+    }
+    // The rows that the program last brought into view stay in view as the list shows more rows or
+    // fewer, where they were in view before: the newest line of a log among them.
+    void Resized(int topBefore, int rowsBefore) {
+        if (inView && inView->first >= topBefore && inView->first < topBefore + rowsBefore)
+            in.ScrollIntoView(id, inView->first, inView->second);
+    }
+    // The window is shown: the view is told the list afresh, its keyboard row and its top row.
     void Wake() {
         if (!stale) return;
         stale = false;
+        ++telling;
         if (view) {
             view->EntriesCleared();
             if (const int count = list.Count(); count > 0) {
@@ -70,24 +89,26 @@ struct TListInput::Relay final : EntryListView {
         if (WindowPort* port = c.PortOf(id)) {
             // A view told the list afresh has no keyboard row of its own.
             if (keyboardRow != sentKeyboardRow || (view && keyboardRow >= 0)) port->SetKeyboardRow(id, keyboardRow);
-            if (inView) port->ScrollIntoView(id, inView->first, inView->second);
+            // A view told the list afresh stands at its top.
+            if (topMoved || (view && top > 0)) port->SetTopRow(id, top);
         }
         sentKeyboardRow = keyboardRow;
-        inView.reset();
+        topMoved = false;
+        Told();
     }
 
     void EntryAppended(int index) override {
-        if (EntryListView* v = Awake()) v->EntryAppended(index);
+        Tell([&](EntryListView& v) { v.EntryAppended(index); });
         Appended(index);
         LogChanged();
     }
     void EntriesAppended(int first, int last) override {
-        if (EntryListView* v = Awake()) v->EntriesAppended(first, last);
+        Tell([&](EntryListView& v) { v.EntriesAppended(first, last); });
         Appended(last);
         LogChanged();
     }
     void EntryDeleted(int index) override {
-        if (EntryListView* v = Awake()) v->EntryDeleted(index);
+        Tell([&](EntryListView& v) { v.EntryDeleted(index); });
         LogChanged();
         // The keyboard stays at the removed entry's place (at the new last row, when the last went):
         // the first movement key puts the keyboard on the entry that now stands there.
@@ -98,26 +119,37 @@ struct TListInput::Relay final : EntryListView {
         if (anchor > index) --anchor;
         if (keyboardRow == index) in.SetKeyboardRow(id, -1, false);
         else if (keyboardRow > index) in.SetKeyboardRow(id, keyboardRow - 1, false);
+        if (inView) {
+            auto& [first, last] = *inView;
+            if (first > index) --first;
+            if (last > index) --last;
+            if (count == 0) inView.reset();
+            else inView = {std::min(first, count - 1), std::min(std::max(first, last), count - 1)};
+        }
+        // The rows below move up as a list box scrolls no further than its last row.
+        if (top > 0) in.SetTop(id, top);
     }
     void EntriesExchanged(int i, int j) override {
-        if (EntryListView* v = Awake()) v->EntriesExchanged(i, j);
+        Tell([&](EntryListView& v) { v.EntriesExchanged(i, j); });
     }
     void EntriesCleared() override {
-        if (EntryListView* v = Awake()) v->EntriesCleared();
+        Tell([&](EntryListView& v) { v.EntriesCleared(); });
         LogChanged();
         caret = 0;
         anchor = -1;
+        top = 0;  // an empty list stands at its top
+        inView.reset();
         in.SetKeyboardRow(id, -1, false);
     }
     void SelectionChanged(int index) override {
-        if (EntryListView* v = Awake()) v->SelectionChanged(index);
+        Tell([&](EntryListView& v) { v.SelectionChanged(index); });
         if (!user) ProgramChose(index, index);
     }
     void EntriesChanged(int first, int last) override {
-        if (EntryListView* v = Awake()) v->EntriesChanged(first, last);
+        Tell([&](EntryListView& v) { v.EntriesChanged(first, last); });
     }
     void SelectionsChanged(int first, int last) override {
-        if (EntryListView* v = Awake()) v->SelectionsChanged(first, last);
+        Tell([&](EntryListView& v) { v.SelectionsChanged(first, last); });
         if (!user) ProgramChose(first, last);
     }
 
@@ -155,7 +187,12 @@ struct TListInput::Relay final : EntryListView {
     bool user = false;  // set while the user's choice is applied, which the view hears of too
     int sentKeyboardRow = -1;  // the keyboard row as the port last heard it
     bool stale = false;  // the view missed changes while its window was not shown
-    std::optional<std::pair<int, int>> inView;  // the rows last asked into view meanwhile
+    int top = 0;  // the row first in view
+    bool topMoved = false;  // the top row moved while the window was not shown
+    int rows = 0;  // the rows that the list shows whole, as its toolkit last reported; 0: not yet
+    std::optional<std::pair<int, int>> inView;  // the rows that the program last brought into view
+    int telling = 0;  // set while the view or the port is told a change
+    int resizedFrom = 0;  // the rows in view before they changed meanwhile; 0: they did not
 };
 
 TListInput::TListInput(TController& controller) : c_(controller) {
@@ -274,24 +311,64 @@ void TListInput::SetKeyboardRow(ControlId list, int row, bool bringIntoView) {
 
 void TListInput::ScrollIntoView(ControlId list, int first, int last) {
     Relay& relay = RelayOf(list);
-    if (!relay.Shown()) {
-        relay.stale = true;
-        relay.inView = {first, last};
+    relay.inView = {first, last};
+    const int top = relay.top, shown = RowsShown(list);
+    if (first < top)
+        SetTop(list, first);
+    else if (last >= top + shown)
+        SetTop(list, std::min(first, last - shown + 1));
+}
+
+void TListInput::SetTop(ControlId list, int row) {
+    Relay& relay = RelayOf(list);
+    row = std::max(0, std::min(row, relay.list.Count() - RowsShown(list)));
+    if (row == relay.top) return;
+    relay.top = row;
+    relay.topMoved = true;
+    if (!relay.Live()) return;  // told as the window is shown, or just now as it caught up
+    relay.topMoved = false;
+    if (WindowPort* port = c_.PortOf(list)) {
+        ++relay.telling;
+        port->SetTopRow(list, row);
+        relay.Told();
+    }
+}
+
+void TListInput::Scrolled(ControlId list, int topRow, int rowsInView) {
+    Relay& relay = RelayOf(list);
+    const int before = RowsShown(list);
+    relay.rows = std::max(1, rowsInView);  // a row cut at the bottom is one that the list shows
+    const bool resized = relay.rows != before;
+    // A list being told a change, or one that missed changes while its window was away, is about
+    // to stand where the controller puts it: only its rows in view count now.
+    if (relay.telling > 0 || !relay.Shown() || relay.stale) {
+        if (resized && relay.resizedFrom == 0) relay.resizedFrom = before;
         return;
     }
-    relay.Live();  // a window shown again catches up first
-    if (WindowPort* port = c_.PortOf(list)) port->ScrollIntoView(list, first, last);
+    const int topBefore = std::exchange(relay.top, std::max(0, topRow));
+    if (resized) relay.Resized(topBefore, before);
 }
+
+int TListInput::TopRow(ControlId list) const { return RelayOf(list).top; }
 
 void TListInput::CatchUp(FormId form) {
     for (const std::unique_ptr<Relay>& relay : relays_)
-        if (FormOf(relay->id) == form) relay->Wake();
+        if (FormOf(relay->id) == form) {
+            relay->Wake();
+            // Rows in view that changed while the window was away, with nothing else missed.
+            if (relay->telling == 0 && relay->resizedFrom > 0)
+                relay->Resized(relay->top, std::exchange(relay->resizedFrom, 0));
+        }
 }
 
-int TListInput::RowsPerPage(ControlId list) const {
-    // The rows that the list shows whole inside its frame, less the one that stays in view.
+int TListInput::RowsShown(ControlId list) const {
+    if (const int reported = RelayOf(list).rows; reported > 0) return reported;
+    // Until its toolkit tells, the rows that its designed frame holds whole.
     constexpr int frame = 4;
-    return std::max(1, (c_.Bounds(list).Height - frame) / Control(list).RowHeight - 1);
+    return std::max(1, (c_.Bounds(list).Height - frame) / Control(list).RowHeight);
 }
+
+// The rows that the list shows whole, less the one that stays in view.
+int TListInput::RowsPerPage(ControlId list) const { return std::max(1, RowsShown(list) - 1); }
 
 }  // namespace zur

@@ -55,9 +55,10 @@ public:
     // (TController::SetListView). The keyboard row is the one that the keyboard stands on and
     // assistive technology announces; -1 for none (the list itself shows the focus then).
     virtual void SetKeyboardRow(ControlId list, int row) = 0;
-    // Scrolls the list as little as brings the rows first to last into view, the first of them
-    // at least where not all fit.
-    virtual void ScrollIntoView(ControlId list, int first, int last) = 0;
+    // Scrolls the list so that the row is the first in view, a row that the list can scroll to by
+    // the rows in view that it last reported. The list reports its view (TController::Scrolled)
+    // when the user scrolls it and when the rows that it shows whole change.
+    virtual void SetTopRow(ControlId list, int row) = 0;
 
     // The control gets the keyboard focus; it is in this window, and the window is active or
     // becomes so by a Show that follows.

@@ -162,6 +162,7 @@ EntryListBox::EntryListBox(const zur::EntryList& entries, const zur::ControlDesc
     // The mode tells assistive technology how the list selects; the box itself selects nothing.
     setSelectionMode(entries.SelectionKind() == zur::EntryList::Selection::Multi ? ExtendedSelection : SingleSelection);
     setAutoScroll(false);  // it scrolls where it is told
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &EntryListBox::ReportView);
     // Assistive technology may select rows straight in the view: the list's flags stay what it shows.
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         const int rows = std::min(model_->rowCount({}), entries_.Count());
@@ -174,11 +175,26 @@ void EntryListBox::SetKeyboardRow(int row) {
     ShowCurrent();
 }
 
-void EntryListBox::ScrollIntoView(int first, int last) {
-    const int rows = model_->rowCount({});
-    if (first < 0 || first >= rows) return;
-    scrollTo(model_->index(std::min(last, rows - 1)));
-    scrollTo(model_->index(first));
+void EntryListBox::SetTopRow(int row) {
+    if (row >= 0 && row < model_->rowCount({})) scrollTo(model_->index(row), PositionAtTop);
+}
+
+void EntryListBox::resizeEvent(QResizeEvent* event) {
+    QListView::resizeEvent(event);
+    ReportView();  // sized, or its horizontal scroll bar came or went: it shows other rows whole
+}
+
+void EntryListBox::showEvent(QShowEvent* event) {
+    QListView::showEvent(event);
+    ReportView();  // sized while its window was out of sight
+}
+
+// Only a list on screen has a view to tell of.
+void EntryListBox::ReportView() {
+    if (!isVisible()) return;
+    const QModelIndex top = indexAt(QPoint(1, 1));
+    const int first = !top.isValid() ? 0 : visualRect(top).top() < 0 ? top.row() + 1 : top.row();
+    emit Scrolled(first, viewport()->height() / rowHeight_);
 }
 
 // Only the list with the keyboard focus has a current row in the view, since that is what

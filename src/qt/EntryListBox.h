@@ -1,5 +1,5 @@
 // A list box that shows one of the core's entry lists: its rows and selected flags as the list has
-// them, the current row that it is told, and the rows that it is told to bring into view.
+// them, the keyboard row that it is told, and the row that it is told to put at the top.
 #pragma once
 
 #include <QListView>
@@ -24,11 +24,15 @@ public:
     // The row that the keyboard stands on, -1 for none; the row as much as comes into view.
     void SetKeyboardRow(int row);
     int KeyboardRow() const { return current_; }
-    void ScrollIntoView(int first, int last);
+    // Scrolls so that the row is the first in view.
+    void SetTopRow(int row);
 
 signals:
     // A press of the left button on a row; a row of Count() or beyond stands for one beside them.
     void RowPressed(int row, Qt::KeyboardModifiers modifiers);
+    // The row first in view whole and the rows that the list shows whole, after it scrolled or
+    // was sized.
+    void Scrolled(int top, int rowsInView);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -43,6 +47,8 @@ protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* event) const override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void EntryAppended(int index) override;
@@ -56,6 +62,7 @@ private:
 
     void MirrorFlags(int first, int last);
     void ShowCurrent();
+    void ReportView();
 
     const zur::EntryList& entries_;
     EntryListModel* model_;

@@ -64,6 +64,9 @@ Form::Form(const zur::FormDescription& form, zur::TController& controller)
         if (c.Kind == zur::ControlKind::ListBox)
             connect(static_cast<EntryListBox*>(control), &EntryListBox::RowPressed, this,
                     [this, id = c.Id](int row, Qt::KeyboardModifiers held) { controller_.RowClicked(id, row, ModifiersOf(held)); });
+        if (c.Kind == zur::ControlKind::ListBox)
+            connect(static_cast<EntryListBox*>(control), &EntryListBox::Scrolled, this,
+                    [this, id = c.Id](int top, int rows) { controller_.Scrolled(id, top, rows); });
         if (c.Kind == zur::ControlKind::PaintBox)
             static_cast<TimelineView*>(control)->SetDrawing(
                 [this, id = c.Id](zur::DrawingPort& port, int width, int top, int height) {
@@ -141,9 +144,7 @@ void Form::SetPanelBevel(zur::ControlId control, int panel, zur::PanelBevel beve
 
 void Form::SetKeyboardRow(zur::ControlId list, int row) { static_cast<EntryListBox*>(Control(list))->SetKeyboardRow(row); }
 
-void Form::ScrollIntoView(zur::ControlId list, int first, int last) {
-    static_cast<EntryListBox*>(Control(list))->ScrollIntoView(first, last);
-}
+void Form::SetTopRow(zur::ControlId list, int row) { static_cast<EntryListBox*>(Control(list))->SetTopRow(row); }
 
 void Form::SetFocus(zur::ControlId control) {
     Control(control)->setFocus(Qt::OtherFocusReason);

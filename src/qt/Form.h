@@ -33,7 +33,7 @@ public:
     void SetPanelBevel(zur::ControlId control, int panel, zur::PanelBevel bevel) override;
     void Announce(zur::ControlId bar) override;
     void SetKeyboardRow(zur::ControlId list, int row) override;
-    void ScrollIntoView(zur::ControlId list, int first, int last) override;
+    void SetTopRow(zur::ControlId list, int row) override;
     void SetFocus(zur::ControlId control) override;
     void SetWindow(zur::WindowCommand command) override;
     void OpenMenu(zur::Point at, std::span<const zur::RunMenuItem> items) override;

@@ -150,9 +150,7 @@ public:
     }
     void Announce(ControlId bar) override { Page().call<void>("announce", int(bar)); }
     void SetKeyboardRow(ControlId list, int row) override { Page().call<void>("setKeyboardRow", int(list), row); }
-    void ScrollIntoView(ControlId list, int first, int last) override {
-        Page().call<void>("scrollIntoView", int(list), first, last);
-    }
+    void SetTopRow(ControlId list, int row) override { Page().call<void>("setTopRow", int(list), row); }
     void SetFocus(ControlId control) override { Page().call<void>("setFocus", int(control)); }
     void SetWindow(zur::WindowCommand command) override {
         Page().call<void>("setWindow", form_, std::string(CommandName(command)));
@@ -403,6 +401,10 @@ void RowClicked(int list, int row, bool shift, bool control, bool alt) {
     if (const auto id = ControlNumbered(list, zur::ControlKind::ListBox); program && id)
         program->controller.RowClicked(*id, row, Held(shift, control, alt));
 }
+void Scrolled(int list, int top, int rows) {
+    if (const auto id = ControlNumbered(list, zur::ControlKind::ListBox); program && id)
+        program->controller.Scrolled(*id, top, rows);
+}
 bool KeyDown(int form, const std::string& key, bool shift, bool control, bool alt) {
     const auto id = FormNumbered(form);
     const auto pressed = KeyNamed(key);
@@ -458,6 +460,7 @@ EMSCRIPTEN_BINDINGS(zur) {
     emscripten::function("buttonPressed", &ButtonPressed);
     emscripten::function("labelClicked", &LabelClicked);
     emscripten::function("rowClicked", &RowClicked);
+    emscripten::function("scrolled", &Scrolled);
     emscripten::function("keyDown", &KeyDown);
     emscripten::function("focusChanged", &FocusChanged);
     emscripten::function("activated", &Activated);

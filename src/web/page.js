@@ -178,13 +178,18 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
     const style = getComputedStyle(e);
     const list = { id: c.id, name: c.name, element: e, spacer: element("div", { className: "rows" }, e),
                    captions: [], selected: [], current: -1, shown: new Map(), rowHeight: c.rowHeight,
-                   pending: false, scrollTo: null, widths: c.scrollsSideways ? [] : null, widest: 0, unmeasured: Infinity, stale: null,
+                   pending: false, topRow: null, widths: c.scrollsSideways ? [] : null, widest: 0, unmeasured: Infinity, stale: null,
                    viewTop: 0, viewHeight: 0, scrolling: false, designHeight: c.bounds.height, height: -1, shownWidest: -1, active: "",
                    font: `${style.fontStyle} ${style.fontWeight} ${style.fontSize} ${style.fontFamily}` };
     lists[c.id] = list;
-    e.addEventListener("scroll", () => { noteView(list); render(list); }, { passive: true });
-    // A list that the user sizes, or that comes out of a hidden window, shows the rows of its new size.
-    new ResizeObserver(() => { noteView(list); render(list); }).observe(e);
+    e.addEventListener("scroll", () => {
+      noteView(list);
+      if (!list.scrolling) reportView(list);  // once a scroll of the core's is where it goes
+      render(list);
+    }, { passive: true });
+    // A list that the user sizes, or that comes out of a hidden window, shows the rows of its new
+    // size; its horizontal scroll bar, as it comes or goes, sizes it too.
+    new ResizeObserver(() => { noteView(list); render(list); reportView(list); }).observe(e);
     e.addEventListener("mousedown", (event) => {
       if (event.button !== 0) return;
       event.preventDefault();  // the core gives the list the focus
@@ -363,17 +368,18 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
     list.viewHeight = list.element.clientHeight;
   }
 
-  // Scrolls as little as brings the rows first to last into view, the first at least. The rows
-  // are shown at once where the list will stand; the list itself scrolls before the next frame,
-  // where the browser lays out the page anyway, since a scroll now would have it laid out within
-  // the tick.
-  function scrollRows(list, first, last) {
-    const top = first * list.rowHeight;
-    const bottom = Math.min((last + 1) * list.rowHeight, top + list.viewHeight);
-    let to = list.viewTop;
-    if (top < to) to = top;
-    else if (bottom > to + list.viewHeight) to = bottom - list.viewHeight;
-    to = Math.max(0, Math.min(to, list.captions.length * list.rowHeight - list.viewHeight));
+  // TController::Scrolled(ControlId list, int topRow, int rowsInView): the first row shown whole,
+  // and the rows shown whole, of a list that is seen.
+  function reportView(list) {
+    if (core && list.viewHeight > 0)
+      core.scrolled(list.id, Math.ceil(list.viewTop / list.rowHeight - 0.01), Math.floor(list.viewHeight / list.rowHeight));
+  }
+
+  // Scrolls so that the row is the first in view. The rows are shown at once where the list will
+  // stand; the list itself scrolls before the next frame, where the browser lays out the page
+  // anyway, since a scroll now would have it laid out within the tick.
+  function scrollToRow(list, row) {
+    const to = Math.max(0, Math.min(row * list.rowHeight, list.captions.length * list.rowHeight - list.viewHeight));
     if (to === list.viewTop) return;
     list.viewTop = to;
     if (list.scrolling) return;
@@ -409,10 +415,10 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
       list.shownWidest = list.widest;
       list.spacer.style.minWidth = list.widest ? list.widest + RowPadding + "px" : "";
     }
-    // The rows that the core brings into view, once the list is seen.
-    if (list.scrollTo && list.viewHeight > 0) {
-      scrollRows(list, ...list.scrollTo);
-      list.scrollTo = null;
+    // The row that the core puts at the top, once the list is seen.
+    if (list.topRow !== null && list.viewHeight > 0) {
+      scrollToRow(list, list.topRow);
+      list.topRow = null;
     }
     const first = Math.max(0, Math.floor(list.viewTop / list.rowHeight) - Overscan);
     // A hidden list shows the rows that its designed height would, ready for when it is shown.
@@ -587,9 +593,9 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
     l.element.classList.toggle("no-current", row < 0);
     changed(l);
   }
-  // WindowPort::ScrollIntoView(ControlId list, int first, int last)
-  function scrollIntoView(id, first, last) {
-    lists[id].scrollTo = [first, last];
+  // WindowPort::SetTopRow(ControlId list, int row)
+  function setTopRow(id, row) {
+    lists[id].topRow = row;
     changed(lists[id]);
   }
   // WindowPort::SetFocus(ControlId control)
@@ -1073,7 +1079,7 @@ var zurPage = (() => {  // a property of the page's global object, where the mod
   return {
     load, taskChanged,
     // the window port
-    setText, text, setEnabled, setBounds, setPanelText, setPanelBevel, announce, setKeyboardRow, scrollIntoView, setFocus,
+    setText, text, setEnabled, setBounds, setPanelText, setPanelBevel, announce, setKeyboardRow, setTopRow, setFocus,
     setWindow, openMenu: openMenuAt, closeMenu, pictureChanged,
     // the drawing port, and what a picture drew
     drawFill, drawLine, drawText, textWidth, barsDrawn,

@@ -426,6 +426,11 @@ LRESULT CALLBACK TForm::ControlProc(HWND control, UINT message, WPARAM wParam, L
     const std::optional<zur::ControlId> id = form.ControlOf(control);
     const LRESULT result = CallWindowProcW(form.procs_[std::size_t(*id)], control, message, wParam, lParam);
     if (message == WM_SETFOCUS && form.attached_) form.controller_.FocusChanged(*id);
+    // A list tells where it stands after the user scrolled it (its scroll bar, the wheel, the keys
+    // that the box takes itself) and after it was sized or its horizontal scroll bar came or went.
+    if ((message == WM_VSCROLL || message == WM_MOUSEWHEEL || message == WM_KEYDOWN || message == WM_SIZE) &&
+        form.attached_ && form.lists_[std::size_t(*id)])
+        form.ReportView(*id);
     return result;
 }
 
@@ -449,6 +454,7 @@ LRESULT TForm::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
         const zur::ControlKind kind = zur::Control(*control).Kind;
         if (kind == ControlKind::ListBox && HIWORD(wParam) == LBN_SELCHANGE) {
             const ListBoxView& list = *lists_[std::size_t(*control)];
+            ReportView(*control);  // the box brings its caret into view
             controller_.UserSelection(*control, list.UserFlags(), list.Caret());
         } else if (kind == ControlKind::Button && HIWORD(wParam) == BN_CLICKED) {
             controller_.ButtonPressed(*control);
@@ -628,8 +634,11 @@ void TForm::SetPanelBevel(zur::ControlId control, int panel, zur::PanelBevel bev
 
 void TForm::SetKeyboardRow(zur::ControlId list, int row) { lists_[std::size_t(list)]->SetKeyboardRow(row); }
 
-void TForm::ScrollIntoView(zur::ControlId list, int first, int last) {
-    lists_[std::size_t(list)]->ScrollIntoView(first, last);
+void TForm::SetTopRow(zur::ControlId list, int row) { lists_[std::size_t(list)]->SetTopRow(row); }
+
+void TForm::ReportView(zur::ControlId list) {
+    const ListBoxView& view = *lists_[std::size_t(list)];
+    controller_.Scrolled(list, view.TopRow(), view.RowsInView());
 }
 
 void TForm::SetFocus(zur::ControlId control) {

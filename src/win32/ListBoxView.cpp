@@ -82,7 +82,7 @@ int ListBoxView::Caret() const {
 
 void ListBoxView::SetKeyboardRow(int row) {
     // The box brings the row into view, as it always does with its caret: as far as the first row
-    // of the program's choice, which the controller's ScrollIntoView then takes on from there.
+    // of the program's choice, which the controller's top row then takes on from there.
     if (Multi()) {
         // A box has always a row that the keyboard stands on: none leaves it where it is.
         if (row >= 0) SendMessageW(box_, LB_SETCARETINDEX, WPARAM(row), TRUE);
@@ -96,22 +96,16 @@ void ListBoxView::SetKeyboardRow(int row) {
     }
 }
 
-void ListBoxView::ScrollIntoView(int first, int last) {
-    const int count = int(SendMessageW(box_, LB_GETCOUNT, 0, 0));
-    if (count <= 0) return;
-    first = std::clamp(first, 0, count - 1);
-    last = std::clamp(last, first, count - 1);
+int ListBoxView::TopRow() const { return int(SendMessageW(box_, LB_GETTOPINDEX, 0, 0)); }
+
+void ListBoxView::SetTopRow(int row) {
+    if (row != TopRow()) SendMessageW(box_, LB_SETTOPINDEX, WPARAM(row), 0);
+}
+
+int ListBoxView::RowsInView() const {
     RECT client;
     GetClientRect(box_, &client);
-    const int rowHeight = std::max(1, int(SendMessageW(box_, LB_GETITEMHEIGHT, 0, 0)));
-    const int shown = std::max(1, int(client.bottom) / rowHeight);  // rows in view whole
-    const int top = int(SendMessageW(box_, LB_GETTOPINDEX, 0, 0));
-    int wanted = top;
-    if (first < top)
-        wanted = first;
-    else if (last >= top + shown)
-        wanted = std::min(first, last - shown + 1);
-    if (wanted != top) SendMessageW(box_, LB_SETTOPINDEX, WPARAM(wanted), 0);
+    return int(client.bottom) / std::max(1, int(SendMessageW(box_, LB_GETITEMHEIGHT, 0, 0)));
 }
 
 void ListBoxView::Insert(int index) {

@@ -1,5 +1,5 @@
-// A list box control that shows one of the core's entry lists row by row, the row that the
-// controller makes current and the rows it brings into view, and reads back the user's selection.
+// A list box control that shows one of the core's entry lists row by row, the keyboard row and the
+// top row that the controller sets, and reads back the user's selection and where the box stands.
 #pragma once
 
 #include <windows.h>
@@ -26,8 +26,10 @@ public:
     int Caret() const;
     // The row that the keyboard stands on, or none (-1).
     void SetKeyboardRow(int row);
-    // Scrolls as little as brings the rows first to last into view, the first at least.
-    void ScrollIntoView(int first, int last);
+    // The row first in view, and scrolling so that this row is; the rows that the box shows whole.
+    int TopRow() const;
+    void SetTopRow(int row);
+    int RowsInView() const;
     // After the box's font changed: the rows are measured again in it.
     void FontChanged();
     // The changes from BeginBatch to EndBatch (a tick's) come as one: the box draws nothing

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "../Testing.h"
 #include "core/Controller.h"
@@ -16,6 +18,7 @@ class RecordingPort final : public WindowPort {
 public:
     std::array<std::string, ControlCount> texts;
     std::vector<std::string> calls;
+    std::function<void(ControlId list, int row)> scrolled;  // what the list does as it is scrolled
 
     void SetText(ControlId control, const std::string& text) override {
         texts[std::size_t(control)] = text;
@@ -32,8 +35,9 @@ public:
     }
     void Announce(ControlId bar) override { Note(bar, "announced"); }
     void SetKeyboardRow(ControlId list, int row) override { Note(list, "current " + std::to_string(row)); }
-    void ScrollIntoView(ControlId list, int first, int last) override {
-        Note(list, "into view " + std::to_string(first) + "-" + std::to_string(last));
+    void SetTopRow(ControlId list, int row) override {
+        Note(list, "top " + std::to_string(row));
+        if (scrolled) scrolled(list, row);
     }
     void SetFocus(ControlId control) override { Note(control, "focus"); }
     void SetWindow(WindowCommand command) override {
@@ -101,7 +105,7 @@ TEST_F(ControllerTest, EachControlsEventReachesItsHandler) {
     EXPECT_TRUE(main.calls.empty()) << "adding changes neither field nor button";
 
     controller.RowClicked(ControlId::ListBox, 0, NoModifiers);
-    EXPECT_EQ(main.calls, (std::vector<std::string>{"ListBox: current 0", "ListBox: into view 0-0",
+    EXPECT_EQ(main.calls, (std::vector<std::string>{"ListBox: current 0",
                                                     "EditOsobaJmeno: text Anna", "Edit: text 3",
                                                     "ButtonRemove: enabled"}));
     main.calls.clear();
@@ -239,18 +243,38 @@ TEST_F(ControllerTest, TheRunWritesIntoTheSolutionWindowsControls) {
                                  "clipboard Tam: A (1 min), celkem 1\nÚkol splněn v čase 1 minut.\nNejkratší možný čas: 1 min.\n"}));
 }
 
-// The program's own choices in the lists come into view: the planned pair, the first of it current.
-TEST_F(ControllerTest, ThePlannedPairComesIntoView) {
-    for (int t : {10, 5, 2, 1}) controller.Program.Task.Roster.AddPerson(std::to_string(t), t);
+// The program's own choices in the lists come into view: the first of them current, the list
+// scrolled as little as brings them in, the first at least where they do not fit; rows in view
+// leave the list where the user scrolled it. A range of rows stands for the planned pair.
+TEST_F(ControllerTest, TheProgramsChoiceComesIntoView) {
+    const int shown = (controller.Bounds(ControlId::ListBox1).Height - 4) / Control(ControlId::ListBox1).RowHeight;
+    const int count = shown + 8;
+    for (int t = 1; t <= count; ++t) controller.Program.Task.Roster.AddPerson(std::to_string(t), t);
     controller.ButtonPressed(ControlId::ButtonGo);
     controller.MenuChosen(RunCommand::PauseOrResume);
-    solution.calls.clear();
-    controller.MenuChosen(RunCommand::StepForward);  // the planning
-    const auto has = [&](const std::string& call) {
-        return std::find(solution.calls.begin(), solution.calls.end(), call) != solution.calls.end();
+    EntryList& list = controller.ListOf(ControlId::ListBox1);
+    ASSERT_EQ(list.Count(), count);
+    struct Case {
+        const char* name;
+        int scrolledTo, first, last, top;
     };
-    EXPECT_TRUE(has("ListBox1: current 0"));
-    EXPECT_TRUE(has("ListBox1: into view 0-1"));
+    for (const Case& c : {Case{"below, too many: the first at the top", 0, 2, shown + 6, 2},
+                          Case{"below, together: at the bottom", 0, shown, shown + 1, 2},
+                          Case{"above: the first at the top", 6, 1, 3, 1},
+                          Case{"above, too many: the first at the top", 6, 2, shown + 7, 2},
+                          Case{"in view: left alone", 3, 3, shown + 2, 3},
+                          Case{"at the end: no further than the last row", 0, count - 1, count - 1, count - shown}}) {
+        SCOPED_TRACE(c.name);
+        list.ApplySelection(std::vector<bool>(static_cast<std::size_t>(count)));
+        controller.Scrolled(ControlId::ListBox1, c.scrolledTo, shown);
+        solution.calls.clear();
+        list.SelectRange(c.first, c.last);
+        EXPECT_EQ(controller.KeyboardRow(ControlId::ListBox1), c.first);
+        EXPECT_EQ(controller.TopRow(ControlId::ListBox1), c.top);
+        const bool told = std::find(solution.calls.begin(), solution.calls.end(),
+                                    "ListBox1: top " + std::to_string(c.top)) != solution.calls.end();
+        EXPECT_EQ(told, c.top != c.scrolledTo);
+    }
 }
 
 // A list that counts what its view hears, and keeps how many rows it shows.
@@ -271,9 +295,11 @@ struct CountingView final : EntryListView {
 TEST_F(ControllerTest, AHiddenLogWindowHearsNothingUntilItIsShown) {
     CountingView view;
     controller.SetListView(ControlId::ListBoxPrubeh, &view);
-    for (int t : {10, 5, 2, 1}) controller.Program.Task.Roster.AddPerson(std::to_string(t), t);
+    for (int t = 1; t <= 30; ++t) controller.Program.Task.Roster.AddPerson(std::to_string(t), t);
     controller.ButtonPressed(ControlId::ButtonGo);
-    for (int i = 0; i < 500; ++i) controller.TimerFired();  // a normal run: a step every 51 ticks
+    // A normal run, a step every 51 ticks, until its log is longer than its list shows.
+    const int shown = (controller.Bounds(ControlId::ListBoxPrubeh).Height - 4) / Control(ControlId::ListBoxPrubeh).RowHeight;
+    while (controller.ListOf(ControlId::ListBoxPrubeh).Count() <= shown + 2) controller.TimerFired();
     const int lines = controller.ListOf(ControlId::ListBoxPrubeh).Count();
     ASSERT_GT(lines, 2);
     EXPECT_EQ(view.heard, 0);
@@ -281,15 +307,49 @@ TEST_F(ControllerTest, AHiddenLogWindowHearsNothingUntilItIsShown) {
 
     controller.MenuChosen(RunCommand::ShowLog);
     EXPECT_EQ(view.rows, lines);
-    const std::string newest = "ListBoxPrubeh: into view " + std::to_string(lines - 1) + "-" + std::to_string(lines - 1);
+    const std::string newest = "ListBoxPrubeh: top " + std::to_string(lines - shown);
     EXPECT_EQ(log.calls, (std::vector<std::string>{"show", newest, "ListBoxPrubeh: focus"}));
 
     while (controller.Program.Run.Running()) controller.TimerFired();
     EXPECT_EQ(view.rows, controller.ListOf(ControlId::ListBoxPrubeh).Count());
     const int all = view.rows;
-    EXPECT_EQ(log.calls.back(), "ListBoxPrubeh: into view " + std::to_string(all - 1) + "-" + std::to_string(all - 1));
+    EXPECT_EQ(log.calls.back(), "ListBoxPrubeh: top " + std::to_string(all - shown));
     controller.BoxClosed();
     controller.SetListView(ControlId::ListBoxPrubeh, nullptr);
+}
+
+// The log's newest line stays in view as its list shows fewer rows or more: when the list's
+// horizontal scroll bar comes while the list carries out a scroll (as a toolkit lays the rows out
+// then), and when the user sizes the window, unless the user has scrolled the newest line away.
+TEST_F(ControllerTest, TheNewestLineStaysInViewAsTheRowsInViewChange) {
+    constexpr ControlId list = ControlId::ListBoxPrubeh;
+    for (int t = 1; t <= 12; ++t) controller.Program.Task.Roster.AddPerson(std::to_string(t), t);
+    controller.ButtonPressed(ControlId::ButtonGo);
+    controller.MenuChosen(RunCommand::PauseOrResume);
+    controller.MenuChosen(RunCommand::ShowLog);
+    const int shown = (controller.Bounds(list).Height - 4) / Control(list).RowHeight;
+    const EntryList& lines = controller.ListOf(list);
+    while (lines.Count() <= shown + 4) controller.MenuChosen(RunCommand::StepForward);
+    bool bar = false;  // the horizontal scroll bar, which takes a row's room
+    log.scrolled = [&](ControlId, int row) {
+        if (!std::exchange(bar, true)) controller.Scrolled(list, row, shown - 1);
+    };
+    for (const int before = lines.Count(); lines.Count() == before;) controller.MenuChosen(RunCommand::StepForward);
+    log.scrolled = nullptr;
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(controller.TopRow(list), lines.Count() - (shown - 1));
+    EXPECT_EQ(log.calls.back(), "ListBoxPrubeh: top " + std::to_string(lines.Count() - (shown - 1)));
+
+    const int end = lines.Count() - (shown - 1);
+    controller.Scrolled(list, end, shown - 4);  // the window made lower
+    EXPECT_EQ(controller.TopRow(list), lines.Count() - (shown - 4));
+    controller.Scrolled(list, 0, shown - 4);  // scrolled to the top by the user
+    controller.Scrolled(list, 0, shown - 1);  // the window made higher again
+    EXPECT_EQ(controller.TopRow(list), 0) << "the newest line was out of view";
+    controller.Scrolled(list, end, shown - 1);  // the user back at the end
+    controller.Scrolled(list, end, shown - 6);
+    EXPECT_EQ(controller.TopRow(list), lines.Count() - (shown - 6));
+    controller.BoxClosed();
 }
 
 // The status bar is announced at most once a second of ticks, with its latest texts, however fast

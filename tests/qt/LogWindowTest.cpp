@@ -1,5 +1,5 @@
-// The Linux program's log window as this toolkit shows it: its flags, place and size, and the newest
-// line kept in view.
+// The Linux program's log window as this toolkit shows it: its flags, place and size, and a list
+// box given its list afresh.
 #include <QTest>
 
 #include "WindowTesting.h"
@@ -7,8 +7,6 @@
 
 using zur::ControlId;
 using zur::test::ControlOf;
-using zur::test::SeenBox;
-using zur::test::TakeOpenBox;
 
 class LogWindowTest : public QObject {
     Q_OBJECT
@@ -25,14 +23,6 @@ class LogWindowTest : public QObject {
     void ShowLog() {
         Controller().Program.Run.Execute(zur::RunCommand::ShowLog);
         QVERIFY(QTest::qWaitForWindowExposed(prubeh));
-    }
-    // Whether the list's last row stands whole in its view, from top to bottom (a long line runs
-    // on beyond its right edge).
-    bool NewestShown() const {
-        EntryListBox* box = List();
-        const int rows = box->model()->rowCount();
-        const QRect last = rows > 0 ? box->visualRect(box->model()->index(rows - 1, 0)) : QRect();
-        return rows > 0 && last.top() >= 0 && last.bottom() < box->viewport()->height();
     }
 
 private slots:
@@ -60,29 +50,6 @@ private slots:
         QVERIFY2(!(reseni->windowFlags() & Qt::WindowMaximizeButtonHint), "the other windows stay fixed");
         const zur::Rect designed = zur::Control(ControlId::ListBoxPrubeh).Bounds;
         QCOMPARE(List()->geometry(), QRect(designed.Left, designed.Top, designed.Width, designed.Height));
-    }
-
-    // Each new line comes into view while the window is open, and the newest one is in view when it
-    // opens on a log that grew while it was closed (a closed window's list scrolls only then).
-    void theNewestLineStaysInView() {
-        Roster(60);
-        Controller().Program.StartRun(true);
-        Controller().Program.Run.Execute(zur::RunCommand::PauseOrResume);  // its steps come here
-        ShowLog();
-        int checked = 0;
-        for (int step = 0; !QApplication::activeModalWidget() && step < 10000; ++step) {  // up to its box
-            Controller().Program.Run.Execute(zur::RunCommand::StepForward);
-            if (step % 7 == 0 && List()->model()->rowCount() > 30 && prubeh->isVisible()) {
-                QVERIFY2(NewestShown(), qPrintable(QString("step %1").arg(step)));
-                ++checked;
-            }
-            if (step == 200) prubeh->close();
-        }
-        QVERIFY(!TakeOpenBox().text.isEmpty());
-        QVERIFY(checked > 0);
-        QVERIFY(!prubeh->isVisible());
-        ShowLog();
-        QVERIFY(NewestShown());
     }
 
     // A list box detached from its list while the window is away, and attached again, shows the

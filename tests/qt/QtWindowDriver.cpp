@@ -123,6 +123,13 @@ public:
         QTest::mouseClick(box->viewport(), Qt::LeftButton, ModifiersOf(modifier), at);
         Settle();
     }
+    void ScrollTo(ControlId list, int row) override {
+        ToTheFront(FormOf(list));
+        auto* box = Widget<EntryListBox>(list);
+        const int step = box->verticalScrollMode() == QAbstractItemView::ScrollPerItem ? 1 : box->sizeHintForRow(0);
+        box->verticalScrollBar()->setValue(row * step);
+        Settle();
+    }
     void Press(Key key, Modifier modifier) override {
         const Qt::KeyboardModifiers held = ModifiersOf(modifier) | (key == Key::BackTab ? Qt::ShiftModifier : Qt::NoModifier);
         KeyToFocus(QtKey(key), held);
@@ -222,6 +229,11 @@ public:
         return current.isValid() ? current.row() : -1;
     }
     int FirstRowInView(ControlId list) override { return Widget<EntryListBox>(list)->indexAt(QPoint(1, 1)).row(); }
+    int RowsInView(ControlId list) override {
+        auto* box = Widget<EntryListBox>(list);
+        const int row = box->model()->rowCount() > 0 ? box->sizeHintForRow(0) : zur::Control(list).RowHeight;
+        return box->viewport()->height() / row;
+    }
     // A row's text, with the margins that the style draws either side of it, stands whole in the
     // row (the view would shorten it otherwise), and the row within the width that the horizontal
     // scroll bar, where the list has one, takes the user through.

@@ -86,17 +86,7 @@ public:
     }
     void Announce(ControlId) override {}
     void SetKeyboardRow(ControlId list, int row) override { keyboardRow[std::size_t(list)] = row; }
-    // As a list box scrolls: as little as brings the rows into view, the first at least, in the
-    // rows that its frame shows whole.
-    void ScrollIntoView(ControlId list, int first, int last) override {
-        constexpr int frame = 4;
-        const int shown = std::max(1, (bounds[std::size_t(list)].Height - frame) / Control(list).RowHeight);
-        int& top = firstRowInView[std::size_t(list)];
-        if (first < top)
-            top = first;
-        else if (last >= top + shown)
-            top = std::min(first, last - shown + 1);
-    }
+    void SetTopRow(ControlId list, int row) override { firstRowInView[std::size_t(list)] = row; }
     void SetFocus(ControlId control) override { focus = control; }
     void SetWindow(WindowCommand command) override {
         switch (command) {
@@ -159,6 +149,12 @@ public:
         Activate(FormOf(list));
         controller_.RowClicked(list, row, ModifiersOf(modifier));
     }
+    void ScrollTo(ControlId list, int row) override {
+        if (!boxes_.empty()) return;
+        int& top = Window(list).firstRowInView[std::size_t(list)];
+        top = std::clamp(row, 0, std::max(0, int(lists_[std::size_t(list)]->rows.size()) - RowsInView(list)));
+        controller_.Scrolled(list, top, RowsInView(list));
+    }
     void Press(Key key, Modifier modifier) override {
         Modifiers held = ModifiersOf(modifier);
         if (key == Key::BackTab) held.Shift = true;
@@ -209,6 +205,14 @@ public:
     void Restore(const FormDescription& form) override { controller_.Restored(form.Id); }
     void ResizeClient(const FormDescription& form, int width, int height) override {
         controller_.Resized(form.Id, width, height);
+        // Its lists tell the rows that they show now, each scrolled no further than its last row
+        // at its bottom, as a list box stands once it was sized.
+        for (const ControlDescription& c : form.Controls)
+            if (c.Kind == ControlKind::ListBox) {
+                int& top = Window(c.Id).firstRowInView[std::size_t(c.Id)];
+                top = std::min(top, std::max(0, int(lists_[std::size_t(c.Id)]->rows.size()) - RowsInView(c.Id)));
+                controller_.Scrolled(c.Id, top, RowsInView(c.Id));
+            }
     }
     bool RealWindows() const override { return false; }
     void Busy(int) override {}  // no time passes here but by the ticks that the tables deliver
@@ -225,6 +229,11 @@ public:
     }
     int KeyboardRow(ControlId list) override { return Window(list).keyboardRow[std::size_t(list)]; }
     int FirstRowInView(ControlId list) override { return Window(list).firstRowInView[std::size_t(list)]; }
+    // The rows that the list's frame holds whole, at the height that the controller gave it.
+    int RowsInView(ControlId list) override {
+        constexpr int frame = 4;
+        return std::max(1, (Bounds(list).Height - frame) / Control(list).RowHeight);
+    }
     bool RowsShownWhole(ControlId list) override { return Control(list).ScrollsSideways; }
     bool Enabled(ControlId control) override { return Window(control).enabled[std::size_t(control)]; }
     std::string PanelText(ControlId bar, int panel) override {

@@ -61,6 +61,8 @@ public:
     virtual void Click(ControlId control) = 0;
     // A click on a row of a list; a row past the last is a click on the list below its rows.
     virtual void ClickRow(ControlId list, int row, Modifier modifier = Modifier::None) = 0;
+    // The user drags the list's scroll bar until the row is first in view, or as far as it goes.
+    virtual void ScrollTo(ControlId list, int row) = 0;
     // A key to the control that has the focus.
     virtual void Press(Key key, Modifier modifier = Modifier::None) = 0;
     // Opens the run's menu (at control, for a right-click; otherwise at the focused control, which
@@ -92,8 +94,9 @@ public:
     // The row that the keyboard stands on, where a list with more than one selected row draws its
     // focus frame; -1 when none is.
     virtual int KeyboardRow(ControlId list) = 0;
-    // The first row that the list shows whole at its top.
+    // The first row that the list shows whole at its top, and how many rows it shows whole.
     virtual int FirstRowInView(ControlId list) = 0;
+    virtual int RowsInView(ControlId list) = 0;
     // Whether the user can bring every row's text into view whole, scrolling the list sideways
     // where a row is wider than the list: no row cut at the list's edge, nor shortened.
     virtual bool RowsShownWhole(ControlId list) = 0;

@@ -354,18 +354,20 @@ TEST_F(WindowTable, TheUsersSelectionBetweenPlanningAndBoardingDecidesWhoCrosses
     EXPECT_EQ(d.Rows(ControlId::ListBoxSkupina), (Rows{"1 (1 minut)", "10 (10 minut)"}));
 }
 
-// The user's mouse and keys in a list that selects more than one row: the start list of a paused
-// run of ten persons, one row clicked first. What each input leaves: the selected rows, the row that
-// the keyboard stands on, the first row in view (seven show whole, a page is six) and the anchor,
-// from which a Shift+click on row 6 then selects.
+// The user's mouse, scroll bar and keys in a list that selects more than one row: the start list of
+// a paused run of ten persons, one row clicked first. What each input leaves: the selected rows, the
+// row that the keyboard stands on, the first row in view (seven show whole, a page is six, the list
+// scrolls as little as brings the keyboard's row in) and the anchor, from which a Shift+click on
+// row 6 then selects.
 struct ListInput {
-    enum { Click, Press } kind;
+    enum { Click, Press, Scroll } kind;
     Modifier modifier;
     int row = 0;
     Key key = Key::Space;
 };
 ListInput ClickOn(int row, Modifier modifier = Modifier::None) { return {ListInput::Click, modifier, row}; }
 ListInput Pressed(Key key, Modifier modifier = Modifier::None) { return {ListInput::Press, modifier, 0, key}; }
+ListInput ScrolledTo(int row) { return {ListInput::Scroll, Modifier::None, row}; }
 
 struct SelectionCase {
     const char* name;
@@ -384,12 +386,11 @@ TEST_P(SelectionTable, FollowsTheMouseAndTheKeys) {
     d.Click(ControlId::ButtonGo);
     Choose('P');  // the run waits, its start list as it stands
     d.ClickRow(ControlId::ListBox1, 2);
-    for (const ListInput& input : c.inputs) {
-        if (input.kind == ListInput::Click)
-            d.ClickRow(ControlId::ListBox1, input.row, input.modifier);
-        else
-            d.Press(input.key, input.modifier);
-    }
+    for (const ListInput& input : c.inputs) switch (input.kind) {
+        case ListInput::Click: d.ClickRow(ControlId::ListBox1, input.row, input.modifier); break;
+        case ListInput::Press: d.Press(input.key, input.modifier); break;
+        case ListInput::Scroll: d.ScrollTo(ControlId::ListBox1, input.row); break;
+        }
     EXPECT_EQ(d.Selection(ControlId::ListBox1), c.selected);
     EXPECT_EQ(d.KeyboardRow(ControlId::ListBox1), c.current);
     EXPECT_EQ(d.FirstRowInView(ControlId::ListBox1), c.firstInView);
@@ -438,7 +439,13 @@ INSTANTIATE_TEST_SUITE_P(
         SelectionCase{"ShiftPageDown", {Pressed(Key::PageDown, Modifier::Shift)}, {2, 3, 4, 5, 6, 7, 8}, 8, 2, 2},
         SelectionCase{"CtrlPageDown", {Pressed(Key::PageDown, Modifier::Control)}, {2}, 8, 2, 2},
         SelectionCase{"CtrlPageUp", {Pressed(Key::End, Modifier::Control), Pressed(Key::PageUp, Modifier::Control)},
-                      {2}, 3, 3, 2}),
+                      {2}, 3, 3, 2},
+        SelectionCase{"ScrollingLeavesTheSelection", {ScrolledTo(3)}, {2}, 2, 3, 2},
+        SelectionCase{"ScrollingStopsAtTheEnd", {ScrolledTo(8)}, {2}, 2, 3, 2},
+        SelectionCase{"DownAfterScrollingStaysWhereTheUserScrolled", {ScrolledTo(3), Pressed(Key::Down)}, {3}, 3, 3, 3},
+        SelectionCase{"UpAfterScrollingBringsTheRowBack", {ScrolledTo(3), Pressed(Key::Up)}, {1}, 1, 1, 1},
+        SelectionCase{"AClickAfterScrollingStaysWhereTheUserScrolled", {ScrolledTo(2), ClickOn(8)}, {8}, 8, 2, 8},
+        SelectionCase{"EndAfterScrollingBackUp", {Pressed(Key::End), ScrolledTo(0), Pressed(Key::Up)}, {8}, 8, 2, 8}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(WindowTable, AClosedSolutionWindowRunsOnToItsBox) {
@@ -531,6 +538,49 @@ TEST_F(WindowTable, TheLogShowsLongLinesWhole) {
         EXPECT_TRUE(d.RowsShownWhole(ControlId::ListBoxPrubeh));
     }
 }
+
+// The log's newest line stands in view at the list's bottom, the list scrolled as little as brings
+// it in: as the run steps forward and back, when the window opens on a log that grew while it was
+// closed, as the user sizes the window, and at the run's end. Lines wider than the list bring its
+// horizontal scroll bar, which takes a row's room.
+class NewestLogLine : public WindowTable, public testing::WithParamInterface<bool> {};
+
+TEST_P(NewestLogLine, StaysInViewAtTheBottom) {
+    const std::string name = GetParam() ? "Příliš žluťoučký kůň úpěl ďábelské ódy, a ještě jednou tytéž ódy " : "";
+    for (int t = 1; t <= 8; ++t) Add(name + std::to_string(t), std::to_string(t));
+    d.Click(ControlId::ButtonGo);
+    Choose('P');
+    Choose('Z');  // Zobrazit průběh
+    d.ResizeClient(FormPrubehForm, 300, 120);  // a few rows, which a short log fills
+    const auto expectNewestAtTheBottom = [&](const std::string& when) {
+        const int lines = int(d.Rows(ControlId::ListBoxPrubeh).size()), shown = d.RowsInView(ControlId::ListBoxPrubeh);
+        EXPECT_EQ(d.FirstRowInView(ControlId::ListBoxPrubeh), std::max(0, lines - shown))
+            << when << ": " << lines << " lines, " << shown << " in view";
+    };
+    const int shown = d.RowsInView(ControlId::ListBoxPrubeh);
+    ASSERT_GT(shown, 2);
+    for (int step = 0; step < 30 && int(d.Rows(ControlId::ListBoxPrubeh).size()) <= shown + 3; ++step) {
+        Choose('D');
+        expectNewestAtTheBottom("step " + std::to_string(step));
+    }
+    ASSERT_GT(int(d.Rows(ControlId::ListBoxPrubeh).size()), shown + 3);
+    Choose('E');
+    expectNewestAtTheBottom("a step back");
+    d.Close(FormPrubehForm);
+    for (int step = 0; step < 2; ++step) Choose('D');
+    Choose('Z');
+    expectNewestAtTheBottom("opened again");
+    for (const auto& [width, height] : {std::pair{360, 200}, std::pair{300, 120}}) {
+        d.ResizeClient(FormPrubehForm, width, height);
+        expectNewestAtTheBottom("sized to " + std::to_string(width) + " by " + std::to_string(height));
+    }
+    Choose('o');  // Dokončit
+    d.TakeBox();
+    expectNewestAtTheBottom("at the end");
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, NewestLogLine, testing::Bool(),
+                         [](const auto& test) { return test.param ? "WiderThanTheList" : "Short"; });
 
 // "Dokončit" plays the rest of a normal run at once, running or paused: the windows end as a fast
 // run of the roster leaves them, and its completion box comes.

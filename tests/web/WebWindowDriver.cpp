@@ -109,6 +109,7 @@ public:
     void ClickRow(ControlId list, int row, Modifier modifier) override {
         browser->Call("clickRow", {Named(list), row, ModifierName(modifier)});
     }
+    void ScrollTo(ControlId list, int row) override { browser->Call("scrollTo", {Named(list), row}); }
     void Press(Key key, Modifier modifier) override {
         static const std::map<Key, const char*> names = {
             {Key::Tab, "tab"},     {Key::BackTab, "backTab"}, {Key::Enter, "enter"}, {Key::Escape, "escape"},
@@ -140,6 +141,7 @@ public:
     std::vector<int> Selection(ControlId list) override { return Read<std::vector<int>>("selection", {Named(list)}); }
     int KeyboardRow(ControlId list) override { return Read<int>("keyboardRow", {Named(list)}); }
     int FirstRowInView(ControlId list) override { return Read<int>("firstRowInView", {Named(list)}); }
+    int RowsInView(ControlId list) override { return Read<int>("rowsInView", {Named(list), Control(list).RowHeight}); }
     bool RowsShownWhole(ControlId list) override { return Read<bool>("rowsShownWhole", {Named(list)}); }
     bool Enabled(ControlId control) override { return Read<bool>("enabled", {Named(control)}); }
     std::string PanelText(ControlId bar, int panel) override { return Read<std::string>("panelText", {Named(bar), panel}); }

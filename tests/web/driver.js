@@ -38,6 +38,12 @@ const read = {
   // The list scrolls by pixels: the first row that stands whole at its top.
   firstRowInView: (name) => page.$eval(sel(name), (list) => Math.min(...[...list.querySelectorAll("[role=option]")]
     .filter((row) => row.offsetTop >= list.scrollTop - 0.5).map((row) => Number(row.dataset.row)))),
+  // The rows that fit whole in the list's height, by the height of its rows (an empty list's by
+  // the height that its description gives them).
+  rowsInView: (name, designed) => page.$eval(sel(name), (list, designed) => {
+    const row = list.querySelector("[role=option]");
+    return Math.floor(list.clientHeight / (row ? row.offsetHeight : designed));
+  }, designed),
   // No row's text overflows its row, and no row reaches past what the list lets the user scroll to.
   rowsShownWhole: async (name) => {
     await shownRows(name);
@@ -125,6 +131,17 @@ const act = {
     if (row < await rows.count()) return rows.nth(row).click({ modifiers: modifiers[modifier] });
     const box = await page.locator(sel(name)).boundingBox();
     await page.mouse.click(box.x + 10, box.y + box.height - 5);
+  },
+  // The list's scroll bar dragged until the row is at the top, and what the page's scroll event
+  // told the core.
+  scrollTo: async (name, row) => {
+    await uncover(name);
+    await twoFrames();  // after the page has shown what came before
+    await page.$eval(sel(name), (list, row) => {
+      const option = list.querySelector("[role=option]");
+      list.scrollTop = row * (option ? option.offsetHeight : 0);
+    }, row);
+    await twoFrames();
   },
   press: (key, modifier) => page.keyboard.press([...modifiers[modifier], keys[key]].join("+")),
   chooseFromMenu: async (name, opening, accessKey) => {

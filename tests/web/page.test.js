@@ -412,9 +412,8 @@ test("the status bar is named and speaks through the page's live region, and the
   await expect(page.locator("#c-Image1")).toHaveAttribute("aria-label", "Tunel ve skále");
 });
 
-// The log window, opened once a run has been finished with it closed, shows the newest line of
-// the log; the user sizes it by its corner, and its list fills it less the margin of its design.
-test("the log window shows its newest line and sizes with its corner", async ({ page }) => {
+// The user sizes the log window by its corner, and its list fills it less the margin of its design.
+test("the log window sizes with its corner", async ({ page }) => {
   await open(page);
   await addNumbered(page, 40);
   await page.click("#c-ButtonGo");
@@ -425,15 +424,6 @@ test("the log window shows its newest line and sizes with its corner", async ({ 
   await page.keyboard.press("z");  // Zobrazit průběh
   const log = page.locator("#c-ListBoxPrubeh");
   await expect(log).toBeFocused();
-  const last = await log.evaluate((e) => e.querySelector("[role=option]").getAttribute("aria-setsize") - 1);
-  const lastInView = () => log.evaluate((e, last) => {
-    const row = document.getElementById("ListBoxPrubeh-row-" + last);
-    if (!row) return false;
-    const a = e.getBoundingClientRect(), b = row.getBoundingClientRect();
-    return b.top >= a.top && b.bottom <= a.bottom;
-  }, last);
-  await expect.poll(lastInView).toBe(true);
-  await expect(page.locator("#ListBoxPrubeh-row-" + last)).toHaveText(/^Nejkratší možný čas: \d+ min\./);
 
   const client = page.locator("section[data-form=TFormPrubeh] .client");
   const before = await client.boundingBox();

@@ -56,6 +56,10 @@ public:
     void ClickRow(ControlId list, int row, Modifier modifier) override {
         if (Reachable(list)) driver::ClickRow(program_, Handle(list), row, MouseKeysOf(modifier));
     }
+    // The thumb of the list's scroll bar let go at the row.
+    void ScrollTo(ControlId list, int row) override {
+        if (Reachable(list)) program_.Deliver(Handle(list), WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, row));
+    }
     void Press(Key key, Modifier modifier) override {
         const WORD virtualKey = key == Key::Tab || key == Key::BackTab ? VK_TAB
                                 : key == Key::Enter                    ? VK_RETURN
@@ -182,6 +186,9 @@ public:
     std::vector<int> Selection(ControlId list) override { return driver::SelectedRows(Handle(list)); }
     int KeyboardRow(ControlId list) override { return int(SendMessageW(Handle(list), LB_GETCARETINDEX, 0, 0)); }
     int FirstRowInView(ControlId list) override { return int(SendMessageW(Handle(list), LB_GETTOPINDEX, 0, 0)); }
+    int RowsInView(ControlId list) override {
+        return int(driver::ClientSize(Handle(list)).cy / SendMessageW(Handle(list), LB_GETITEMHEIGHT, 0, 0));
+    }
     bool RowsShownWhole(ControlId list) override { return driver::RowsShownWhole(program_, Handle(list)); }
     bool Enabled(ControlId control) override { return IsWindowEnabled(Handle(control)); }
     std::string PanelText(ControlId bar, int panel) override {

@@ -217,24 +217,6 @@ TEST_F(WindowTest, TheLogWindowKeepsItsMinimumSizeAndMinimisesAlone) {
     EXPECT_FALSE(IsIconic(program.Application()));
 }
 
-// The log's newest line is in view as the run goes and at its end.
-TEST_F(WindowTest, TheLogKeepsItsNewestLineInView) {
-    for (int i = 1; i <= 30; ++i) Add(L"p" + std::to_wstring(i), std::to_wstring(i % 7 + 1));
-    Click(program, Control(ControlId::ButtonGoFast));
-    ShowLog();
-    const HWND list = program.Control(ControlId::ListBoxPrubeh);
-    auto newestShown = [&] {
-        const LRESULT rows = SendMessageW(list, LB_GETCOUNT, 0, 0);
-        const LRESULT top = SendMessageW(list, LB_GETTOPINDEX, 0, 0);
-        const LRESULT shown = driver::ClientSize(list).cy / SendMessageW(list, LB_GETITEMHEIGHT, 0, 0);
-        return rows > 0 && top <= rows - 1 && rows - 1 < top + shown;
-    };
-    ASSERT_TRUE(driver::WaitFor([&] { return SendMessageW(list, LB_GETCOUNT, 0, 0) > 30; }, 20000));
-    EXPECT_TRUE(newestShown()) << "while the run goes";
-    EXPECT_FALSE(driver::CloseBox(program, 30000).text.empty());
-    EXPECT_TRUE(newestShown()) << "at its end";
-}
-
 // A seeded random stream of input: clicks on any control, keys, texts, closing and minimising,
 // the run's commands; boxes closed as they come. The program must answer every event within a
 // second and end normally afterwards. ZUR_MONKEY_SECONDS and ZUR_MONKEY_SEED run it longer or again.
