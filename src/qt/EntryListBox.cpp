@@ -201,8 +201,13 @@ void EntryListBox::ReportView() {
 // assistive technology announces as focused.
 void EntryListBox::ShowCurrent() {
     const bool shown = hasFocus() && current_ >= 0 && current_ < model_->rowCount({});
-    selectionModel()->setCurrentIndex(shown ? model_->index(current_) : QModelIndex(), QItemSelectionModel::NoUpdate);
-    viewport()->update();
+    const QModelIndex current = shown ? model_->index(current_) : QModelIndex();
+    if (current == currentIndex()) return;  // a list without the focus, most of all, as its rows change
+    // The view repaints the rows that the current row leaves and reaches; the focus frame round
+    // the top row, drawn while there is none, comes or goes.
+    const bool frameChanges = current.isValid() != currentIndex().isValid();
+    selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+    if (frameChanges) viewport()->update(0, 0, viewport()->width(), rowHeight_);
 }
 
 void EntryListBox::paintEvent(QPaintEvent* event) {

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 
@@ -23,16 +24,18 @@
 
 namespace {
 
-// The backdrop drawn at its own size from the top-left corner.
+// The backdrop drawn at its own size from the top-left corner. It is kept in the screen's own
+// format, so that the strip that the moving group frame uncovers each tick is copied as it is,
+// where an image of straight alpha would be converted again at every paint.
 class Backdrop : public QWidget {
 public:
-    using QWidget::QWidget;
+    explicit Backdrop(QWidget* parent) : QWidget(parent), picture_(QPixmap::fromImage(ToQImage(zur::BackdropImage()))) {}
 
 protected:
-    void paintEvent(QPaintEvent*) override {
-        static const QImage image = ToQImage(zur::BackdropImage());
-        QPainter(this).drawImage(0, 0, image);
-    }
+    void paintEvent(QPaintEvent*) override { QPainter(this).drawPixmap(0, 0, picture_); }
+
+private:
+    QPixmap picture_;
 };
 
 QWidget* MakeControl(const zur::ControlDescription& c, const zur::FormDescription& form, QWidget* parent,

@@ -1,11 +1,14 @@
 // The solution window as this toolkit shows it: its layout, backdrop, texts, its port's commands,
 // the lists' rows, clicks and scrolling, the focus, the menu and the timer.
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QScrollBar>
 #include <QSizeGrip>
 #include <QTest>
+
+#include <functional>
 
 #include "WindowTesting.h"
 #include "core/Pixels.h"
@@ -412,6 +415,49 @@ private slots:
         QVERIFY(shown(27) && shown(28));
         QCOMPARE(box->KeyboardRow(), 27);
         QCOMPARE(selectionChanges, 1);
+    }
+
+    // A list repaints only what its keyboard row and its focus change, and all of that: what
+    // stands on screen after each change is what the list draws afresh, its focus frame round
+    // the top row (while it has the focus and no keyboard row) coming and going with the rest.
+    void theKeyboardRowAndTheFocusShowAsTheyChange() {
+        Roster({1, 2, 3, 4, 5});
+        StartPausedRun(false);
+        Show();
+        auto* box = Control<EntryListBox>(ControlId::ListBox1);
+        auto* other = Control(ControlId::ListBox2);
+        box->setFocus();
+        QTRY_VERIFY(box->hasFocus());
+        auto onScreen = [&] {
+            QCoreApplication::processEvents();
+            const QPoint at = box->mapTo(window, QPoint(0, 0));
+            return window->screen()->grabWindow(window->winId(), at.x(), at.y(), box->width(), box->height()).toImage();
+        };
+        const struct {
+            const char* what;
+            std::function<void()> change;
+        } changes[] = {
+            {"a keyboard row", [&] { window->SetKeyboardRow(ControlId::ListBox1, 2); }},
+            {"another keyboard row", [&] { window->SetKeyboardRow(ControlId::ListBox1, 0); }},
+            {"the same keyboard row again", [&] { window->SetKeyboardRow(ControlId::ListBox1, 0); }},
+            {"no keyboard row", [&] { window->SetKeyboardRow(ControlId::ListBox1, -1); }},
+            {"a keyboard row from none", [&] { window->SetKeyboardRow(ControlId::ListBox1, 3); }},
+            {"the focus gone", [&] { other->setFocus(); }},
+            {"a keyboard row without the focus", [&] { window->SetKeyboardRow(ControlId::ListBox1, 1); }},
+            {"no keyboard row without the focus", [&] { window->SetKeyboardRow(ControlId::ListBox1, -1); }},
+            {"the focus back without a keyboard row", [&] { box->setFocus(); }},
+            {"the focus gone again", [&] { other->setFocus(); }},
+            {"the focus back to a keyboard row", [&] {
+                 window->SetKeyboardRow(ControlId::ListBox1, 4);
+                 box->setFocus();
+             }},
+        };
+        for (const auto& c : changes) {
+            c.change();
+            const QImage shown = onScreen();
+            QCOMPARE(shown.size(), box->size());
+            QVERIFY2(shown == box->grab().toImage().convertToFormat(shown.format()), c.what);
+        }
     }
 
     // The window's activation reaches the controller, which gives its start control the focus;
