@@ -82,19 +82,27 @@ RunFigures TimeFastRun(zur::TProgram& program, ProcessEvents processEvents, Stop
     return figures;
 }
 
+// The tick below which this fraction of the ticks lie.
+inline double Percentile(std::vector<double> ticks, double fraction) {
+    std::sort(ticks.begin(), ticks.end());
+    return ticks.empty() ? 0.0 : ticks[std::min(ticks.size() - 1, std::size_t(fraction * double(ticks.size())))];
+}
+
+// The figures of a window's ticks; with a name, each line headed by it (one of two windows timed
+// side by side). all: the milliseconds of all the ticks.
+inline void PrintTicks(const std::string& name, double start, const std::vector<double>& ticks, double all) {
+    const std::string head = name.empty() ? "" : name + " ";
+    std::printf("%sStartRun ms %.3f\n", head.c_str(), start);
+    std::printf("%sticks %zu\n", head.c_str(), ticks.size());
+    std::printf("%stick median ms %.4f\n", head.c_str(), Percentile(ticks, 0.5));
+    std::printf("%stick p99 ms %.4f\n", head.c_str(), Percentile(ticks, 0.99));
+    std::printf("%stick max ms %.4f\n", head.c_str(), Percentile(ticks, 1.0));
+    std::printf("%sticks ms %.1f\n", head.c_str(), all);
+}
+
 inline void PrintFigures(int persons, const RunFigures& figures) {
-    auto percentile = [&](double fraction) {
-        std::vector<double> sorted = figures.ticks;
-        std::sort(sorted.begin(), sorted.end());
-        return sorted.empty() ? 0.0 : sorted[std::min(sorted.size() - 1, std::size_t(fraction * double(sorted.size())))];
-    };
     std::printf("persons %d\n", persons);
-    std::printf("StartRun ms %.3f\n", figures.start);
-    std::printf("ticks %zu\n", figures.ticks.size());
-    std::printf("tick median ms %.4f\n", percentile(0.5));
-    std::printf("tick p99 ms %.4f\n", percentile(0.99));
-    std::printf("tick max ms %.4f\n", percentile(1.0));
-    std::printf("ticks ms %.1f\n", figures.all);
+    PrintTicks("", figures.start, figures.ticks, figures.all);
 }
 
 }  // namespace bench

@@ -1,19 +1,26 @@
-// The Windows program's solution window at scale, under wine or Windows: how long StartRun takes
-// with a large roster, and how long each tick of a fast run takes in the real window, its list
-// updates and the messages that follow included. Or how long a normal run of 1, 2, 5, 10 takes
-// on the window's own timer, up to its completion box. Prints its figures.
-// Usage: zur_win32_window_bench [persons [ticks [random|different]]] (10,000 persons, the first
-//        2,000 ticks, times from 1 to 1,000; "different": all times different)
+// The Windows program's solution window at scale, under wine or Windows, beside the bare window of
+// the same run (BareSolutionWindow.h): how long StartRun takes, and how long each tick of a fast
+// run takes in the real window, its list updates and the messages that follow included. The two
+// windows stand side by side, each with a roster of the same times, and take a tick in turn, so
+// that the machine's load falls on both alike; a run that ends before the ticks asked for starts
+// again, so that both take as many. Or how long a normal run of 1, 2, 5, 10 takes on the program
+// window's own timer, up to its completion box. Prints its figures.
+// Usage: zur_win32_window_bench [persons [ticks [random|different]]] (10,000 persons, 2,000 ticks,
+//        times from 1 to 1,000; "different": all times different)
 //        zur_win32_window_bench normal
 #include <windows.h>
 
 #include <commctrl.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <numeric>
+#include <vector>
 
 #include "../Figures.h"
+#include "BareSolutionWindow.h"
 #include "Messages.h"
 #include "win32/Application.h"
 #include "win32/Text.h"
@@ -57,6 +64,82 @@ int NormalRun(zur::TController& controller) {
     return 0;
 }
 
+using Clock = std::chrono::steady_clock;
+
+// The work and the messages that follow it, in milliseconds.
+template <class Work>
+double Timed(Work work) {
+    const Clock::time_point t = Clock::now();
+    work();
+    ProcessMessages();
+    return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
+}
+
+int Ticks(zur::TController& controller, const std::vector<std::int32_t>& times, std::size_t most) {
+    zur::TProgram& program = controller.Program;
+    bench::FillRoster(program.Task.Roster, times);
+    zur::TController bareController("bare");
+    zur::TProgram& bare = bareController.Program;
+    bench::FillRoster(bare.Task.Roster, times);
+    std::vector<double> programTicks, bareTicks;
+    double programStart = 0, bareStart = 0;
+    {
+        TForm window(zur::FormReseniForm, controller);
+        // The bare window below the program's, shown first and given time to come up on the
+        // display, so that the program's window is the active one, as it is alone.
+        RECT stands;
+        GetWindowRect(window.Handle(), &stands);
+        BareSolutionWindow bareWindow(zur::FormReseniForm, bareController, {stands.left, stands.bottom + 8});
+        for (zur::TController* shown : {&bareController, &controller}) {
+            bench::ShowSolutionWindow(*shown);
+            for (int wait = 0; wait < 10; ++wait) {
+                ProcessMessages();
+                Sleep(30);
+            }
+        }
+        // The program's ticks come from here: the program port goes, and with it the timer that the
+        // run turned on and the completion box, which would wait for the user.
+        programStart = Timed([&] { program.StartRun(true); });
+        app::Connect(nullptr);
+        bareStart = Timed([&] { bare.StartRun(true); });
+        // Each tick's list changes drawn once, as the program's timer has them.
+        const auto programTick = [&] {
+            window.BeginListBatch();
+            program.Run.MoveWithGroup();
+            window.EndListBatch();
+        };
+        const auto bareTick = [&] { bare.Run.MoveWithGroup(); };
+        const auto again = [](zur::TProgram& run) {
+            if (run.Run.Phase() != zur::phDone) return;
+            run.StartRun(true);
+            ProcessMessages();
+        };
+        // Which of the two goes first changes every tick, so that neither always finds the other's
+        // work in the caches.
+        for (bool programFirst = true; programTicks.size() < most || bareTicks.size() < most;
+             programFirst = !programFirst)
+            for (const bool programNow : {programFirst, !programFirst}) {
+                if (programNow && programTicks.size() < most) {
+                    again(program);
+                    programTicks.push_back(Timed(programTick));
+                }
+                if (!programNow && bareTicks.size() < most) {
+                    again(bare);
+                    bareTicks.push_back(Timed(bareTick));
+                }
+            }
+    }
+    DestroyWindow(app::Handle());
+    std::printf("persons %zu\n", times.size());
+    const auto sum = [](const std::vector<double>& ticks) { return std::accumulate(ticks.begin(), ticks.end(), 0.0); };
+    bench::PrintTicks("program", programStart, programTicks, sum(programTicks));
+    bench::PrintTicks("bare", bareStart, bareTicks, sum(bareTicks));
+    std::printf("ratio median %.2f p99 %.2f\n",
+                bench::Percentile(programTicks, 0.5) / bench::Percentile(bareTicks, 0.5),
+                bench::Percentile(programTicks, 0.99) / bench::Percentile(bareTicks, 0.99));
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -73,28 +156,7 @@ int main(int argc, char** argv) {
         return code;
     }
 
-    zur::TProgram& program = controller.Program;
-    bench::FillRoster(program.Task.Roster, bench::RosterTimes(persons, argc > 3 ? argv[3] : nullptr));
-    bench::RunFigures figures;
-    {
-        TForm window(zur::FormReseniForm, controller);
-        bench::ShowSolutionWindow(controller);
-        ProcessMessages();
-        // The ticks come from here: the program port goes, and with it the timer that the run
-        // turned on and the completion box, which would wait for the user.
-        // Each tick's list changes drawn once, as the program's timer has them.
-        window.BeginListBatch();
-        figures = bench::TimeFastRun(
-            program,
-            [&] {
-                window.EndListBatch();
-                ProcessMessages();
-                window.BeginListBatch();
-            },
-            [&] { app::Connect(nullptr); }, most);
-        window.EndListBatch();
-    }
-    DestroyWindow(app::Handle());
-    bench::PrintFigures(persons, figures);
-    return 0;
+    const int code = Ticks(controller, bench::RosterTimes(persons, argc > 3 ? argv[3] : nullptr), most);
+    app::Connect(nullptr);
+    return code;
 }

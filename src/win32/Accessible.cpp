@@ -1,8 +1,10 @@
 // The system's accessible object of a control, wrapped so that it answers with the control's name.
 #include "win32/Accessible.h"
 
-#include <commctrl.h>
 #include <oleacc.h>
+
+#include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -130,32 +132,55 @@ private:
     ULONG references_ = 1;
 };
 
-constexpr UINT_PTR NamingSubclass = 1;
+// Each named control's naming and the procedure that it had before, by its window. Every message
+// to the control passes through here, so its data is looked up in the program's own memory: the
+// system's subclassing (SetWindowSubclass) keeps it in a window property, which under wine costs a
+// call to wine's server for each message, a dozen and more a tick for a status bar.
+struct Named {
+    WNDPROC before;
+    Naming naming;
+};
 
-LRESULT CALLBACK AnswerWithName(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                DWORD_PTR data) noexcept {
-    const auto* naming = reinterpret_cast<const Naming*>(data);
+std::unordered_map<HWND, Named>& NamedControls() {
+    static std::unordered_map<HWND, Named> named;
+    return named;
+}
+
+LRESULT CALLBACK AnswerWithName(HWND control, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+    auto& named = NamedControls();
+    const auto at = named.find(control);
+    if (at == named.end()) return DefWindowProcW(control, message, wParam, lParam);
+    const WNDPROC before = at->second.before;
     if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT) {
         IAccessible* inner = nullptr;
         if (SUCCEEDED(CreateStdAccessibleObject(control, OBJID_CLIENT, IID_IAccessible, reinterpret_cast<void**>(&inner)))) {
-            auto* named = new NamedAccessible(control, inner, *naming);
-            const LRESULT result = LresultFromObject(IID_IAccessible, wParam, static_cast<IAccessible*>(named));
-            named->Release();  // the result holds it for the reader, as long as the reader wants it
+            auto* object = new NamedAccessible(control, inner, at->second.naming);
+            const LRESULT result = LresultFromObject(IID_IAccessible, wParam, static_cast<IAccessible*>(object));
+            object->Release();  // the result holds it for the reader, as long as the reader wants it
             return result;
         }
     } else if (message == WM_NCDESTROY) {
-        RemoveWindowSubclass(control, AnswerWithName, NamingSubclass);
-        delete naming;
+        SetWindowLongPtrW(control, GWLP_WNDPROC, LONG_PTR(before));
+        named.erase(at);
     }
-    return DefSubclassProc(control, message, wParam, lParam);
+    return CallWindowProcW(before, control, message, wParam, lParam);
+}
+
+void Name(HWND control, Naming naming) {
+    auto& named = NamedControls();
+    if (const auto at = named.find(control); at != named.end()) {
+        at->second.naming = std::move(naming);
+        return;
+    }
+    const auto before = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(control, GWLP_WNDPROC));
+    named.emplace(control, Named{before, std::move(naming)});
+    SetWindowLongPtrW(control, GWLP_WNDPROC, LONG_PTR(&AnswerWithName));
 }
 
 }  // namespace
 
-void NameForAssistiveTechnology(HWND control, const std::wstring& name) {
-    SetWindowSubclass(control, AnswerWithName, NamingSubclass, DWORD_PTR(new Naming{name, {}}));
-}
+void NameForAssistiveTechnology(HWND control, const std::wstring& name) { Name(control, {name, {}}); }
 
 void NamePictureForAssistiveTechnology(HWND control, const std::wstring& name, std::function<std::wstring()> describe) {
-    SetWindowSubclass(control, AnswerWithName, NamingSubclass, DWORD_PTR(new Naming{name, std::move(describe)}));
+    Name(control, {name, std::move(describe)});
 }
