@@ -152,6 +152,7 @@ EntryListBox::EntryListBox(const zur::EntryList& entries, const zur::ControlDesc
     setModel(model_);
     setItemDelegate(new RowDelegate(rowHeight_, scrollsSideways_ ? model_ : nullptr, this));
     setUniformItemSizes(true);
+    setVerticalScrollMode(ScrollPerItem);  // whole rows: the scroll bar's value is the top row
     setEditTriggers(NoEditTriggers);
     if (scrollsSideways_) {
         setTextElideMode(Qt::ElideNone);
@@ -176,7 +177,13 @@ void EntryListBox::SetKeyboardRow(int row) {
 }
 
 void EntryListBox::SetTopRow(int row) {
-    if (row >= 0 && row < model_->rowCount({})) scrollTo(model_->index(row), PositionAtTop);
+    if (row < 0 || row >= model_->rowCount({})) return;
+    // Within the scroll bar's range the value is the row; rows that came since the view last laid
+    // itself out are beyond it, and the view lays them out to scroll to them.
+    if (row <= verticalScrollBar()->maximum())
+        verticalScrollBar()->setValue(row);
+    else
+        scrollTo(model_->index(row), PositionAtTop);
 }
 
 void EntryListBox::resizeEvent(QResizeEvent* event) {
@@ -189,12 +196,11 @@ void EntryListBox::showEvent(QShowEvent* event) {
     ReportView();  // sized while its window was out of sight
 }
 
-// Only a list on screen has a view to tell of.
+// Only a list on screen has a view to tell of. It scrolls by whole rows, so its scroll bar's value
+// is the row first in view, read without laying the rows out.
 void EntryListBox::ReportView() {
     if (!isVisible()) return;
-    const QModelIndex top = indexAt(QPoint(1, 1));
-    const int first = !top.isValid() ? 0 : visualRect(top).top() < 0 ? top.row() + 1 : top.row();
-    emit Scrolled(first, viewport()->height() / rowHeight_);
+    emit Scrolled(verticalScrollBar()->value(), viewport()->height() / rowHeight_);
 }
 
 // Only the list with the keyboard focus has a current row in the view, since that is what
