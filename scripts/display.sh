@@ -39,8 +39,19 @@ start_display() {
     if [ "${1:-}" = --window-manager ]; then
         openbox --sm-disable >/dev/null 2>&1 </dev/null &
         display_manager=$!
-        for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
-        sleep 1  # it announces itself before it is ready to take the first windows
+        # Ready once it lists what it supports, which the toolkits read as they connect: before
+        # that, a program takes the display for one without a window manager. A busy machine may
+        # take long; a display without one would be no display for what runs on it.
+        for tries in $(seq 300); do
+            xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_ACTIVE_WINDOW && break
+            kill -0 "$display_manager" 2>/dev/null && [ "$tries" -lt 300 ] || {
+                echo "openbox did not start on display $DISPLAY" >&2
+                stop_display
+                return 1
+            }
+            sleep 0.1
+        done
+        sleep 1  # and the rest of its start: the work area, which it writes after the list
     fi
 }
 
@@ -48,6 +59,7 @@ stop_display() {
     local pid
     for pid in ${display_manager:-} ${display_server:-}; do
         kill "$pid" >/dev/null 2>&1 || true
+        kill -CONT "$pid" >/dev/null 2>&1 || true  # a test may have left it stopped, where it would not end
         wait "$pid" 2>/dev/null || true
     done
     display_manager= display_server=
