@@ -11,7 +11,7 @@
 
 start_display() {
     local tool
-    for tool in Xvfb ${1:+openbox xprop}; do
+    for tool in Xvfb xprop ${1:+openbox}; do
         command -v "$tool" >/dev/null 2>&1 || {
             echo "No $tool for a virtual display: ./scripts/install-deps (or apt-get install xvfb openbox x11-utils)" >&2
             return 1
@@ -21,15 +21,25 @@ start_display() {
     display_server= display_manager=
     for tries in $(seq 20); do
         while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do number=$((number + 1)); done
-        Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 </dev/null &
+        Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 </dev/null &
         display_server=$!
-        for _ in $(seq 100); do
+        for _ in $(seq 600); do
             [ -e "/tmp/.X11-unix/X$number" ] || ! kill -0 "$display_server" 2>/dev/null && break
             sleep 0.05
         done
         # Another start may have taken the number between the look and the server's lock: the lock
         # file names the server that won, and the one that lost tries the next number.
-        [ "$(tr -d ' \n' <"/tmp/.X$number-lock" 2>/dev/null)" = "$display_server" ] && [ -e "/tmp/.X11-unix/X$number" ] && break
+        if [ "$(tr -d ' \n' <"/tmp/.X$number-lock" 2>/dev/null)" = "$display_server" ] && [ -e "/tmp/.X11-unix/X$number" ]; then
+            # Its socket is there before it takes connections, and a client that comes before is
+            # refused; a busy machine may take long. It is asked by a client of its own, which
+            # without -noreset would start the server anew as the last client to leave, refusing
+            # whoever came then.
+            for _ in $(seq 600); do
+                xprop -display ":$number" -root >/dev/null 2>&1 && break 2
+                kill -0 "$display_server" 2>/dev/null || break
+                sleep 0.05
+            done
+        fi
         kill "$display_server" >/dev/null 2>&1 || true
         display_server=
         number=$((number + 1))
@@ -39,8 +49,19 @@ start_display() {
     if [ "${1:-}" = --window-manager ]; then
         openbox --sm-disable >/dev/null 2>&1 </dev/null &
         display_manager=$!
-        for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
-        sleep 1  # it announces itself before it is ready to take the first windows
+        # Ready once it lists what it supports, which the toolkits read as they connect: before
+        # that, a program takes the display for one without a window manager. A busy machine may
+        # take long; a display without one would be no display for what runs on it.
+        for tries in $(seq 300); do
+            xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_ACTIVE_WINDOW && break
+            kill -0 "$display_manager" 2>/dev/null && [ "$tries" -lt 300 ] || {
+                echo "openbox did not start on display $DISPLAY" >&2
+                stop_display
+                return 1
+            }
+            sleep 0.1
+        done
+        sleep 1  # and the rest of its start: the work area, which it writes after the list
     fi
 }
 
@@ -48,6 +69,7 @@ stop_display() {
     local pid
     for pid in ${display_manager:-} ${display_server:-}; do
         kill "$pid" >/dev/null 2>&1 || true
+        kill -CONT "$pid" >/dev/null 2>&1 || true  # a test may have left it stopped, where it would not end
         wait "$pid" 2>/dev/null || true
     done
     display_manager= display_server=
