@@ -25,6 +25,7 @@ zur::TController* controller = nullptr;
 std::vector<TForm*> forms;  // in the order they were built
 std::vector<HWND> boxes;    // the boxes open, the oldest first
 HHOOK centringHook = nullptr;
+HWND relay = nullptr;
 
 // The window that the task-bar entry stands for: the one that minimises the whole program.
 constexpr zur::FormId EntryForm() {
@@ -211,6 +212,11 @@ void Initialize(HINSTANCE programInstance) {
     // entry either, but are no part of the entry's family. A window manager that minimises a window
     // together with what it is transient for would otherwise take the main window and the entry along.
     soloOwner = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, instance, nullptr);
+    // Under wine, a window of no size that passes the window manager's activation on to the window
+    // that the program has made active (ActivateForWindowManager); owned, it has no task-bar entry.
+    if (GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version"))
+        relay = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_CAPTION, GetSystemMetrics(SM_CXSCREEN) / 2,
+                                GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0, handle, nullptr, instance, nullptr);
 }
 
 HINSTANCE Instance() { return instance; }
@@ -258,6 +264,21 @@ void RestoreEntry() {
     if (IsIconic(handle)) ShowWindow(handle, SW_RESTORE);
     // A box that went with the program came back with it, and takes the input again.
     if (!boxes.empty()) SetForegroundWindow(boxes.back());
+}
+
+// Wine activates a framed window for itself alone: it never asks an X window manager to activate
+// one, and a manager such as openbox activates none of the program's framed windows as they are
+// shown, for they keep no task-bar entry. It does activate a new window of a box's kind that the
+// window it has active owns: so the relay, owned by the window that was active before, is shown
+// and hidden at once. Wine cannot activate a window of no size, and passes the focus that the
+// manager gives the relay on to the window that holds the focus, which the manager then takes for
+// its active window. Only the relay rises in the manager's stack, for a moment. On Windows,
+// SetForegroundWindow has done it all.
+void ActivateForWindowManager(HWND before) {
+    if (!relay || !before || GetWindowThreadProcessId(before, nullptr) != GetCurrentThreadId()) return;
+    SetWindowLongPtrW(relay, GWLP_HWNDPARENT, LONG_PTR(before));
+    ShowWindow(relay, SW_SHOWNOACTIVATE);
+    ShowWindow(relay, SW_HIDE);
 }
 
 int Run() {
