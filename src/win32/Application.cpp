@@ -26,6 +26,7 @@ std::vector<TForm*> forms;  // in the order they were built
 std::vector<HWND> boxes;    // the boxes open, the oldest first
 HHOOK centringHook = nullptr;
 HWND relay = nullptr;
+HWND activeBeforeBox = nullptr;  // the window that was active as the newest box came
 
 // The window that the task-bar entry stands for: the one that minimises the whole program.
 constexpr zur::FormId EntryForm() {
@@ -94,6 +95,10 @@ LRESULT CALLBACK CentreBox(int code, WPARAM wParam, LPARAM lParam) noexcept {
         // minimising or restoring it: enabled, it hears that the user minimised the program, box
         // and all, from the window manager, and restored it again.
         EnableWindow(handle, TRUE);
+        // An X window manager activates a new box by itself only while a window of the box's
+        // family, the main window, is active: over the solution window or the log, the box is
+        // made the manager's active window as a window that the program shows is.
+        ActivateForWindowManager(activeBeforeBox);
         UnhookWindowsHookEx(centringHook);
         centringHook = nullptr;
         return 0;
@@ -247,6 +252,7 @@ void ShowProgramBox(const std::wstring& text, const std::wstring& boxTitle, UINT
     EnumThreadWindows(GetCurrentThreadId(), CollectEnabledWindow, LPARAM(&disabled));
     for (HWND window : disabled) EnableWindow(window, FALSE);
     const std::size_t beneath = boxes.size();
+    activeBeforeBox = GetForegroundWindow();
     centringHook = SetWindowsHookExW(WH_CBT, CentreBox, nullptr, GetCurrentThreadId());
     MessageBoxW(handle, text.c_str(), boxTitle.c_str(), MB_OK | icon);
     if (centringHook) UnhookWindowsHookEx(centringHook), centringHook = nullptr;
@@ -279,6 +285,8 @@ void ActivateForWindowManager(HWND before) {
     SetWindowLongPtrW(relay, GWLP_HWNDPARENT, LONG_PTR(before));
     ShowWindow(relay, SW_SHOWNOACTIVATE);
     ShowWindow(relay, SW_HIDE);
+    // Owned by a box, the relay would go with it when it is closed.
+    SetWindowLongPtrW(relay, GWLP_HWNDPARENT, LONG_PTR(handle));
 }
 
 int Run() {
