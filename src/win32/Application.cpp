@@ -16,6 +16,9 @@ namespace app {
 namespace {
 
 constexpr UINT_PTR TimerId = 1;
+constexpr UINT BoxShown = WM_APP;  // posted as a box comes: it is on screen when the message is read
+constexpr UINT RelayDone = WM_APP;
+constexpr UINT_PTR RelayTimerId = 1;
 
 HINSTANCE instance = nullptr;
 HWND handle = nullptr;
@@ -25,6 +28,8 @@ zur::TController* controller = nullptr;
 std::vector<TForm*> forms;  // in the order they were built
 std::vector<HWND> boxes;    // the boxes open, the oldest first
 HHOOK centringHook = nullptr;
+HWND relay = nullptr;
+HWND activeBeforeBox = nullptr;  // the window that was active as the newest box came
 
 // The window that the task-bar entry stands for: the one that minimises the whole program.
 constexpr zur::FormId EntryForm() {
@@ -40,6 +45,7 @@ TForm* FormOf(HWND window) {
 }
 
 LRESULT CALLBACK ApplicationProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+    if (message == BoxShown) return ActivateForWindowManager(activeBeforeBox), 0;
     if (controller) switch (message) {
         case WM_TIMER:
             if (wParam != TimerId) break;
@@ -69,6 +75,27 @@ LRESULT CALLBACK ApplicationProc(HWND window, UINT message, WPARAM wParam, LPARA
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
+// The relay of ActivateForWindowManager: it goes as soon as the window manager has given it the
+// focus, or once the manager has shown that it will not.
+LRESULT CALLBACK RelayProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+    switch (message) {
+    case WM_NCCALCSIZE: return 0;  // no frame, so that the window manager draws none around it either
+    case WM_MOUSEACTIVATE:
+        // Wine asks it so as the window manager gives it the focus; refused, wine passes the focus
+        // on to the window that holds it.
+        PostMessageW(window, RelayDone, 0, 0);
+        return MA_NOACTIVATE;
+    case RelayDone:
+    case WM_TIMER:
+        KillTimer(window, RelayTimerId);
+        ShowWindow(window, SW_HIDE);
+        // Owned by a box, the relay would go with it when it is closed.
+        SetWindowLongPtrW(window, GWLP_HWNDPARENT, LONG_PTR(handle));
+        return 0;
+    default: return DefWindowProcW(window, message, wParam, lParam);
+    }
+}
+
 BOOL CALLBACK CollectEnabledWindow(HWND window, LPARAM list) noexcept {
     if (IsWindowVisible(window) && IsWindowEnabled(window) && window != handle)
         reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
@@ -93,6 +120,11 @@ LRESULT CALLBACK CentreBox(int code, WPARAM wParam, LPARAM lParam) noexcept {
         // minimising or restoring it: enabled, it hears that the user minimised the program, box
         // and all, from the window manager, and restored it again.
         EnableWindow(handle, TRUE);
+        // An X window manager activates a new box by itself only while a window of the box's
+        // family, the main window, is active: over the solution window or the log, the box is
+        // made the manager's active window as a window that the program shows is, once it is on
+        // screen: the manager gives its focus only to a window that it has mapped.
+        PostMessageW(handle, BoxShown, 0, 0);
         UnhookWindowsHookEx(centringHook);
         centringHook = nullptr;
         return 0;
@@ -211,6 +243,17 @@ void Initialize(HINSTANCE programInstance) {
     // entry either, but are no part of the entry's family. A window manager that minimises a window
     // together with what it is transient for would otherwise take the main window and the entry along.
     soloOwner = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, instance, nullptr);
+    // Under wine, a window of no size that passes the window manager's activation on to the window
+    // that the program has made active (ActivateForWindowManager); owned, it has no task-bar entry.
+    if (GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version")) {
+        WNDCLASSEXW relayClass{sizeof relayClass};
+        relayClass.lpfnWndProc = RelayProc;
+        relayClass.hInstance = instance;
+        relayClass.lpszClassName = L"ZurActivationRelay";
+        RegisterClassExW(&relayClass);
+        relay = CreateWindowExW(0, L"ZurActivationRelay", L"", WS_POPUP | WS_CAPTION, GetSystemMetrics(SM_CXSCREEN) / 2,
+                                GetSystemMetrics(SM_CYSCREEN) / 2, 1, 1, handle, nullptr, instance, nullptr);
+    }
 }
 
 HINSTANCE Instance() { return instance; }
@@ -241,6 +284,7 @@ void ShowProgramBox(const std::wstring& text, const std::wstring& boxTitle, UINT
     EnumThreadWindows(GetCurrentThreadId(), CollectEnabledWindow, LPARAM(&disabled));
     for (HWND window : disabled) EnableWindow(window, FALSE);
     const std::size_t beneath = boxes.size();
+    activeBeforeBox = GetForegroundWindow();
     centringHook = SetWindowsHookExW(WH_CBT, CentreBox, nullptr, GetCurrentThreadId());
     MessageBoxW(handle, text.c_str(), boxTitle.c_str(), MB_OK | icon);
     if (centringHook) UnhookWindowsHookEx(centringHook), centringHook = nullptr;
@@ -258,6 +302,22 @@ void RestoreEntry() {
     if (IsIconic(handle)) ShowWindow(handle, SW_RESTORE);
     // A box that went with the program came back with it, and takes the input again.
     if (!boxes.empty()) SetForegroundWindow(boxes.back());
+}
+
+// Wine activates a framed window for itself alone: it never asks an X window manager to activate
+// one, and a manager such as openbox activates none of the program's framed windows as they are
+// shown, for they keep no task-bar entry. It does activate a new window of a box's kind that the
+// window it has active owns: so the relay, a pixel owned by the window that was active before,
+// is shown. Wine asks the relay whether it takes the focus that the manager gives it, and as it
+// does not, passes it on to the window that holds the focus, which the manager then takes for its
+// active window. Only the relay rises in the manager's stack, for the moment it stays. On Windows,
+// SetForegroundWindow has done it all.
+void ActivateForWindowManager(HWND before) {
+    if (!relay || !before || GetWindowThreadProcessId(before, nullptr) != GetCurrentThreadId()) return;
+    if (IsWindowVisible(relay)) SendMessageW(relay, RelayDone, 0, 0);  // a new window to the manager
+    SetWindowLongPtrW(relay, GWLP_HWNDPARENT, LONG_PTR(before));
+    ShowWindow(relay, SW_SHOWNOACTIVATE);
+    SetTimer(relay, RelayTimerId, 2000, nullptr);
 }
 
 int Run() {

@@ -42,6 +42,10 @@ void ShowProgramBox(const std::wstring& text, const std::wstring& title, UINT ic
 void MinimiseEntry();
 void RestoreEntry();
 
+// Under wine, the window that the program has just made its active one, after the window that was
+// active before, becomes the X window manager's active window too, which wine does not tell it.
+void ActivateForWindowManager(HWND before);
+
 // Runs the event loop until the program ends; returns the exit code.
 int Run();
 

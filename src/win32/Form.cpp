@@ -651,12 +651,15 @@ void TForm::SetFocus(zur::ControlId control) {
 void TForm::SetWindow(zur::WindowCommand command) {
     const bool entry = form_.OnMinimise == zur::Minimising::WholeProgram;
     switch (command) {
-    case zur::WindowCommand::Show:
+    case zur::WindowCommand::Show: {
+        const HWND before = GetForegroundWindow();
         if (entry) app::RestoreEntry();
         ShowWindow(window_, IsIconic(window_) ? SW_RESTORE : SW_SHOW);
         SetWindowPos(window_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
         SetForegroundWindow(window_);
+        app::ActivateForWindowManager(before);
         break;
+    }
     case zur::WindowCommand::ShowInactive:
         if (entry) app::RestoreEntry();
         ShowWindow(window_, IsIconic(window_) ? SW_SHOWNOACTIVATE : SW_SHOWNA);
