@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
@@ -358,9 +357,13 @@ private:
             std::array<std::string, zur::ChartColourCount> css;
             for (std::size_t i = 0; i < css.size(); ++i) {
                 const zur::Rgb rgb = zur::RgbOf(zur::ChartColour(i));
-                char text[8];
-                std::snprintf(text, sizeof text, "#%02x%02x%02x", rgb.Red, rgb.Green, rgb.Blue);
-                css[i] = text;
+                // Written by hand: printf would bring its whole formatting into the page.
+                static constexpr char Hex[] = "0123456789abcdef";
+                css[i] = "#";
+                for (const int part : {int(rgb.Red), int(rgb.Green), int(rgb.Blue)}) {
+                    css[i] += Hex[part >> 4 & 15];
+                    css[i] += Hex[part & 15];
+                }
             }
             return css;
         }();
