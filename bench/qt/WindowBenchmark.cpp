@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <numeric>
 
 #include "../Figures.h"
 #include "BareSolutionWindow.h"
@@ -39,22 +40,6 @@ double Timed(const std::function<void()>& work) {
     work();
     ProcessAllEvents();
     return Since(t);
-}
-
-double Percentile(std::vector<double> ticks, double fraction) {
-    std::sort(ticks.begin(), ticks.end());
-    return ticks.empty() ? 0.0 : ticks[std::min(ticks.size() - 1, std::size_t(fraction * double(ticks.size())))];
-}
-
-void PrintTicks(const char* name, double start, const std::vector<double>& ticks) {
-    double all = 0;
-    for (double t : ticks) all += t;
-    std::printf("%s StartRun ms %.3f\n", name, start);
-    std::printf("%s ticks %zu\n", name, ticks.size());
-    std::printf("%s tick median ms %.4f\n", name, Percentile(ticks, 0.5));
-    std::printf("%s tick p99 ms %.4f\n", name, Percentile(ticks, 0.99));
-    std::printf("%s tick max ms %.4f\n", name, Percentile(ticks, 1.0));
-    std::printf("%s ticks ms %.1f\n", name, all);
 }
 
 // The program's windows, the solution window shown, with a roster of these times.
@@ -101,10 +86,11 @@ int Ticks(const std::vector<std::int32_t>& times) {
             if (!programNow && bare.run.Phase() != zur::phDone) bareTicks.push_back(Timed([&] { bare.run.MoveWithGroup(); }));
         }
     std::printf("persons %zu\n", times.size());
-    PrintTicks("program", programStart, programTicks);
-    PrintTicks("bare", bareStart, bareTicks);
-    std::printf("ratio median %.2f p99 %.2f\n", Percentile(programTicks, 0.5) / Percentile(bareTicks, 0.5),
-                Percentile(programTicks, 0.99) / Percentile(bareTicks, 0.99));
+    const auto sum = [](const std::vector<double>& ticks) { return std::accumulate(ticks.begin(), ticks.end(), 0.0); };
+    bench::PrintTicks("program", programStart, programTicks, sum(programTicks));
+    bench::PrintTicks("bare", bareStart, bareTicks, sum(bareTicks));
+    std::printf("ratio median %.2f p99 %.2f\n", bench::Percentile(programTicks, 0.5) / bench::Percentile(bareTicks, 0.5),
+                bench::Percentile(programTicks, 0.99) / bench::Percentile(bareTicks, 0.99));
     return 0;
 }
 
