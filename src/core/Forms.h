@@ -173,6 +173,12 @@ constexpr PanelSpan PanelSpanOf(std::span<const StatusPanelDescription> panels, 
     return {panels[panel].Left, panel + 1 < panels.size() ? panels[panel + 1].Left : barWidth};
 }
 
+// The rows that a list of that height holds whole inside its frame: at least one.
+constexpr int RowsInFrame(const ControlDescription& list, int height) {
+    constexpr int frame = 4;  // two pixels of sunken border above and below
+    return std::max(1, (height - frame) / list.RowHeight);
+}
+
 // The line height of the control's font at the design's size.
 constexpr int LineHeightOf(const FormDescription& form, const ControlDescription& control) {
     return control.FontHeight ? control.LineHeight : form.LineHeight;

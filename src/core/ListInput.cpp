@@ -364,8 +364,7 @@ void TListInput::CatchUp(FormId form) {
 int TListInput::RowsShown(ControlId list) const {
     if (const int reported = RelayOf(list).rows; reported > 0) return reported;
     // Until its toolkit tells, the rows that its designed frame holds whole.
-    constexpr int frame = 4;
-    return std::max(1, (c_.Bounds(list).Height - frame) / Control(list).RowHeight);
+    return RowsInFrame(Control(list), c_.Bounds(list).Height);
 }
 
 // The rows that the list shows whole, less the one that stays in view.

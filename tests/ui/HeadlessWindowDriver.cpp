@@ -230,10 +230,7 @@ public:
     int KeyboardRow(ControlId list) override { return Window(list).keyboardRow[std::size_t(list)]; }
     int FirstRowInView(ControlId list) override { return Window(list).firstRowInView[std::size_t(list)]; }
     // The rows that the list's frame holds whole, at the height that the controller gave it.
-    int RowsInView(ControlId list) override {
-        constexpr int frame = 4;
-        return std::max(1, (Bounds(list).Height - frame) / Control(list).RowHeight);
-    }
+    int RowsInView(ControlId list) override { return RowsInFrame(Control(list), Bounds(list).Height); }
     bool RowsShownWhole(ControlId list) override { return Control(list).ScrollsSideways; }
     bool Enabled(ControlId control) override { return Window(control).enabled[std::size_t(control)]; }
     std::string PanelText(ControlId bar, int panel) override {
