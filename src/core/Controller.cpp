@@ -499,7 +499,13 @@ void TController::TakeOverFrom(FormId form) {
     // The main window takes over from a window that goes, by closing or minimising, while it was the
     // active one.
     active_.reset();
-    if (form != FormId::Main && State(FormId::Main) == WindowState::Shown) Activate(FormId::Main);
+    if (form == FormId::Main || State(FormId::Main) != WindowState::Shown) return;
+    // An open box keeps the input: the main window takes over once the last box is closed.
+    if (BoxesOpen() > 0) {
+        boxFocus_.front() = LastFocus(FormId::Main);
+        return;
+    }
+    Activate(FormId::Main);
 }
 
 void TController::BecomeActive(FormId form) {

@@ -159,13 +159,7 @@ void Form::SetWindow(zur::WindowCommand command) {
         if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
         show();
         raise();
-        // An open box keeps the input; the window is active again once the box is closed.
-        if (QWidget* box = QApplication::activeModalWidget()) {
-            box->raise();
-            box->activateWindow();
-        } else {
-            activateWindow();
-        }
+        activateWindow();
         return;
     case zur::WindowCommand::ShowInactive:
         if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);

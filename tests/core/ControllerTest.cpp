@@ -181,6 +181,25 @@ TEST_F(ControllerTest, TheProgramMinimisedUnderABoxComesBackUnderIt) {
     EXPECT_EQ(controller.ActiveForm(), FormId::Main);
 }
 
+// The active window that goes by itself under a box hands over to the main window, which takes the
+// input only once the box is closed: the box keeps it meanwhile.
+TEST_F(ControllerTest, AWindowThatGoesUnderABoxHandsOverOnceTheBoxIsClosed) {
+    Type("Anna", "1");
+    controller.ButtonPressed(ControlId::ButtonAdd);
+    controller.ButtonPressed(ControlId::ButtonGo);
+    ASSERT_EQ(controller.ActiveForm(), FormId::Reseni);
+    controller.FocusChanged(ControlId::ListBox2);
+    controller.AddPersons({{"Bedřich", "x"}});
+    ASSERT_EQ(controller.BoxesOpen(), 1);
+    main.calls.clear();
+    controller.Minimised(FormId::Reseni);
+    EXPECT_EQ(controller.State(FormId::Reseni), WindowState::Minimised);
+    EXPECT_EQ(main.calls, std::vector<std::string>{}) << "the box keeps the input";
+    controller.BoxClosed();
+    EXPECT_EQ(main.calls, std::vector<std::string>{"ListBox: focus"}) << "its last control";
+    EXPECT_EQ(controller.ActiveForm(), FormId::Main);
+}
+
 // A task from outside the windows adds every person that it can; the boxes of the refused ones
 // stack so that the first of them is on top.
 TEST_F(ControllerTest, ATaskFromOutsideAddsWhatItCanAndShowsTheRefusedInOrder) {
